@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+
+// Writes a file whole or not at all: the bytes go to a temporary file in the
+// same directory, every write and the close are checked, the data is synced,
+// and only then is the temporary renamed over the target. A failure at any
+// step removes the temporary and leaves the old file as it was.
+class AtomicFile {
+public:
+    static bool Write(const char* path, const void* data, size_t size);
+    static bool Write(const char* path, std::string_view data);
+
+    // Test seam: called with the temporary's path just before the rename; a
+    // hook that returns false makes the write fail there, as a crash or a full
+    // disk would. Null (the default) means no hook.
+    using BeforeRenameHook = bool (*)(const char* tempPath);
+    static void SetBeforeRenameHook(BeforeRenameHook hook);
+};

@@ -1,0 +1,71 @@
+#include "engine/AtomicFile.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "tests/support/ScratchDir.h"
+
+namespace {
+
+class AtomicFileTest : public testing::Test {
+protected:
+    ScratchDir dir;
+    void TearDown() override { AtomicFile::SetBeforeRenameHook(nullptr); }
+};
+
+std::string seenBeforeRename;
+
+TEST_F(AtomicFileTest, WritesAndReplacesWholeFiles)
+{
+    const std::string binary("a\0b\r\n\xff", 6);
+    ASSERT_TRUE(AtomicFile::Write(dir.File("f").c_str(), binary));
+    EXPECT_EQ(dir.Read("f"), binary);
+    ASSERT_TRUE(AtomicFile::Write(dir.File("f").c_str(), "short"));
+    EXPECT_EQ(dir.Read("f"), "short");
+    ASSERT_TRUE(AtomicFile::Write(dir.File("f").c_str(), ""));
+    EXPECT_EQ(dir.Read("f"), "");
+    EXPECT_EQ(dir.List(), std::vector<std::string>{"f"});
+}
+
+TEST_F(AtomicFileTest, DataIsCompleteBesideTheTargetBeforeTheRename)
+{
+    dir.Write("f", "old");
+    AtomicFile::SetBeforeRenameHook([](const char* temp) {
+        // Read through the name the writer used: same directory, all bytes.
+        std::string name = temp;
+        seenBeforeRename = name.substr(0, name.rfind('/') + 1) + "|";
+        FILE* file = std::fopen(temp, "rb");
+        char buffer[64] = {};
+        size_t n = file ? std::fread(buffer, 1, sizeof buffer, file) : 0;
+        if (file)
+            std::fclose(file);
+        seenBeforeRename += std::string(buffer, n);
+        return true;
+    });
+    ASSERT_TRUE(AtomicFile::Write(dir.File("f").c_str(), "new contents"));
+    EXPECT_EQ(seenBeforeRename, dir.Path() + "/|new contents");
+    EXPECT_EQ(dir.Read("f"), "new contents");
+}
+
+TEST_F(AtomicFileTest, FailureLeavesTheOldFileAndNoTemporary)
+{
+    dir.Write("f", "old");
+    AtomicFile::SetBeforeRenameHook([](const char*) { return false; });
+    EXPECT_FALSE(AtomicFile::Write(dir.File("f").c_str(), "new"));
+    AtomicFile::SetBeforeRenameHook(nullptr);
+    EXPECT_EQ(dir.Read("f"), "old");
+    EXPECT_EQ(dir.List(), std::vector<std::string>{"f"});
+
+    // A directory in the way, a missing directory, no name at all.
+    std::filesystem::create_directory(dir.File("sub"));
+    EXPECT_FALSE(AtomicFile::Write(dir.File("sub").c_str(), "x"));
+    EXPECT_FALSE(AtomicFile::Write(dir.File("missing/f").c_str(), "x"));
+    EXPECT_FALSE(AtomicFile::Write("", "x"));
+    EXPECT_EQ(dir.List(), (std::vector<std::string>{"f", "sub"}));
+}
+
+}  // namespace
