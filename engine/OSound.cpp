@@ -1,0 +1,92 @@
+#include "engine/OSound.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <system_error>
+
+OSound::~OSound()
+{
+    sounds.clear();
+    if (mode == DirectSound)
+        ReleaseDirectSound();
+    delete playSoundDevice;
+}
+
+bool OSound::SetDirectSound(void* /*window*/, int requested)
+{
+    const SoundMode wanted = requested == PlaySound ? PlaySound : DirectSound;
+    if (wanted == mode)
+        return true;
+    if (mode == DirectSound) {
+        ReleaseDirectSound();
+        mode = PlaySound;
+        return true;
+    }
+    mode = PlaySound;
+    device = AudioDevice::Create();
+    if (!device)
+        return false;
+    for (auto& [id, info] : sounds)
+        info.soundData.reset(OSoundData::Create(info.path.c_str(), device));
+    mode = DirectSound;
+    return true;
+}
+
+bool OSound::Load(int id, const char* path)
+{
+    std::error_code error;
+    if (!path || !std::filesystem::is_regular_file(path, error))
+        return false;
+    const uintmax_t length = std::filesystem::file_size(path, error);
+    if (error)
+        return false;
+    std::FILE* file = std::fopen(path, "rb");
+    if (!file)
+        return false;
+    std::vector<uint8_t> bytes(static_cast<size_t>(length));
+    const bool read = bytes.empty() || std::fread(bytes.data(), 1, bytes.size(), file) == bytes.size();
+    std::fclose(file);
+    if (!read)
+        return false;
+
+    WavInfoStruct& info = sounds[id];
+    info.soundData.reset();
+    info.path = path;
+    info.bytes = std::move(bytes);
+    if (mode == DirectSound)
+        info.soundData.reset(OSoundData::Create(path, device));
+    return true;
+}
+
+void OSound::Play(int id, bool interrupt)
+{
+    const auto found = sounds.find(id);
+    if (found == sounds.end() || !enabled)
+        return;
+    WavInfoStruct& info = found->second;
+    if (mode == DirectSound && device && info.soundData) {
+        info.soundData->Play(interrupt);
+        return;
+    }
+    if (AudioDevice* shared = SharedChannelDevice())
+        shared->PlayWav(info.bytes.data(), info.bytes.size(), !interrupt);
+}
+
+void OSound::ReleaseDirectSound()
+{
+    for (auto& [id, info] : sounds)
+        info.soundData.reset();
+    delete device;
+    device = nullptr;
+}
+
+AudioDevice* OSound::SharedChannelDevice()
+{
+    if (device)
+        return device;
+    if (!playSoundDevice && !playSoundDeviceTried) {
+        playSoundDeviceTried = true;
+        playSoundDevice = AudioDevice::Create();
+    }
+    return playSoundDevice;
+}
