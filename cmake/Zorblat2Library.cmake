@@ -28,9 +28,10 @@ function(zorblat2_tests name)
         return()
     endif()
     add_executable(${name} ${sources})
-    target_link_libraries(${name} PRIVATE ${ARG_LINK} zorblat2_testsupport GTest::gtest GTest::gtest_main GTest::gmock)
+    # The common main (tests/support/TestMain.cpp) sets the test environment:
+    # a list-valued ENVIRONMENT property does not survive test discovery.
+    target_link_libraries(${name} PRIVATE ${ARG_LINK} zorblat2_testsupport zorblat2_testmain GTest::gtest GTest::gmock)
     gtest_discover_tests(${name}
         DISCOVERY_MODE PRE_TEST
-        DISCOVERY_TIMEOUT 60
-        PROPERTIES ENVIRONMENT "${ZORBLAT2_TEST_ENV}")
+        DISCOVERY_TIMEOUT 60)
 endfunction()
