@@ -1,0 +1,5 @@
+#include "engine/ShellOpen.h"
+
+#include "platform/PlatformShell.h"
+
+void ShellOpen(const char* target) { PlatformOpenDocument(target); }

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <cstdint>
+
+// A millisecond clock that wraps past 2^32 like the system tick count.
+class Clock {
+public:
+    virtual ~Clock() = default;
+    virtual uint32_t NowMs() = 0;
+};
+
+// Replaces the clock; null restores the monotonic system clock.
+void PlatformSetClock(Clock* clock);
+uint32_t PlatformTimeMs();

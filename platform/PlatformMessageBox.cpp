@@ -1,0 +1,51 @@
+#include "platform/PlatformMessageBox.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "platform/Windows1252.h"
+
+namespace {
+
+bool IsHeadlessDriver(const char* name)
+{
+    return name != nullptr && (std::strcmp(name, "dummy") == 0 || std::strcmp(name, "offscreen") == 0);
+}
+
+// A box waits for a click: never show one where nobody can see it.
+bool CanShowBox()
+{
+    if (std::getenv("ZORBLAT2_NO_MESSAGE_BOX") != nullptr) {
+        return false;
+    }
+    if (SDL_WasInit(SDL_INIT_VIDEO) != 0 && IsHeadlessDriver(SDL_GetCurrentVideoDriver())) {
+        return false;
+    }
+    if (IsHeadlessDriver(std::getenv("SDL_VIDEODRIVER"))) {
+        return false;
+    }
+    return std::getenv("DISPLAY") != nullptr || std::getenv("WAYLAND_DISPLAY") != nullptr;
+}
+
+}  // namespace
+
+int PlatformMessageBox(const char* text, const char* caption, unsigned style)
+{
+    const std::string body = Utf8FromWindows1252(text != nullptr ? text : "");
+    const std::string title = Utf8FromWindows1252(caption != nullptr ? caption : "");
+    if (title.empty()) {
+        std::fprintf(stderr, "%s\n", body.c_str());
+    } else {
+        std::fprintf(stderr, "%s: %s\n", title.c_str(), body.c_str());
+    }
+    std::fflush(stderr);
+    if (CanShowBox()) {
+        const Uint32 flags = (style & MB_ICONERROR) ? SDL_MESSAGEBOX_ERROR : SDL_MESSAGEBOX_INFORMATION;
+        SDL_ShowSimpleMessageBox(flags, title.c_str(), body.c_str(), nullptr);
+    }
+    return IDOK;
+}
