@@ -180,11 +180,12 @@ void OBitmap::Fill(const tagRECT* rect)
     Span s = RangeOf(data, rect);
     if (s.Empty())
         return;
-    const int stride = data->surface->stride;
-    uint8_t* row = Pixels() + (data->height - 1 - s.r1) * stride + 3 * s.c0;
-    const int n = static_cast<int>(s.c1 - s.c0 + 1);
-    for (int64_t r = s.r1; r >= s.r0; --r, row += stride)
-        PixelRows::Fill(row, n, fillColour);
+    PixelRows::Block block{};
+    block.dstStride = data->surface->stride;
+    block.dst = Pixels() + (data->height - 1 - s.r1) * block.dstStride + 3 * s.c0;
+    block.width = static_cast<int>(s.c1 - s.c0 + 1);
+    block.rows = static_cast<int>(s.r1 - s.r0 + 1);
+    PixelRows::Fill(block, fillColour);
 }
 
 void OBitmap::SetColourKey(int key)
@@ -208,30 +209,26 @@ void OBitmap::Draw(const OBitmap* source, int x, int y, const tagRECT* sourceRec
     if (s.Empty())
         return;
 
-    const int n = static_cast<int>(s.c1 - s.c0 + 1);
     const int srcStride = sd->surface->stride;
     const int dstStride = data->surface->stride;
     // Bottom row of the range first: rows then go upward, in memory order.
-    const uint8_t* src = source->Pixels() + (sd->height - 1 - s.r1) * srcStride + 3 * s.c0;
-    uint8_t* dst = Pixels() + (data->height - 1 - (y + s.r1)) * dstStride + 3 * (x + s.c0);
-    const int64_t rows = s.r1 - s.r0 + 1;
+    PixelRows::Block block;
+    block.src = source->Pixels() + (sd->height - 1 - s.r1) * srcStride + 3 * s.c0;
+    block.srcStride = srcStride;
+    block.dst = Pixels() + (data->height - 1 - (y + s.r1)) * dstStride + 3 * (x + s.c0);
+    block.dstStride = dstStride;
+    block.width = static_cast<int>(s.c1 - s.c0 + 1);
+    block.rows = static_cast<int>(s.r1 - s.r0 + 1);
     const int alpha = source->alphaLevel;
-    const int key = source->colourKey;
 
-    if (sd->mask) {
-        const uint8_t* mask = sd->mask + (sd->height - 1 - s.r1) * sd->width + s.c0;
-        for (int64_t i = 0; i < rows; ++i, src += srcStride, dst += dstStride, mask += sd->width)
-            PixelRows::MaskedBlend(dst, src, mask, n, alpha);
-    } else if (alpha == 0) {
-        for (int64_t i = 0; i < rows; ++i, src += srcStride, dst += dstStride)
-            PixelRows::KeyedCopy(dst, src, n, key);
-    } else if (static_cast<unsigned>(alpha) < 256) {
-        for (int64_t i = 0; i < rows; ++i, src += srcStride, dst += dstStride)
-            PixelRows::KeyedBlend(dst, src, n, key, alpha);
-    } else {
-        for (int64_t i = 0; i < rows; ++i, src += srcStride, dst += dstStride)
-            PixelRows::Silhouette(dst, src, n, key, fillColour);
-    }
+    if (sd->mask)
+        PixelRows::MaskedBlend(block, sd->mask + (sd->height - 1 - s.r1) * sd->width + s.c0, sd->width, alpha);
+    else if (alpha == 0)
+        PixelRows::KeyedCopy(block, source->colourKey);
+    else if (static_cast<unsigned>(alpha) < 256)
+        PixelRows::KeyedBlend(block, source->colourKey, alpha);
+    else
+        PixelRows::Silhouette(block, source->colourKey, fillColour);
 }
 
 void OBitmap::DrawSmooth(const OBitmap* source, double x, double y, const tagRECT* sourceRect)
@@ -344,12 +341,8 @@ bool OBitmap::CopyFrom(const OBitmap* source)
         return false;
     if (sourceAlpha != 0)
         return true;
-    const int srcStride = sd->surface->stride;
-    const int dstStride = data->surface->stride;
-    const uint8_t* src = keep.Pixels();
-    uint8_t* dst = Pixels();
-    for (int r = 0; r < sd->height; ++r, src += srcStride, dst += dstStride)
-        PixelRows::KeyedCopy(dst, src, sd->width, sourceKey);
+    PixelRows::Block block{Pixels(), data->surface->stride, keep.Pixels(), sd->surface->stride, sd->width, sd->height};
+    PixelRows::KeyedCopy(block, sourceKey);
     return true;
 }
 

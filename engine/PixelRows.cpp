@@ -86,18 +86,18 @@ void FillScalar(uint8_t* dst, int n, int colour)
 constexpr int kBlock = 16;
 constexpr uint64_t kPixelBits = 0x249249249249ull;  // bit 3i for pixel i
 
-struct Block {
+struct Vec48 {
     __m128i v0, v1, v2;
 };
 
-inline Block Load(const uint8_t* p)
+inline Vec48 Load(const uint8_t* p)
 {
     return {_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)),
         _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16)),
         _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 32))};
 }
 
-inline void Store(uint8_t* p, const Block& b)
+inline void Store(uint8_t* p, const Vec48& b)
 {
     _mm_storeu_si128(reinterpret_cast<__m128i*>(p), b.v0);
     _mm_storeu_si128(reinterpret_cast<__m128i*>(p + 16), b.v1);
@@ -105,19 +105,22 @@ inline void Store(uint8_t* p, const Block& b)
 }
 
 // A colour repeated over 16 pixels.
-inline Block Pattern(uint32_t colour)
+inline Vec48 Pattern(uint32_t colour)
 {
-    alignas(16) uint8_t bytes[3 * kBlock];
-    for (int i = 0; i < kBlock; ++i) {
-        bytes[3 * i] = static_cast<uint8_t>(colour);
-        bytes[3 * i + 1] = static_cast<uint8_t>(colour >> 8);
-        bytes[3 * i + 2] = static_cast<uint8_t>(colour >> 16);
-    }
-    return Load(bytes);
+    // 48 bytes are three 16-byte phases of the 3-byte colour, each a
+    // rotation of the last: phase 0 starts with blue, 1 with green, 2 with red.
+    const uint32_t b = colour & 0xFF, g = (colour >> 8) & 0xFF, r = (colour >> 16) & 0xFF;
+    const uint32_t bgr = b | g << 8 | r << 16 | b << 24;   // bytes 0..3 of phase 0
+    const uint32_t grb = g | r << 8 | b << 16 | g << 24;   // bytes 4..7 (and phase 1's 0..3)
+    const uint32_t rbg = r | b << 8 | g << 16 | r << 24;   // bytes 8..11 (and phase 2's 0..3)
+    auto phase = [](uint32_t w0, uint32_t w1, uint32_t w2) {
+        return _mm_setr_epi32(static_cast<int>(w0), static_cast<int>(w1), static_cast<int>(w2), static_cast<int>(w0));
+    };
+    return {phase(bgr, grb, rbg), phase(grb, rbg, bgr), phase(rbg, bgr, grb)};
 }
 
 // Bit 3i set when pixel i of the block equals the key pattern.
-inline uint64_t KeyBits(const Block& s, const Block& key)
+inline uint64_t KeyBits(const Vec48& s, const Vec48& key)
 {
     uint64_t m = static_cast<uint64_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(s.v0, key.v0)))
         | (static_cast<uint64_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(s.v1, key.v1))) << 16)
@@ -138,7 +141,7 @@ inline __m128i BitsToBytes(uint32_t bits)
 }
 
 // Per byte: a where the key pixels lie, b elsewhere.
-inline Block SelectKeyed(uint64_t keyBits, const Block& a, const Block& b)
+inline Vec48 SelectKeyed(uint64_t keyBits, const Vec48& a, const Vec48& b)
 {
     uint64_t bytes = keyBits | (keyBits << 1) | (keyBits << 2);
     __m128i m0 = BitsToBytes(static_cast<uint32_t>(bytes));
@@ -166,7 +169,7 @@ inline __m128i Mix16(__m128i s, __m128i d, __m128i wLo, __m128i wHi)
     return _mm_packus_epi16(lo, hi);
 }
 
-inline Block MixBlock(const Block& s, const Block& d, __m128i w)
+inline Vec48 MixBlock(const Vec48& s, const Vec48& d, __m128i w)
 {
     return {Mix16(s.v0, d.v0, w, w), Mix16(s.v1, d.v1, w, w), Mix16(s.v2, d.v2, w, w)};
 }
@@ -194,124 +197,167 @@ inline void SpreadWeights(__m128i w, __m128i out[3])
 
 namespace PixelRows {
 
-void KeyedCopy(uint8_t* dst, const uint8_t* src, int n, int key)
+void KeyedCopy(const Block& b, int key)
 {
-    if (n <= 0)
+    if (b.width <= 0)
         return;
+    uint8_t* dstRow = b.dst;
+    const uint8_t* srcRow = b.src;
     if (!IsKey(key)) {
-        std::memmove(dst, src, static_cast<size_t>(n) * 3);
+        for (int r = 0; r < b.rows; ++r, dstRow += b.dstStride, srcRow += b.srcStride)
+            std::memmove(dstRow, srcRow, static_cast<size_t>(b.width) * 3);
         return;
     }
-    int i = 0;
+    const uint32_t k32 = static_cast<uint32_t>(key);
 #if defined(__SSE2__)
-    const Block k = Pattern(static_cast<uint32_t>(key));
-    for (; i + kBlock <= n; i += kBlock, dst += 3 * kBlock, src += 3 * kBlock) {
-        Block s = Load(src);
-        uint64_t keyBits = KeyBits(s, k);
-        if (keyBits == 0)
-            Store(dst, s);
-        else if (keyBits != kPixelBits)
-            Store(dst, SelectKeyed(keyBits, Load(dst), s));
-    }
+    const Vec48 k = Pattern(k32);
 #endif
-    CopyScalar(dst, src, n - i, static_cast<uint32_t>(key));
+    for (int r = 0; r < b.rows; ++r, dstRow += b.dstStride, srcRow += b.srcStride) {
+        uint8_t* dst = dstRow;
+        const uint8_t* src = srcRow;
+        int i = 0;
+#if defined(__SSE2__)
+        for (; i + kBlock <= b.width; i += kBlock, dst += 3 * kBlock, src += 3 * kBlock) {
+            Vec48 s = Load(src);
+            uint64_t keyBits = KeyBits(s, k);
+            if (keyBits == 0)
+                Store(dst, s);
+            else if (keyBits != kPixelBits)
+                Store(dst, SelectKeyed(keyBits, Load(dst), s));
+        }
+#endif
+        CopyScalar(dst, src, b.width - i, k32);
+    }
 }
 
-void KeyedBlend(uint8_t* dst, const uint8_t* src, int n, int key, int alpha)
+void KeyedBlend(const Block& b, int key, int alpha)
 {
-    if (n <= 0)
+    if (b.width <= 0)
         return;
-    uint32_t k32 = IsKey(key) ? static_cast<uint32_t>(key) : 0xFFFFFFFFu;
-    int i = 0;
+    const bool keyed = IsKey(key);
+    const uint32_t k32 = keyed ? static_cast<uint32_t>(key) : 0xFFFFFFFFu;
 #if defined(__SSE2__)
-    const Block k = Pattern(k32);  // a key beyond 24 bits never matches a block
+    const Vec48 k = Pattern(k32);
     const __m128i w = _mm_set1_epi16(static_cast<short>(alpha));
-    for (; i + kBlock <= n; i += kBlock, dst += 3 * kBlock, src += 3 * kBlock) {
-        Block s = Load(src);
-        uint64_t keyBits = IsKey(key) ? KeyBits(s, k) : 0;
-        if (keyBits == kPixelBits)
-            continue;
-        Block d = Load(dst);
-        Block mixed = MixBlock(s, d, w);
-        Store(dst, keyBits == 0 ? mixed : SelectKeyed(keyBits, d, mixed));
-    }
 #endif
-    BlendScalar(dst, src, n - i, k32, alpha);
+    uint8_t* dstRow = b.dst;
+    const uint8_t* srcRow = b.src;
+    for (int r = 0; r < b.rows; ++r, dstRow += b.dstStride, srcRow += b.srcStride) {
+        uint8_t* dst = dstRow;
+        const uint8_t* src = srcRow;
+        int i = 0;
+#if defined(__SSE2__)
+        for (; i + kBlock <= b.width; i += kBlock, dst += 3 * kBlock, src += 3 * kBlock) {
+            Vec48 s = Load(src);
+            uint64_t keyBits = keyed ? KeyBits(s, k) : 0;
+            if (keyBits == kPixelBits)
+                continue;
+            Vec48 d = Load(dst);
+            Vec48 mixed = MixBlock(s, d, w);
+            Store(dst, keyBits == 0 ? mixed : SelectKeyed(keyBits, d, mixed));
+        }
+#endif
+        BlendScalar(dst, src, b.width - i, k32, alpha);
+    }
 }
 
-void Silhouette(uint8_t* dst, const uint8_t* src, int n, int key, int colour)
+void Silhouette(const Block& b, int key, int colour)
 {
-    if (n <= 0)
+    if (b.width <= 0)
         return;
     if (!IsKey(key)) {
-        Fill(dst, n, colour);
+        Fill(b, colour);
         return;
     }
-    int i = 0;
+    const uint32_t k32 = static_cast<uint32_t>(key);
 #if defined(__SSE2__)
-    const Block k = Pattern(static_cast<uint32_t>(key));
-    const Block c = Pattern(static_cast<uint32_t>(colour));
-    for (; i + kBlock <= n; i += kBlock, dst += 3 * kBlock, src += 3 * kBlock) {
-        uint64_t keyBits = KeyBits(Load(src), k);
-        if (keyBits == 0)
-            Store(dst, c);
-        else if (keyBits != kPixelBits)
-            Store(dst, SelectKeyed(keyBits, Load(dst), c));
-    }
+    const Vec48 k = Pattern(k32);
+    const Vec48 c = Pattern(static_cast<uint32_t>(colour));
 #endif
-    SilhouetteScalar(dst, src, n - i, static_cast<uint32_t>(key), colour);
+    uint8_t* dstRow = b.dst;
+    const uint8_t* srcRow = b.src;
+    for (int r = 0; r < b.rows; ++r, dstRow += b.dstStride, srcRow += b.srcStride) {
+        uint8_t* dst = dstRow;
+        const uint8_t* src = srcRow;
+        int i = 0;
+#if defined(__SSE2__)
+        for (; i + kBlock <= b.width; i += kBlock, dst += 3 * kBlock, src += 3 * kBlock) {
+            uint64_t keyBits = KeyBits(Load(src), k);
+            if (keyBits == 0)
+                Store(dst, c);
+            else if (keyBits != kPixelBits)
+                Store(dst, SelectKeyed(keyBits, Load(dst), c));
+        }
+#endif
+        SilhouetteScalar(dst, src, b.width - i, k32, colour);
+    }
 }
 
-void MaskedBlend(uint8_t* dst, const uint8_t* src, const uint8_t* mask, int n, int alpha)
+void MaskedBlend(const Block& b, const uint8_t* maskRow, ptrdiff_t maskStride, int alpha)
 {
-    if (n <= 0 || alpha >= 255)
+    if (b.width <= 0 || alpha >= 255)
         return;
-    int i = 0;
 #if defined(__SSE2__)
     // t saturated to 0 .. 255, which keeps the rule: 0 copies, 255 keeps.
     const __m128i add = _mm_set1_epi8(static_cast<char>(alpha > 0 ? alpha : 0));
     const __m128i sub = _mm_set1_epi8(static_cast<char>(alpha < 0 ? (alpha > -255 ? -alpha : 255) : 0));
     const __m128i zero = _mm_setzero_si128();
+    const __m128i clear = _mm_set1_epi8(-1);
     const __m128i opaque = _mm_set1_epi16(255);
-    for (; i + kBlock <= n; i += kBlock, dst += 3 * kBlock, src += 3 * kBlock, mask += kBlock) {
-        __m128i t = _mm_loadu_si128(reinterpret_cast<const __m128i*>(mask));
-        t = _mm_subs_epu8(_mm_adds_epu8(t, add), sub);
-        int zeros = _mm_movemask_epi8(_mm_cmpeq_epi8(t, zero));
-        if (zeros == 0xFFFF) {
-            Store(dst, Load(src));
-            continue;
-        }
-        if (_mm_movemask_epi8(_mm_cmpeq_epi8(t, _mm_set1_epi8(-1))) == 0xFFFF)
-            continue;
-        // Weight 255 becomes 256, so that a skipped pixel keeps d exactly.
-        __m128i wLo = _mm_unpacklo_epi8(t, zero);
-        __m128i wHi = _mm_unpackhi_epi8(t, zero);
-        wLo = _mm_sub_epi16(wLo, _mm_cmpeq_epi16(wLo, opaque));
-        wHi = _mm_sub_epi16(wHi, _mm_cmpeq_epi16(wHi, opaque));
-        __m128i lanes[6];
-        SpreadWeights(wLo, lanes);
-        SpreadWeights(wHi, lanes + 3);
-        Block s = Load(src);
-        Block d = Load(dst);
-        Store(dst, {Mix16(s.v0, d.v0, lanes[0], lanes[1]),
-                       Mix16(s.v1, d.v1, lanes[2], lanes[3]),
-                       Mix16(s.v2, d.v2, lanes[4], lanes[5])});
-    }
 #endif
-    MaskedScalar(dst, src, mask, n - i, alpha);
+    uint8_t* dstRow = b.dst;
+    const uint8_t* srcRow = b.src;
+    for (int r = 0; r < b.rows; ++r, dstRow += b.dstStride, srcRow += b.srcStride, maskRow += maskStride) {
+        uint8_t* dst = dstRow;
+        const uint8_t* src = srcRow;
+        const uint8_t* mask = maskRow;
+        int i = 0;
+#if defined(__SSE2__)
+        for (; i + kBlock <= b.width; i += kBlock, dst += 3 * kBlock, src += 3 * kBlock, mask += kBlock) {
+            __m128i t = _mm_loadu_si128(reinterpret_cast<const __m128i*>(mask));
+            t = _mm_subs_epu8(_mm_adds_epu8(t, add), sub);
+            if (_mm_movemask_epi8(_mm_cmpeq_epi8(t, zero)) == 0xFFFF) {
+                Store(dst, Load(src));
+                continue;
+            }
+            if (_mm_movemask_epi8(_mm_cmpeq_epi8(t, clear)) == 0xFFFF)
+                continue;
+            // Weight 255 becomes 256, so that a skipped pixel keeps d exactly.
+            __m128i wLo = _mm_unpacklo_epi8(t, zero);
+            __m128i wHi = _mm_unpackhi_epi8(t, zero);
+            wLo = _mm_sub_epi16(wLo, _mm_cmpeq_epi16(wLo, opaque));
+            wHi = _mm_sub_epi16(wHi, _mm_cmpeq_epi16(wHi, opaque));
+            __m128i lanes[6];
+            SpreadWeights(wLo, lanes);
+            SpreadWeights(wHi, lanes + 3);
+            Vec48 s = Load(src);
+            Vec48 d = Load(dst);
+            Store(dst, {Mix16(s.v0, d.v0, lanes[0], lanes[1]),
+                           Mix16(s.v1, d.v1, lanes[2], lanes[3]),
+                           Mix16(s.v2, d.v2, lanes[4], lanes[5])});
+        }
+#endif
+        MaskedScalar(dst, src, mask, b.width - i, alpha);
+    }
 }
 
-void Fill(uint8_t* dst, int n, int colour)
+void Fill(const Block& b, int colour)
 {
-    if (n <= 0)
+    if (b.width <= 0)
         return;
-    int i = 0;
 #if defined(__SSE2__)
-    const Block c = Pattern(static_cast<uint32_t>(colour));
-    for (; i + kBlock <= n; i += kBlock, dst += 3 * kBlock)
-        Store(dst, c);
+    const Vec48 c = Pattern(static_cast<uint32_t>(colour));
 #endif
-    FillScalar(dst, n - i, colour);
+    uint8_t* dstRow = b.dst;
+    for (int r = 0; r < b.rows; ++r, dstRow += b.dstStride) {
+        uint8_t* dst = dstRow;
+        int i = 0;
+#if defined(__SSE2__)
+        for (; i + kBlock <= b.width; i += kBlock, dst += 3 * kBlock)
+            Store(dst, c);
+#endif
+        FillScalar(dst, b.width - i, colour);
+    }
 }
 
 }  // namespace PixelRows

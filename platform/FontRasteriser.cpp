@@ -72,8 +72,8 @@ public:
         fonts_.clear();
         if (library_)
             FT_Done_FreeType(library_);
-        if (fontconfigReady_)
-            FcFini();
+        if (config_)
+            FcConfigDestroy(config_);
     }
 
     Font* Get(const FontSpec& spec)
@@ -98,17 +98,16 @@ private:
             library_ = nullptr;
             return nullptr;
         }
-        if (!fontconfigReady_) {
-            if (!FcInit())
-                return nullptr;
-            fontconfigReady_ = true;
-        }
+        // A configuration of our own, so that other users of fontconfig in
+        // the process keep theirs untouched.
+        if (!config_ && !(config_ = FcInitLoadConfigAndFonts()))
+            return nullptr;
         // fontconfig compares family names without regard to case; "Arial"
         // is asked for by its stand-in so that no alias file is needed.
         std::string family = lowerName == "arial" ? "Liberation Sans" : (spec.faceName ? spec.faceName : "");
         std::string file;
         int index = 0;
-        if (!Resolve(family, spec.bold, spec.italic, &file, &index))
+        if (!Resolve(config_, family, spec.bold, spec.italic, &file, &index))
             return nullptr;
         auto font = std::make_unique<Font>();
         if (FT_New_Face(library_, file.c_str(), index, &font->face) != 0) {
@@ -138,7 +137,7 @@ private:
         return font;
     }
 
-    static bool Resolve(const std::string& family, bool bold, bool italic, std::string* file, int* index)
+    static bool Resolve(FcConfig* config, const std::string& family, bool bold, bool italic, std::string* file, int* index)
     {
         FcPattern* pattern = FcPatternCreate();
         if (!pattern)
@@ -148,10 +147,10 @@ private:
         FcPatternAddInteger(pattern, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
         FcPatternAddInteger(pattern, FC_SLANT, italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
         FcPatternAddBool(pattern, FC_SCALABLE, FcTrue);
-        FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+        FcConfigSubstitute(config, pattern, FcMatchPattern);
         FcDefaultSubstitute(pattern);
         FcResult result = FcResultNoMatch;
-        FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+        FcPattern* match = FcFontMatch(config, pattern, &result);
         FcPatternDestroy(pattern);
         if (!match)
             return false;
@@ -167,7 +166,7 @@ private:
     }
 
     FT_Library library_ = nullptr;
-    bool fontconfigReady_ = false;
+    FcConfig* config_ = nullptr;
     std::map<Key, std::unique_ptr<Font>> fonts_;
 };
 

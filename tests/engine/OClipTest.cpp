@@ -234,7 +234,6 @@ TEST(OClip, ShapesNeverMix)
     EXPECT_EQ(child->parent, &clip);
     EXPECT_EQ(clip.sequenceCount, 1);
 
-    std::vector<std::string> log;
     bool childFrameDeleted = false;
     child->AddFrame(new ProbeBitmap(9, &childFrameDeleted));
     EXPECT_EQ(clip.width, 9) << "a child's growth raises its container";
