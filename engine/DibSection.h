@@ -8,6 +8,10 @@ class OBitmap;
 // to 4 bytes) holding height + 1 rows: the spare last row in memory keeps a
 // 32-bit read of any pixel inside the buffer. Several images may lie side by
 // side on one surface as a horizontal strip.
+//
+// On this platform the surface is plain memory; bitmapHandle is non-null
+// exactly when that memory exists. A surface belongs to the images attached
+// to it: the last one to let go deletes it.
 class DibSection {
 public:
     int nextFreeX = 0;          // x at which the next attached image begins
@@ -23,8 +27,18 @@ public:
     DibSection(const DibSection&) = delete;
     DibSection& operator=(const DibSection&) = delete;
 
+    // Allocates width x height pixels (plus the spare row), zeroed. Fails
+    // for a size below 1 x 1, for a buffer too large to address with int
+    // offsets, and on a surface that already has memory.
     bool Create(int width, int height);
     bool CreateFor(OBitmap* image);
+    // Places the image at nextFreeX of the strip. Refuses (false, nothing
+    // changed) a surface without memory and an image that does not fit the
+    // remaining width or the height, so a strip sized from a file can never
+    // be written past.
     bool Attach(OBitmap* image);
     bool Detach(OBitmap* image);
+
+    // Bytes per row for a width: width x 3 rounded up to a multiple of 4.
+    static int StrideFor(int width);
 };

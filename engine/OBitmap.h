@@ -8,6 +8,11 @@
 
 // The engine's only image type: 24-bit pixels on a (possibly shared) surface,
 // with colour key, optional 8-bit mask, alpha level and drawing offset.
+//
+// Pixel (c, r), r counted from the top, lies at
+// Pixels() + (height - 1 - r) * stride + 3c; its mask byte at
+// mask[(height - 1 - r) * width + c]. Transparency grows toward invisible:
+// mask 0 and alphaLevel 0 are opaque.
 class OBitmap {
 public:
     int offsetX = 0;
@@ -18,32 +23,71 @@ public:
     int frameAction = 0;
     int actionArg1 = 0;
     int actionArg2 = 0;
-    void* savedObject = nullptr;
+    void* savedObject = nullptr;   // unused here: text needs no device context
     int colourKey = -1;
 
     OBitmap();
+    // Create(width, height, -1, surface): white pixels, or none when that fails.
     OBitmap(int width, int height, DibSection* surface);
+    // Shares the source's pixels (Share).
     OBitmap(const OBitmap& source);
     OBitmap& operator=(const OBitmap&) = delete;
     virtual ~OBitmap();
 
+    // Every field to its default and a fresh empty description (this
+    // image's share of the old one is let go).
     void Reset();
+    // New pixels of width x height on the given surface (attached at its
+    // next free x) or on one of their own; colour -1 keeps fillColour. The
+    // image is filled with fillColour. False when there is no pixel memory:
+    // the surface could not be made, or the image does not fit the strip.
     bool Create(int width, int height, int colour, DibSection* surface);
+    // Fills the rectangle (clamped to the image) or the whole image.
     void Fill(const tagRECT* rect);
+    // -1 takes the colour value of the top-left pixel.
     void SetColourKey(int key);
+    // Draws the source (or the part of it inside sourceRect) with its
+    // top-left corner at (x, y), clipped. The rule is the source's: masked
+    // blend (mask + alphaLevel), keyed copy (alphaLevel 0), keyed blend
+    // (1 .. 255) or a silhouette in this image's fillColour (above 255 or
+    // negative).
     void Draw(const OBitmap* source, int x, int y, const tagRECT* sourceRect);
+    // Sub-pixel variant of Draw; draws only masked sources.
     void DrawSmooth(const OBitmap* source, double x, double y, const tagRECT* sourceRect);
+    // This image is the picture on black, onWhite the same picture on white:
+    // this image gets a mask and un-premultiplied colours. On false
+    // (different sizes, or no pixels) onWhite has been deleted; on true it
+    // stays the caller's.
     bool MaskFromPair(OBitmap* onWhite);
+    // Re-created at the source's size on a surface of its own; mask and the
+    // pixels that are not the source's key are copied (none when the source
+    // has an alpha level).
     bool CopyFrom(const OBitmap* source);
     bool Share(const OBitmap* source);
+    // One pixel wider and taller than the source; inner pixels are 2 x 2
+    // averages, the outer ring the source's fillColour.
     void Smooth2x2(const OBitmap* source);
+    // First byte of the image's bottom row in memory; null without pixels.
     uint8_t* Pixels() const;
+    // Text in CurrentTextStyle on an opaque box of its background colour.
+    // Text placed at y has its top on surface row y, that is image row
+    // y - 1 for an image as tall as its surface.
     void TextOut(const char* text, int x, int y);
+    // Width and height of the text in CurrentTextStyle; false (outputs
+    // untouched) for an image without pixels or when no font opens.
     bool TextExtent(const char* text, int* width, int* height);
     void FreeMask();
+
+    // Whether pixel memory exists to draw into or from.
+    bool HasPixels() const;
 
     // JPEG decoding and resampling.
     bool LoadJpeg(const char* path, DibSection* surface);
     bool LoadJpegFromMemory(const void* bytes, int size, DibSection* surface);
     OBitmap* ScaledCopy(int width, int height, DibSection* surface) const;
+
+private:
+    // Lets go of this image's share of its description: the last holder
+    // frees the mask, detaches and deletes a surface left without users.
+    void ReleaseData();
 };

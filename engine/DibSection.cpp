@@ -1,0 +1,64 @@
+#include "engine/DibSection.h"
+
+#include <climits>
+#include <new>
+
+#include "engine/OBitmap.h"
+
+DibSection::~DibSection()
+{
+    delete[] bits;
+}
+
+int DibSection::StrideFor(int w)
+{
+    return static_cast<int>(((static_cast<int64_t>(w) * 24 + 31) & ~int64_t{31}) / 8);
+}
+
+bool DibSection::Create(int w, int h)
+{
+    if (bits || w < 1 || h < 1)
+        return false;
+    int64_t rowBytes = ((static_cast<int64_t>(w) * 24 + 31) & ~int64_t{31}) / 8;
+    int64_t total = rowBytes * (static_cast<int64_t>(h) + 1);
+    if (total > INT_MAX)
+        return false;
+    bits = new (std::nothrow) uint8_t[total]();
+    if (!bits)
+        return false;
+    width = w;
+    height = h;
+    stride = static_cast<int>(rowBytes);
+    bitmapHandle = bits;
+    return true;
+}
+
+bool DibSection::CreateFor(OBitmap* image)
+{
+    if (!image || !image->data)
+        return false;
+    return Create(image->data->width, image->data->height);
+}
+
+bool DibSection::Attach(OBitmap* image)
+{
+    if (!bitmapHandle || !image || !image->data)
+        return false;
+    OBitmapData* d = image->data;
+    if (d->width < 0 || d->height < 0 || d->height > height ||
+        d->width > width - nextFreeX)
+        return false;
+    d->x = nextFreeX;
+    d->y = 0;
+    nextFreeX += d->width;
+    ++users;
+    return true;
+}
+
+bool DibSection::Detach(OBitmap*)
+{
+    if (users <= 0)
+        return false;
+    --users;
+    return true;
+}

@@ -1,0 +1,3 @@
+#include "engine/OTextStyle.h"
+
+OTextStyle CurrentTextStyle;

@@ -1,0 +1,301 @@
+#include "platform/FontRasteriser.h"
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include <fontconfig/fontconfig.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <map>
+#include <memory>
+#include <string>
+#include <tuple>
+#include <vector>
+
+namespace {
+
+struct Glyph {
+    bool loaded = false;
+    int advance = 0;
+    int left = 0;    // bitmap origin relative to the pen, x to the right
+    int top = 0;     // and y up from the baseline
+    int width = 0;
+    int rows = 0;
+    std::vector<uint8_t> coverage;  // rows x width, top row first
+};
+
+struct Font {
+    FT_Face face = nullptr;
+    int ascender = 0;
+    int descender = 0;        // positive, below the baseline
+    int underlineTop = 0;     // rows below the box's top
+    int underlineThickness = 1;
+    Glyph glyphs[256];
+};
+
+// Windows-1252 characters 0x80..0x9F; 0 where the code page has none.
+constexpr uint16_t kCp1252High[32] = {
+    0x20AC, 0, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0, 0x017D, 0,
+    0, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0, 0x017E, 0x0178,
+};
+
+uint32_t CodePoint(uint8_t byte)
+{
+    if (byte >= 0x80 && byte < 0xA0 && kCp1252High[byte - 0x80])
+        return kCp1252High[byte - 0x80];
+    return byte;
+}
+
+std::string Lower(const char* s)
+{
+    std::string out = s ? s : "";
+    for (char& c : out)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return out;
+}
+
+int RoundedPixels(FT_Pos value26_6)
+{
+    return static_cast<int>((value26_6 + (value26_6 >= 0 ? 32 : -32)) / 64);
+}
+
+class FontCache {
+public:
+    ~FontCache()
+    {
+        for (auto& entry : fonts_)
+            if (entry.second && entry.second->face)
+                FT_Done_Face(entry.second->face);
+        fonts_.clear();
+        if (library_)
+            FT_Done_FreeType(library_);
+        if (config_)
+            FcConfigDestroy(config_);
+    }
+
+    Font* Get(const FontSpec& spec)
+    {
+        int pixels = FontRasteriser::PixelSize(spec.pointSize);
+        Key key{Lower(spec.faceName), pixels, (spec.bold ? 1 : 0) | (spec.italic ? 2 : 0) | (spec.underline ? 4 : 0)};
+        auto found = fonts_.find(key);
+        if (found != fonts_.end())
+            return found->second.get();
+        std::unique_ptr<Font> font = Open(std::get<0>(key), pixels, spec);
+        Font* result = font.get();
+        fonts_.emplace(std::move(key), std::move(font));  // a failure is remembered too
+        return result;
+    }
+
+private:
+    using Key = std::tuple<std::string, int, int>;
+
+    std::unique_ptr<Font> Open(const std::string& lowerName, int pixels, const FontSpec& spec)
+    {
+        if (!library_ && FT_Init_FreeType(&library_) != 0) {
+            library_ = nullptr;
+            return nullptr;
+        }
+        // A configuration of our own, so that other users of fontconfig in
+        // the process keep theirs untouched.
+        if (!config_ && !(config_ = FcInitLoadConfigAndFonts()))
+            return nullptr;
+        // fontconfig compares family names without regard to case; "Arial"
+        // is asked for by its stand-in so that no alias file is needed.
+        std::string family = lowerName == "arial" ? "Liberation Sans" : (spec.faceName ? spec.faceName : "");
+        std::string file;
+        int index = 0;
+        if (!Resolve(config_, family, spec.bold, spec.italic, &file, &index))
+            return nullptr;
+        auto font = std::make_unique<Font>();
+        if (FT_New_Face(library_, file.c_str(), index, &font->face) != 0) {
+            font->face = nullptr;
+            return nullptr;
+        }
+        FT_Face face = font->face;
+        if (FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(pixels)) != 0) {
+            FT_Done_Face(face);
+            font->face = nullptr;
+            return nullptr;
+        }
+        FT_Select_Charmap(face, FT_ENCODING_UNICODE);
+        font->ascender = RoundedPixels(face->size->metrics.ascender);
+        font->descender = -RoundedPixels(face->size->metrics.descender);
+        int cell = font->ascender + font->descender;
+        if (FT_IS_SCALABLE(face)) {
+            FT_Long scale = face->size->metrics.y_scale;
+            int thickness = RoundedPixels(FT_MulFix(face->underline_thickness, scale));
+            int centre = -RoundedPixels(FT_MulFix(face->underline_position, scale));
+            font->underlineThickness = std::max(1, thickness);
+            font->underlineTop = font->ascender + centre - font->underlineThickness / 2;
+        } else {
+            font->underlineTop = font->ascender + 1;
+        }
+        font->underlineTop = std::clamp(font->underlineTop, 0, std::max(0, cell - font->underlineThickness));
+        return font;
+    }
+
+    static bool Resolve(FcConfig* config, const std::string& family, bool bold, bool italic, std::string* file, int* index)
+    {
+        FcPattern* pattern = FcPatternCreate();
+        if (!pattern)
+            return false;
+        if (!family.empty())
+            FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
+        FcPatternAddInteger(pattern, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+        FcPatternAddInteger(pattern, FC_SLANT, italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
+        FcPatternAddBool(pattern, FC_SCALABLE, FcTrue);
+        FcConfigSubstitute(config, pattern, FcMatchPattern);
+        FcDefaultSubstitute(pattern);
+        FcResult result = FcResultNoMatch;
+        FcPattern* match = FcFontMatch(config, pattern, &result);
+        FcPatternDestroy(pattern);
+        if (!match)
+            return false;
+        FcChar8* path = nullptr;
+        bool ok = FcPatternGetString(match, FC_FILE, 0, &path) == FcResultMatch && path;
+        if (ok) {
+            *file = reinterpret_cast<const char*>(path);
+            if (FcPatternGetInteger(match, FC_INDEX, 0, index) != FcResultMatch)
+                *index = 0;
+        }
+        FcPatternDestroy(match);
+        return ok;
+    }
+
+    FT_Library library_ = nullptr;
+    FcConfig* config_ = nullptr;
+    std::map<Key, std::unique_ptr<Font>> fonts_;
+};
+
+FontCache& Cache()
+{
+    static FontCache cache;
+    return cache;
+}
+
+const Glyph& GlyphOf(Font& font, uint8_t byte)
+{
+    Glyph& g = font.glyphs[byte];
+    if (g.loaded)
+        return g;
+    g.loaded = true;
+    FT_Face face = font.face;
+    if (FT_Load_Char(face, CodePoint(byte), FT_LOAD_DEFAULT | FT_LOAD_NO_BITMAP) != 0)
+        return g;
+    g.advance = RoundedPixels(face->glyph->advance.x);
+    if (FT_Render_Glyph(face->glyph, FT_RENDER_MODE_NORMAL) != 0)
+        return g;
+    const FT_Bitmap& bitmap = face->glyph->bitmap;
+    if (bitmap.pixel_mode != FT_PIXEL_MODE_GRAY || bitmap.rows == 0 || bitmap.width == 0)
+        return g;
+    g.left = face->glyph->bitmap_left;
+    g.top = face->glyph->bitmap_top;
+    g.width = static_cast<int>(bitmap.width);
+    g.rows = static_cast<int>(bitmap.rows);
+    g.coverage.resize(static_cast<size_t>(g.width) * g.rows);
+    int pitch = std::abs(bitmap.pitch);
+    int levels = bitmap.num_grays > 1 ? bitmap.num_grays - 1 : 255;
+    for (int r = 0; r < g.rows; ++r) {
+        const uint8_t* row = bitmap.buffer + static_cast<ptrdiff_t>(bitmap.pitch >= 0 ? r : g.rows - 1 - r) * pitch;
+        for (int c = 0; c < g.width; ++c)
+            g.coverage[static_cast<size_t>(r) * g.width + c] = static_cast<uint8_t>(row[c] * 255 / levels);
+    }
+    return g;
+}
+
+int TextWidth(Font& font, const char* text)
+{
+    int width = 0;
+    for (const char* p = text; *p; ++p)
+        width += GlyphOf(font, static_cast<uint8_t>(*p)).advance;
+    return width;
+}
+
+void FillBox(const PixelTarget& t, int x0, int y0, int x1, int y1, int colour)
+{
+    x0 = std::max(x0, 0);
+    y0 = std::max(y0, 0);
+    x1 = std::min(x1, t.width);
+    y1 = std::min(y1, t.height);
+    for (int r = y0; r < y1; ++r) {
+        uint8_t* p = t.topRow + r * t.rowStep + 3 * x0;
+        for (int c = x0; c < x1; ++c, p += 3) {
+            p[0] = static_cast<uint8_t>(colour);
+            p[1] = static_cast<uint8_t>(colour >> 8);
+            p[2] = static_cast<uint8_t>(colour >> 16);
+        }
+    }
+}
+
+void BlendGlyph(const PixelTarget& t, const Glyph& g, int x, int y, int colour)
+{
+    const int channel[3] = {colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF};
+    int c0 = std::max(0, -x), c1 = std::min(g.width, t.width - x);
+    int r0 = std::max(0, -y), r1 = std::min(g.rows, t.height - y);
+    for (int r = r0; r < r1; ++r) {
+        const uint8_t* cover = g.coverage.data() + static_cast<size_t>(r) * g.width;
+        uint8_t* p = t.topRow + (y + r) * t.rowStep + 3 * (x + c0);
+        for (int c = c0; c < c1; ++c, p += 3) {
+            int a = cover[c];
+            if (a == 0)
+                continue;
+            for (int k = 0; k < 3; ++k)
+                p[k] = static_cast<uint8_t>((channel[k] * a + p[k] * (255 - a) + 127) / 255);
+        }
+    }
+}
+
+}  // namespace
+
+int FontRasteriser::PixelSize(int pointSize)
+{
+    // MulDiv rounds half away from zero; a non-positive size still draws.
+    int64_t product = static_cast<int64_t>(pointSize) * 96;
+    int64_t pixels = (product >= 0 ? product + 36 : product - 36) / 72;
+    return static_cast<int>(std::clamp<int64_t>(pixels < 0 ? -pixels : pixels, 1, 1000));
+}
+
+bool FontRasteriser::Measure(const FontSpec& spec, const char* text, int* width, int* height)
+{
+    Font* font = Cache().Get(spec);
+    if (!font)
+        return false;
+    int w = text ? TextWidth(*font, text) : 0;
+    if (width)
+        *width = w;
+    if (height)
+        *height = font->ascender + font->descender;
+    return true;
+}
+
+bool FontRasteriser::Draw(const FontSpec& spec, const char* text, int x, int y,
+    int textColour, int backgroundColour, const PixelTarget& target)
+{
+    Font* font = Cache().Get(spec);
+    if (!font)
+        return false;
+    // Far outside any surface nothing can show; this also keeps the pen
+    // arithmetic below far from overflow.
+    constexpr int kReach = 1 << 24;
+    if (!text || !*text || !target.topRow || x < -kReach || x > kReach || y < -kReach || y > kReach)
+        return true;
+    int width = TextWidth(*font, text);
+    int cell = font->ascender + font->descender;
+    FillBox(target, x, y, x + width, y + cell, backgroundColour);
+    int pen = x;
+    int baseline = y + font->ascender;
+    for (const char* p = text; *p; ++p) {
+        const Glyph& g = GlyphOf(*font, static_cast<uint8_t>(*p));
+        if (!g.coverage.empty())
+            BlendGlyph(target, g, pen + g.left, baseline - g.top, textColour);
+        pen += g.advance;
+    }
+    if (spec.underline) {
+        int top = y + font->underlineTop;
+        FillBox(target, x, top, x + width, top + font->underlineThickness, textColour);
+    }
+    return true;
+}
