@@ -163,9 +163,7 @@ void OWindow::GetClipboardText(char* dst, int max)
     dst[n] = '\0';
 }
 
-// Only plain fields of the image are read; without the vptr check this file
-// needs no OBitmap type information to link.
-__attribute__((no_sanitize("vptr"))) void OWindow::Blit(const OBitmap* image, int bx, int by, const tagRECT* rect)
+void OWindow::Blit(const OBitmap* image, int bx, int by, const tagRECT* rect)
 {
     if (image == nullptr) {
         return;
