@@ -3,8 +3,12 @@ BUILD      ?= build
 ASAN_BUILD ?= build-asan
 JOBS       ?= $(shell nproc)
 FUZZ_TIME  ?= 60
+FUZZ_BUILD ?= build-fuzz
+FUZZ_SHORT_TIME ?= 15
+FUZZ_CC    ?= clang
+FUZZ_CXX   ?= clang++
 
-.PHONY: all deps configure build run test test-plain test-asan bench clean
+.PHONY: all deps configure build run test test-plain test-asan test-fuzz fuzz fuzz-build bench clean
 
 all: build
 
@@ -21,7 +25,7 @@ run: build
 	mkdir -p $(BUILD)/game
 	cd $(BUILD)/game && ../zorblat2
 
-test: deps test-plain test-asan
+test: deps test-plain test-asan test-fuzz
 
 test-plain: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
@@ -33,8 +37,22 @@ test-asan: deps
 		LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp \
 		ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS)
 
+# libFuzzer targets (clang, ASan, UBSan) in their own build directory.
+fuzz-build: deps
+	cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_C_COMPILER=$(FUZZ_CC) -DCMAKE_CXX_COMPILER=$(FUZZ_CXX) \
+		-DZORBLAT2_FUZZ=ON -DZORBLAT2_BENCH=OFF
+	cmake --build $(FUZZ_BUILD) -j $(JOBS)
+
+# Every target for FUZZ_TIME seconds, growing its kept corpus.
+fuzz: fuzz-build
+	fuzz/run-all $(FUZZ_BUILD) $(FUZZ_TIME)
+
+# A short, repeatable run of every target: part of `make test`.
+test-fuzz: fuzz-build
+	fuzz/run-all --short $(FUZZ_BUILD) $(FUZZ_SHORT_TIME)
+
 bench: build
 	$(BUILD)/bench/zorblat2-bench
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)

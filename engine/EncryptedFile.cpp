@@ -124,16 +124,24 @@ int DecryptBuffer(const void* src, int len, char* dst, int dstCap, const char* k
 bool ReadEncryptedFile(const char* path, std::string& out, const char* key)
 {
     std::vector<uint8_t> file;
-    if (!path || !ReadWholeFile(path, file) || file.size() < 4)
+    if (!path || !ReadWholeFile(path, file))
         return false;
-    int size = static_cast<int>(file.size());
+    return ReadEncryptedBuffer(file.data(), file.size(), out, key);
+}
+
+bool ReadEncryptedBuffer(const void* bytes, size_t fileSize, std::string& out, const char* key)
+{
+    if (!bytes || fileSize < 4 || fileSize > static_cast<size_t>(maxBufferLength))
+        return false;
+    const uint8_t* file = static_cast<const uint8_t*>(bytes);
+    int size = static_cast<int>(fileSize);
     int cipherLength = size - 4;
 
     std::vector<char> plain(static_cast<size_t>(size) + 8);
-    int length = DecryptBuffer(file.data(), cipherLength, plain.data(), size + 8, key);
+    int length = DecryptBuffer(file, cipherLength, plain.data(), size + 8, key);
     if (length < 0 || length > cipherLength - cipherLength % 8)
         return false;
-    if (Crc32(plain.data(), length) != ReadLittleEndian32(file.data() + cipherLength))
+    if (Crc32(plain.data(), length) != ReadLittleEndian32(file + cipherLength))
         return false;
     out.assign(plain.data(), static_cast<size_t>(length));
     return true;

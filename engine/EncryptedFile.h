@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -29,6 +30,10 @@ int DecryptBuffer(const void* src, int len, char* dst, int dstCap, const char* k
 // plain text (binary safe); on any failure (missing, unreadable, damaged,
 // wrong key) returns false and leaves out as it was.
 bool ReadEncryptedFile(const char* path, std::string& out, const char* key);
+
+// The same check on a container already in memory (size bytes of a whole
+// file), for readers that hold the bytes themselves.
+bool ReadEncryptedBuffer(const void* bytes, size_t size, std::string& out, const char* key);
 
 // Writes data as a container file, whole: the old file stays intact unless
 // the new one was written completely. False on any failure.

@@ -224,6 +224,29 @@ TEST_F(EncryptedFileTest, ShortAndMissingFiles)
     EXPECT_FALSE(ReadEncryptedFile(dir.Path().c_str(), out, levelFileKey));
 }
 
+TEST_F(EncryptedFileTest, BufferReaderAgreesWithTheFileReader)
+{
+    ASSERT_TRUE(WriteEncryptedFile(Path().c_str(), "level = { w=15 }\n", levelFileKey));
+    const std::string good = dir.Read("f.dat");
+    std::string flipped = good;
+    flipped[3] = static_cast<char>(flipped[3] ^ 0x10);
+    const std::string cases[] = {good, flipped, good.substr(0, good.size() - 1), std::string(3, '\0'),
+                                 std::string(4, '\0'), std::string(11, '\0')};
+    for (const std::string& bytes : cases) {
+        SCOPED_TRACE(bytes.size());
+        dir.Write("f.dat", bytes);
+        std::string fromFile = "untouched";
+        std::string fromBuffer = "untouched";
+        bool fileRead = ReadEncryptedFile(Path().c_str(), fromFile, levelFileKey);
+        EXPECT_EQ(ReadEncryptedBuffer(bytes.data(), bytes.size(), fromBuffer, levelFileKey), fileRead);
+        EXPECT_EQ(fromBuffer, fromFile);
+    }
+    std::string out = "untouched";
+    EXPECT_TRUE(ReadEncryptedBuffer(good.data(), good.size(), out, levelFileKey));
+    EXPECT_EQ(out, "level = { w=15 }\n");
+    EXPECT_FALSE(ReadEncryptedBuffer(nullptr, 12, out, levelFileKey));
+}
+
 TEST(EncryptBuffer, CapacityAndPartialBlocks)
 {
     char dst[32];
