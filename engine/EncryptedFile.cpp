@@ -102,16 +102,23 @@ int DecryptBuffer(const void* src, int len, char* dst, int dstCap, const char* k
     cipher.SetKey(key);
     const uint8_t* cipherText = static_cast<const uint8_t*>(src);
     uint8_t* plain = reinterpret_cast<uint8_t*>(dst);
+    // Runs of blocks are deciphered together, from a copy so that src and
+    // dst may be the same buffer; each plain block is then XORed with the
+    // cipher block before it.
+    constexpr int runBlocks = 64;
     uint8_t previous[8] = {};
-    uint8_t kept[8];
-    for (int offset = 0; offset < whole; offset += 8) {
-        std::memcpy(kept, cipherText + offset, 8);
-        uint8_t block[8];
-        std::memcpy(block, kept, 8);
-        cipher.DecryptBlock(block);
-        XorBlock(block, previous);
-        std::memcpy(previous, kept, 8);
-        std::memcpy(plain + offset, block, 8);
+    uint8_t run[8 * runBlocks];
+    uint8_t kept[8 * runBlocks];
+    for (int offset = 0; offset < whole; offset += 8 * runBlocks) {
+        const int bytes = whole - offset < 8 * runBlocks ? whole - offset : 8 * runBlocks;
+        std::memcpy(kept, cipherText + offset, static_cast<size_t>(bytes));
+        std::memcpy(run, kept, static_cast<size_t>(bytes));
+        cipher.DecryptBlocks(run, static_cast<size_t>(bytes / 8));
+        XorBlock(run, previous);
+        for (int i = 8; i < bytes; ++i)
+            run[i] ^= kept[i - 8];
+        std::memcpy(previous, kept + bytes - 8, 8);
+        std::memcpy(plain + offset, run, static_cast<size_t>(bytes));
     }
     // The writer only ever stores 0..7; anything else would claim bytes that
     // were never deciphered.

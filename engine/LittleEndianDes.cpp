@@ -80,8 +80,9 @@ struct Tables {
     // Byte j of the little-endian R16, L16 bytes with value v -> its bits
     // after the final permutation, output byte 0 in the top bits.
     uint64_t final[8][256];
-    // S-box s with 6-bit input v -> its output passed through P.
-    uint32_t sp[8][64];
+    // S-box s with 6-bit input v (the byte's low six bits) -> its output
+    // passed through P; indexed by a whole byte so that no mask is needed.
+    uint32_t sp[8][256];
 };
 
 constexpr Tables BuildTables()
@@ -108,9 +109,10 @@ constexpr Tables BuildTables()
         }
     }
     for (int s = 0; s < 8; ++s) {
-        for (int v = 0; v < 64; ++v) {
-            int row = ((v >> 4) & 2) | (v & 1);
-            int column = (v >> 1) & 15;
+        for (int v = 0; v < 256; ++v) {
+            const int six = v & 63;
+            int row = ((six >> 4) & 2) | (six & 1);
+            int column = (six >> 1) & 15;
             uint32_t boxOut = uint32_t{substitution[s][row * 16 + column]} << (28 - 4 * s);
             uint32_t f = 0;
             for (int i = 0; i < 32; ++i)
@@ -124,18 +126,18 @@ constexpr Tables BuildTables()
 
 constexpr Tables tables = BuildTables();
 
-uint32_t RoundFunction(uint32_t r, const uint8_t* k)
+// The expansion E gives S-box s the six bits of r starting one bit before
+// its own four (wrapping around), that is the low six bits of
+// rotr(r, 27 - 4s). For the even boxes those are the bytes of rotr(r, 3)
+// (box 6 in the low byte, then 4, 2, 0), for the odd boxes the bytes of
+// rotl(r, 1) (7, 5, 3, 1).
+[[gnu::always_inline]] inline uint32_t RoundFunction(uint32_t r, uint32_t evenKey, uint32_t oddKey)
 {
-    // The expansion E gives S-box s the six bits of r starting one bit
-    // before its own four (wrapping around): a rotation and a mask.
-    return tables.sp[0][(std::rotr(r, 27) & 63) ^ k[0]] |
-           tables.sp[1][(std::rotr(r, 23) & 63) ^ k[1]] |
-           tables.sp[2][(std::rotr(r, 19) & 63) ^ k[2]] |
-           tables.sp[3][(std::rotr(r, 15) & 63) ^ k[3]] |
-           tables.sp[4][(std::rotr(r, 11) & 63) ^ k[4]] |
-           tables.sp[5][(std::rotr(r, 7) & 63) ^ k[5]] |
-           tables.sp[6][(std::rotr(r, 3) & 63) ^ k[6]] |
-           tables.sp[7][(std::rotl(r, 1) & 63) ^ k[7]];
+    const uint32_t u = std::rotr(r, 3) ^ evenKey;
+    const uint32_t t = std::rotl(r, 1) ^ oddKey;
+    return tables.sp[6][u & 0xFF] | tables.sp[4][(u >> 8) & 0xFF] | tables.sp[2][(u >> 16) & 0xFF] |
+           tables.sp[0][u >> 24] | tables.sp[7][t & 0xFF] | tables.sp[5][(t >> 8) & 0xFF] |
+           tables.sp[3][(t >> 16) & 0xFF] | tables.sp[1][t >> 24];
 }
 
 }  // namespace
@@ -161,49 +163,80 @@ void LittleEndianDes::SetKey(const char* key)
             c = ((c << 1) | (c >> 27)) & 0x0FFFFFFF;
             d = ((d << 1) | (d >> 27)) & 0x0FFFFFFF;
         }
+        evenKeys[round] = 0;
+        oddKeys[round] = 0;
         for (int s = 0; s < 8; ++s) {
-            uint8_t group = 0;
+            uint32_t group = 0;
             for (int b = 0; b < 6; ++b) {
                 int position = permutedChoice2[6 * s + b];
                 uint32_t bit = position <= 28 ? (c >> (28 - position)) & 1 : (d >> (56 - position)) & 1;
-                group = static_cast<uint8_t>((group << 1) | bit);
+                group = (group << 1) | bit;
             }
-            subkeys[round][s] = group;
+            // Box s reads byte (6 - s) / 2 of the even word, (7 - s) / 2 of the odd.
+            if (s % 2 == 0)
+                evenKeys[round] |= group << (8 * ((6 - s) / 2));
+            else
+                oddKeys[round] |= group << (8 * ((7 - s) / 2));
         }
     }
 }
 
 void LittleEndianDes::EncryptBlock(uint8_t* block) const
 {
-    Crypt(block, false);
+    Crypt<1>(block, false);
 }
 
 void LittleEndianDes::DecryptBlock(uint8_t* block) const
 {
-    Crypt(block, true);
+    Crypt<1>(block, true);
 }
 
-void LittleEndianDes::Crypt(uint8_t* block, bool decrypt) const
+void LittleEndianDes::DecryptBlocks(uint8_t* blocks, size_t count) const
 {
-    uint64_t halves = 0;
-    for (int j = 0; j < 8; ++j)
-        halves |= tables.initial[j][block[j]];
-    uint32_t l = static_cast<uint32_t>(halves >> 32);
-    uint32_t r = static_cast<uint32_t>(halves);
+    // Four independent blocks keep the table lookups of one round busy
+    // while another block's round waits on its own.
+    size_t i = 0;
+    for (; i + 4 <= count; i += 4)
+        Crypt<4>(blocks + 8 * i, true);
+    for (; i < count; ++i)
+        Crypt<1>(blocks + 8 * i, true);
+}
+
+template <int n>
+void LittleEndianDes::Crypt(uint8_t* blocks, bool decrypt) const
+{
+    uint32_t l[n];
+    uint32_t r[n];
+    for (int b = 0; b < n; ++b) {
+        const uint8_t* block = blocks + 8 * b;
+        uint64_t halves = 0;
+        for (int j = 0; j < 8; ++j)
+            halves |= tables.initial[j][block[j]];
+        l[b] = static_cast<uint32_t>(halves >> 32);
+        r[b] = static_cast<uint32_t>(halves);
+    }
 
     for (int round = 0; round < 16; ++round) {
-        const uint8_t* k = subkeys[decrypt ? 15 - round : round];
-        uint32_t next = l ^ RoundFunction(r, k);
-        l = r;
-        r = next;
+        const int k = decrypt ? 15 - round : round;
+        const uint32_t even = evenKeys[k];
+        const uint32_t odd = oddKeys[k];
+#pragma GCC unroll 8
+        for (int b = 0; b < n; ++b) {
+            uint32_t next = l[b] ^ RoundFunction(r[b], even, odd);
+            l[b] = r[b];
+            r[b] = next;
+        }
     }
 
-    // The output block is R16 then L16, each as little-endian bytes.
-    uint64_t out = 0;
-    for (int j = 0; j < 4; ++j) {
-        out |= tables.final[j][(r >> (8 * j)) & 0xFF];
-        out |= tables.final[4 + j][(l >> (8 * j)) & 0xFF];
+    for (int b = 0; b < n; ++b) {
+        // The output block is R16 then L16, each as little-endian bytes.
+        uint64_t out = 0;
+        for (int j = 0; j < 4; ++j) {
+            out |= tables.final[j][(r[b] >> (8 * j)) & 0xFF];
+            out |= tables.final[4 + j][(l[b] >> (8 * j)) & 0xFF];
+        }
+        uint8_t* block = blocks + 8 * b;
+        for (int j = 0; j < 8; ++j)
+            block[j] = static_cast<uint8_t>(out >> (56 - 8 * j));
     }
-    for (int j = 0; j < 8; ++j)
-        block[j] = static_cast<uint8_t>(out >> (56 - 8 * j));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 // DES (the standard tables, key schedule and rounds) with one difference:
@@ -13,10 +14,17 @@ public:
     void SetKey(const char* key);
     void EncryptBlock(uint8_t* block) const;
     void DecryptBlock(uint8_t* block) const;
+    // Deciphers count independent blocks of 8 bytes in place, several at a
+    // time (CBC deciphering has no chain between the block operations).
+    void DecryptBlocks(uint8_t* blocks, size_t count) const;
 
 private:
-    // Round subkeys as the eight 6-bit S-box inputs of each round.
-    uint8_t subkeys[16][8] = {};
+    // Round subkeys, in the order of the round function's two words: the
+    // even S-boxes' six-bit inputs in the bytes of evenKeys, the odd ones' in
+    // oddKeys.
+    uint32_t evenKeys[16] = {};
+    uint32_t oddKeys[16] = {};
 
-    void Crypt(uint8_t* block, bool decrypt) const;
+    template <int n>
+    void Crypt(uint8_t* blocks, bool decrypt) const;
 };

@@ -81,9 +81,20 @@ public:
     // Whether pixel memory exists to draw into or from.
     bool HasPixels() const;
 
-    // JPEG decoding and resampling.
+    // Decodes a JPEG file or block into this image, rows straight into its
+    // pixel memory. An image of the picture's size keeps its place (on a
+    // shared strip too); otherwise it is created anew at that size on the
+    // given surface (null: one of its own). Colour and greyscale pictures up
+    // to 4096 on each side decode; CMYK, damaged data and empty input give
+    // false (the library's message goes to the standard error stream), and
+    // the image may then hold part of the picture. A picture that ends early
+    // decodes with what it has.
     bool LoadJpeg(const char* path, DibSection* surface);
     bool LoadJpegFromMemory(const void* bytes, int size, DibSection* surface);
+    // A new image (the caller's) of width + 2 x height + 2 on the surface:
+    // this picture resampled by area into the inside, a one-pixel border of
+    // this image's fillColour around it, and that colour as its key. Null
+    // for a size of 0 or less (or above 4096), or without pixels.
     OBitmap* ScaledCopy(int width, int height, DibSection* surface) const;
 
 private:

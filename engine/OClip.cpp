@@ -22,12 +22,6 @@ OClip::~OClip()
     Clear();
 }
 
-bool OClip::Load(const char*)
-{
-    // The clip-file loader goes here; until it does, no file loads.
-    return false;
-}
-
 void OClip::OnWaypoint(PointSpeed) {}
 void OClip::OnPathDone(PointSpeed) {}
 void OClip::OnFrameEvent(int, int) {}

@@ -285,6 +285,26 @@ std::string HandMadeCipher(std::string plain, const char* key)
     return plain;
 }
 
+// Whole blocks are deciphered several at a time and in runs: every length
+// around those groupings, into another buffer and in place, must give what
+// the one-block cipher chained by hand gave.
+TEST(DecryptBuffer, MatchesTheBlockCipherChainedByHand)
+{
+    for (int blocks : {1, 3, 4, 5, 63, 64, 65, 129, 200}) {
+        std::string plain(static_cast<size_t>(blocks) * 8, '\0');
+        for (size_t i = 0; i < plain.size(); ++i)
+            plain[i] = static_cast<char>(i * 37 + i / 8);
+        plain.back() = 3;
+        std::string cipher = HandMadeCipher(plain, levelFileKey);
+        const int expected = blocks * 8 - 8 + 3;
+        std::string out(plain.size(), '\0');
+        EXPECT_EQ(DecryptBuffer(cipher.data(), static_cast<int>(cipher.size()), out.data(), static_cast<int>(out.size()), levelFileKey), expected) << blocks;
+        EXPECT_EQ(out, plain) << blocks;
+        EXPECT_EQ(DecryptBuffer(cipher.data(), static_cast<int>(cipher.size()), cipher.data(), static_cast<int>(cipher.size()), levelFileKey), expected) << blocks;
+        EXPECT_EQ(cipher, plain) << blocks << " in place";
+    }
+}
+
 TEST_F(EncryptedFileTest, CountByteOutsideZeroToSevenIsRefused)
 {
     // Each file carries the CRC of the bytes its count claims (as far as they

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+// The files of the game's data set, by path relative to the game's working
+// directory, built in memory and then written out. Paths that belong to
+// the player ("Zorblat2.dat", anything under "custom/") are refused.
+class DataSet {
+public:
+    // Throws std::logic_error for a path given twice or one of the player's.
+    void Add(const std::string& path, std::string bytes);
+    const std::map<std::string, std::string>& Files() const { return files; }
+    size_t TotalBytes() const;
+
+    // Writes every file under dir (creating folders), each whole; a file
+    // that already holds the same bytes is left alone. Returns the number
+    // of files written; throws std::runtime_error on failure.
+    int WriteTo(const std::string& dir) const;
+
+    static bool IsPlayersPath(const std::string& path);
+
+private:
+    std::map<std::string, std::string> files;
+};
+
+// One independent part of the data set (the start-up art, the sounds, the
+// main configuration, ...). Later parts (tiles, sprites, levels, demos)
+// are new entries of the producer list.
+struct DataProducer {
+    const char* name;
+    void (*produce)(DataSet& out);
+};
+
+// Every producer, in the order they run.
+const std::vector<DataProducer>& DataProducers();
+
+// Runs every producer into a fresh data set.
+DataSet BuildDataSet();
