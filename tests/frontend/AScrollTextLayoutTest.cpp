@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -406,6 +407,34 @@ TEST_F(Layout, HugeNumbersAndLongTagsStayInBounds)
     EXPECT_EQ(view->pictures.count(longName), 1u);
     view->Render(0, false);
     view->Render(7, true);
+}
+
+TEST_F(Layout, LongTagSoupLaysOutAndRenders)
+{
+    const char* const pieces[] = {"<b>", "</b>", "<i>", "</I>", "<u>", "</u>", "<sh>", "</sh>", "<normal>", "<inverse>",
+        "<font_size_8>", "<font_size_40>", "</font_size>", "<left>", "<right>", "<center>", "<justify>", "<left_clip>",
+        "<right_clip>", "<br>", "<tab>", "\t", "\n", " ", "  ", "word", "WWWWWWWWWWWWWWWWWWWW", "<pic_up_a>",
+        "<pic_down_T>", "<pic_center_W>", "<pic_up_", "<pic_up_>", "<add_clip_", "<add_clip_c_none>", "<add_jpeg_j_",
+        "<add_clip__>", "<", ">", "<<", ">>", "_", "<pic_up_c>", "<pic_down_j>", "<font_size_", "\xFF", "x<y>z"};
+    std::mt19937 random(12);
+    std::string soup;
+    while (soup.size() < 40000)
+        soup += pieces[random() % (sizeof pieces / sizeof pieces[0])];
+    for (int box : {0, 7, 64, 300}) {
+        for (TextAlignMode mode : {TextAlignMode::Justify, TextAlignMode::RightClip, TextAlignMode::Center}) {
+            auto view = View(box, 120);
+            view->AddPicture("a", Picture(4, 4, 0x00FF00));
+            view->AddPicture("T", Picture(8, 90, 0x0000FF));
+            view->AddPicture("W", Picture(600, 12, 0xFFFF00));
+            view->SetText(soup, mode, false);
+            ASSERT_FALSE(view->lines.empty());
+            for (const AScrollString* line : view->lines)
+                ASSERT_FALSE(line->words.empty());
+            view->Render(0, false);
+            view->Render(view->TotalHeight() / 2, true);
+            EXPECT_EQ(view->style.pointSize, 12);
+        }
+    }
 }
 
 }  // namespace
