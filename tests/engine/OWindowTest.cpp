@@ -8,11 +8,15 @@
 #include <string>
 #include <vector>
 
+#include "engine/DibSection.h"
+#include "engine/OBitmap.h"
 #include "engine/OControl.h"
 #include "platform/PlatformEvents.h"
 #include "platform/PlatformWindow.h"
 #include "tests/support/ScriptedClipboard.h"
+#include "tests/support/PixelAccess.h"
 #include "tests/support/ScriptedEventSource.h"
+#include "tests/support/TestWindow.h"
 
 namespace {
 
@@ -389,5 +393,61 @@ TEST(OWindowCreateDeathTest, ClassThatCannotBeRegisteredSaysSo)
         },
         ::testing::ExitedWithCode(0), "Error: Can't register window class\n");
 }
+
+// --- blits of images ---------------------------------------------------------
+
+// A 5 x 4 image, on a surface of its own or at column 2 of a shared strip,
+// blitted at (10, 20) whole or by the image rectangle (1, 1)-(4, 3).
+struct ImageBlitCase {
+    const char* name;
+    bool onStrip;
+    bool part;
+};
+
+void PrintTo(const ImageBlitCase& c, std::ostream* os) { *os << c.name; }
+
+const ImageBlitCase imageBlitCases[] = {
+    {"OwnSurfaceSubRectangle", false, true},
+    {"OwnSurfaceWhole", false, false},
+    {"StripImageSubRectangle", true, true},
+};
+
+class OWindowImageBlitTest : public ::testing::TestWithParam<ImageBlitCase> {};
+
+TEST_P(OWindowImageBlitTest, ImagePixelsLandAtTheirWindowPixels)
+{
+    const ImageBlitCase& c = GetParam();
+    TestWindow window;
+    ASSERT_TRUE(window.Open(64, 48, 0x102030));
+    DibSection* strip = nullptr;
+    if (c.onStrip) {
+        strip = new DibSection();
+        ASSERT_TRUE(strip->Create(9, 4));
+    }
+    OBitmap neighbour(2, 4, strip);  // fills the strip's first columns
+    neighbour.fillColour = 0xEEEEEE;
+    neighbour.Fill(nullptr);
+    OBitmap image(5, 4, strip);
+    auto colour = [](int u, int v) { return ((0x20 * (u + 1)) << 16) | ((0x30 * (v + 1)) << 8) | 0x0F; };
+    for (int v = 0; v < 4; ++v)
+        for (int u = 0; u < 5; ++u)
+            SetPixel(image, u, v, colour(u, v));
+
+    const tagRECT rect{1, 1, 4, 3};
+    window.Blit(&image, 10, 20, c.part ? &rect : nullptr);
+
+    const tagRECT copied = c.part ? rect : tagRECT{0, 0, 5, 4};
+    for (int y = 0; y < 48; ++y) {
+        for (int x = 0; x < 64; ++x) {
+            const int u = x - 10;
+            const int v = y - 20;
+            const bool inside = u >= copied.left && u < copied.right && v >= copied.top && v < copied.bottom;
+            ASSERT_EQ(window.Pixel(x, y), inside ? colour(u, v) : 0x102030) << x << "," << y;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, OWindowImageBlitTest, ::testing::ValuesIn(imageBlitCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
