@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/OEngine.h"
 #include "frontend/AScrollText.h"
 #include "tests/frontend/ScrollTextFixture.h"
 #include "tests/support/PixelAccess.h"
@@ -305,6 +306,26 @@ TEST_F(Render, PicturesAndTabs)
         if (TopRowOf(*view->canvas, kRed, c, c + 1) >= 0)
             firstRed = c;
     EXPECT_EQ(firstRed, left);
+}
+
+TEST_F(Render, ScreenRepaintsTheViewAfterEachRender)
+{
+    OEngine screen(nullptr, 0, 0, 200, 100);
+    AScrollText view(nullptr, 12, 8, 60, 20, "first", TextAlignMode::Left, false, 0);
+    std::vector<tagRECT> rects;
+    screen.CollectDirtyRects(&view, rects);
+    rects.clear();
+    screen.CollectDirtyRects(&view, rects);
+    ASSERT_TRUE(rects.empty()) << "drawn and unchanged";
+
+    view.SetText("second", TextAlignMode::Left, false);
+    view.Render(0, false);
+    screen.CollectDirtyRects(&view, rects);
+    ASSERT_EQ(rects.size(), 1u);
+    EXPECT_EQ(rects[0].left, 12);
+    EXPECT_EQ(rects[0].top, 8);
+    EXPECT_EQ(rects[0].right, 72);
+    EXPECT_EQ(rects[0].bottom, 28);
 }
 
 }  // namespace
