@@ -16,7 +16,8 @@
 namespace {
 
 struct Glyph {
-    bool loaded = false;
+    bool measured = false;  // advance known
+    bool rendered = false;  // coverage known
     int advance = 0;
     int left = 0;    // bitmap origin relative to the pen, x to the right
     int top = 0;     // and y up from the baseline
@@ -27,6 +28,7 @@ struct Glyph {
 
 struct Font {
     FT_Face face = nullptr;
+    int pixels = 0;
     int ascender = 0;
     int descender = 0;        // positive, below the baseline
     int underlineTop = 0;     // rows below the box's top
@@ -67,8 +69,7 @@ public:
     ~FontCache()
     {
         for (auto& entry : fonts_)
-            if (entry.second && entry.second->face)
-                FT_Done_Face(entry.second->face);
+            Close(entry.second.font.get());
         fonts_.clear();
         if (library_)
             FT_Done_FreeType(library_);
@@ -76,21 +77,47 @@ public:
             FcConfigDestroy(config_);
     }
 
+    // The font stays valid until the next call.
     Font* Get(const FontSpec& spec)
     {
         int pixels = FontRasteriser::PixelSize(spec.pointSize);
         Key key{Lower(spec.faceName), pixels, (spec.bold ? 1 : 0) | (spec.italic ? 2 : 0) | (spec.underline ? 4 : 0)};
+        ++clock_;
         auto found = fonts_.find(key);
-        if (found != fonts_.end())
-            return found->second.get();
+        if (found != fonts_.end()) {
+            found->second.lastUse = clock_;
+            return found->second.font.get();
+        }
+        // Texts can ask for any size: keep only the fonts used most recently.
+        if (fonts_.size() >= kMaxFonts) {
+            auto oldest = fonts_.begin();
+            for (auto it = fonts_.begin(); it != fonts_.end(); ++it)
+                if (it->second.lastUse < oldest->second.lastUse)
+                    oldest = it;
+            Close(oldest->second.font.get());
+            fonts_.erase(oldest);
+        }
         std::unique_ptr<Font> font = Open(std::get<0>(key), pixels, spec);
         Font* result = font.get();
-        fonts_.emplace(std::move(key), std::move(font));  // a failure is remembered too
+        fonts_.emplace(std::move(key), Entry{std::move(font), clock_});  // a failure is remembered too
         return result;
     }
 
+    size_t Size() const { return fonts_.size(); }
+
 private:
     using Key = std::tuple<std::string, int, int>;
+    struct Entry {
+        std::unique_ptr<Font> font;
+        uint64_t lastUse = 0;
+    };
+    static constexpr size_t kMaxFonts = 32;
+
+    static void Close(Font* font)
+    {
+        if (font && font->face)
+            FT_Done_Face(font->face);
+    }
 
     std::unique_ptr<Font> Open(const std::string& lowerName, int pixels, const FontSpec& spec)
     {
@@ -110,6 +137,7 @@ private:
         if (!Resolve(config_, family, spec.bold, spec.italic, &file, &index))
             return nullptr;
         auto font = std::make_unique<Font>();
+        font->pixels = pixels;
         if (FT_New_Face(library_, file.c_str(), index, &font->face) != 0) {
             font->face = nullptr;
             return nullptr;
@@ -167,7 +195,8 @@ private:
 
     FT_Library library_ = nullptr;
     FcConfig* config_ = nullptr;
-    std::map<Key, std::unique_ptr<Font>> fonts_;
+    std::map<Key, Entry> fonts_;
+    uint64_t clock_ = 0;
 };
 
 FontCache& Cache()
@@ -176,21 +205,32 @@ FontCache& Cache()
     return cache;
 }
 
-const Glyph& GlyphOf(Font& font, uint8_t byte)
+// Glyph images are kept for text sizes; huge sizes are rendered per use so
+// that a text cannot fill memory with them.
+constexpr int kMaxCachedPixels = 160;
+
+int AdvanceOf(Font& font, uint8_t byte)
 {
     Glyph& g = font.glyphs[byte];
-    if (g.loaded)
-        return g;
-    g.loaded = true;
+    if (!g.measured) {
+        g.measured = true;
+        if (FT_Load_Char(font.face, CodePoint(byte), FT_LOAD_DEFAULT | FT_LOAD_NO_BITMAP) == 0)
+            g.advance = RoundedPixels(font.face->glyph->advance.x);
+    }
+    return g.advance;
+}
+
+void RenderGlyph(Font& font, uint8_t byte, Glyph& g)
+{
+    g.rendered = true;
     FT_Face face = font.face;
     if (FT_Load_Char(face, CodePoint(byte), FT_LOAD_DEFAULT | FT_LOAD_NO_BITMAP) != 0)
-        return g;
-    g.advance = RoundedPixels(face->glyph->advance.x);
+        return;
     if (FT_Render_Glyph(face->glyph, FT_RENDER_MODE_NORMAL) != 0)
-        return g;
+        return;
     const FT_Bitmap& bitmap = face->glyph->bitmap;
     if (bitmap.pixel_mode != FT_PIXEL_MODE_GRAY || bitmap.rows == 0 || bitmap.width == 0)
-        return g;
+        return;
     g.left = face->glyph->bitmap_left;
     g.top = face->glyph->bitmap_top;
     g.width = static_cast<int>(bitmap.width);
@@ -203,6 +243,20 @@ const Glyph& GlyphOf(Font& font, uint8_t byte)
         for (int c = 0; c < g.width; ++c)
             g.coverage[static_cast<size_t>(r) * g.width + c] = static_cast<uint8_t>(row[c] * 255 / levels);
     }
+}
+
+// The glyph's image: the cached one, or for huge sizes one rendered into
+// scratch.
+const Glyph& ImageOf(Font& font, uint8_t byte, Glyph& scratch)
+{
+    Glyph& g = font.glyphs[byte];
+    if (font.pixels > kMaxCachedPixels) {
+        scratch = Glyph{};
+        RenderGlyph(font, byte, scratch);
+        return scratch;
+    }
+    if (!g.rendered)
+        RenderGlyph(font, byte, g);
     return g;
 }
 
@@ -210,7 +264,7 @@ int TextWidth(Font& font, const char* text)
 {
     int width = 0;
     for (const char* p = text; *p; ++p)
-        width += GlyphOf(font, static_cast<uint8_t>(*p)).advance;
+        width += AdvanceOf(font, static_cast<uint8_t>(*p));
     return width;
 }
 
@@ -287,15 +341,22 @@ bool FontRasteriser::Draw(const FontSpec& spec, const char* text, int x, int y,
     FillBox(target, x, y, x + width, y + cell, backgroundColour);
     int pen = x;
     int baseline = y + font->ascender;
+    Glyph scratch;
     for (const char* p = text; *p; ++p) {
-        const Glyph& g = GlyphOf(*font, static_cast<uint8_t>(*p));
+        const uint8_t byte = static_cast<uint8_t>(*p);
+        const Glyph& g = ImageOf(*font, byte, scratch);
         if (!g.coverage.empty())
             BlendGlyph(target, g, pen + g.left, baseline - g.top, textColour);
-        pen += g.advance;
+        pen += AdvanceOf(*font, byte);
     }
     if (spec.underline) {
         int top = y + font->underlineTop;
         FillBox(target, x, top, x + width, top + font->underlineThickness, textColour);
     }
     return true;
+}
+
+size_t FontRasteriser::OpenFonts()
+{
+    return Cache().Size();
 }

@@ -26,7 +26,8 @@ struct PixelTarget {
 
 // Single-line text without kerning. The text's box is the sum of the glyphs'
 // integer advances wide and the font's cell (ascender + descender) tall.
-// Bytes are read as Windows-1252 characters. Fonts are opened once and kept.
+// Bytes are read as Windows-1252 characters. Fonts are opened once and kept,
+// the most recently used few of them.
 class FontRasteriser {
 public:
     // Width and height of the text's box; false when no font can be opened
@@ -42,4 +43,7 @@ public:
 
     // The pixel size of a point size: MulDiv(pointSize, 96, 72).
     static int PixelSize(int pointSize);
+
+    // Fonts held open now (bounded whatever sizes a text asks for).
+    static size_t OpenFonts();
 };

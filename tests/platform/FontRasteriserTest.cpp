@@ -41,3 +41,40 @@ TEST(FontRasteriser, DrawClipsToTheTarget)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(FontRasteriser, FontsHeldStayBoundedAndHugeSizesStillDraw)
+{
+    FontSpec spec;
+    spec.faceName = "Arial";
+    spec.pointSize = 10;
+    int w10 = 0, h10 = 0;
+    ASSERT_TRUE(FontRasteriser::Measure(spec, "Zorblat", &w10, &h10));
+    // A text may ask for every size there is.
+    for (int points = 1; points <= 200; ++points) {
+        spec.pointSize = points;
+        int w = 0, h = 0;
+        ASSERT_TRUE(FontRasteriser::Measure(spec, "Zorblat", &w, &h));
+    }
+    EXPECT_LE(FontRasteriser::OpenFonts(), 64u);
+    spec.pointSize = 10;
+    int w = 0, h = 0;
+    ASSERT_TRUE(FontRasteriser::Measure(spec, "Zorblat", &w, &h));
+    EXPECT_EQ(w, w10);
+    EXPECT_EQ(h, h10);
+
+    // A huge glyph is drawn, clipped to a small target.
+    uint8_t buffer[40 * 40 * 3];
+    for (uint8_t& b : buffer)
+        b = 0x80;
+    PixelTarget target{buffer, 40 * 3, 40, 40};
+    spec.pointSize = 700;
+    ASSERT_TRUE(FontRasteriser::Draw(spec, "M", -60, -200, 0x000000, 0xFFFFFF, target));
+    int black = 0;
+    for (int i = 0; i < 40 * 40; ++i)
+        black += buffer[3 * i] == 0 && buffer[3 * i + 1] == 0 && buffer[3 * i + 2] == 0;
+    EXPECT_GT(black, 0);
+}
+
+}  // namespace
