@@ -1,8 +1,12 @@
 // The screens the main window builds when it is created and deletes when it
-// is destroyed. Until the program's screens exist, one plain screen stands
-// in for them: it shows the background colour.
+// is destroyed, and the shared clips and sounds loaded in between. Until the
+// program's screens exist, one plain screen stands in for them: it shows the
+// background colour.
 #include "engine/OEngine.h"
+#include "frontend/BackgroundClips.h"
+#include "frontend/ButtonClips.h"
 #include "frontend/OMainWindow.h"
+#include "frontend/UiSounds.h"
 
 namespace {
 
@@ -25,6 +29,11 @@ bool OMainWindow::OnCreate()
     BlankScreen->renderMode = RenderMode::DirtyRects;
     CurrentScreen = nullptr;
     BlankScreen->Activate(&CurrentScreen);
+
+    // With the first screen shown: a missing clip file ends the program here.
+    LoadBackgroundClips();
+    LoadButtonClips();
+    LoadUiSounds(this);
     return true;
 }
 
@@ -34,4 +43,6 @@ void OMainWindow::OnDestroy()
     ButtonDownScreen = nullptr;
     delete BlankScreen;
     BlankScreen = nullptr;
+    FreeButtonClips();
+    FreeBackgroundClips();
 }

@@ -9,12 +9,15 @@
 // Sizes follow the screens that place them: the main menu stacks 14 items
 // with 16-pixel gaps under its title in 600 pixels, so its items are
 // 200 x 20; the confirmations' buttons are 100 x 30; the help scroll bar is
-// 24 pixels wide.
+// 24 pixels wide: the help view scales the track into a copy with a
+// one-pixel border and sets the arrows and the thumb one pixel in, so they
+// cover the groove exactly.
 
 #include <cmath>
 #include <string>
 #include <vector>
 
+#include "frontend/ButtonClipIndex.h"
 #include "tools/Canvas.h"
 #include "tools/ClipWriter.h"
 #include "tools/DataSet.h"
@@ -36,35 +39,34 @@ struct ButtonEntry {
     int height;
 };
 
-// Index -> use: see the shared button table of the front end.
 constexpr ButtonEntry kButtons[] = {
-    {0, Kind::Button, "New game", 200, 20},
-    {1, Kind::Button, "Load game", 200, 20},
-    {2, Kind::Button, "Top 10", 200, 20},
-    {3, Kind::Button, "Web site", 200, 20},
-    {4, Kind::Button, "Save game", 200, 20},
-    {5, Kind::Button, "Help", 200, 20},
-    {6, Kind::Button, "Exit", 200, 20},
-    {7, Kind::ScoreBox, "", 330, 34},
-    {8, Kind::Button, "Demo", 200, 20},
-    {9, Kind::CheckBox, "Full screen", 200, 20},
-    {10, Kind::CheckBox, "Sound", 200, 20},
-    {11, Kind::CheckBox, "Custom levels", 200, 20},
-    {12, Kind::ArrowUp, "", 22, 22},
-    {13, Kind::ArrowDown, "", 22, 22},
-    {14, Kind::Button, "Previous", 100, 30},
-    {15, Kind::Button, "Next", 100, 30},
-    {16, Kind::Button, "OK", 100, 30},
-    {17, Kind::Button, "Cancel", 100, 30},
-    {18, Kind::Button, "Clear table", 200, 20},
-    {19, Kind::Thumb, "", 22, 40},
-    {20, Kind::Button, "Level editor", 200, 20},
-    {21, Kind::Button, "Continue", 200, 20},
-    {22, Kind::Button, "Home page", 110, 18},
-    {23, Kind::Button, "OK", 200, 20},
-    {24, Kind::Button, "Send score", 200, 20},
-    {25, Kind::Track, "", 24, 120},
-    {26, Kind::Button, "Slide show", 200, 20},
+    {ButtonClipIndex::NewGame, Kind::Button, "New game", 200, 20},
+    {ButtonClipIndex::LoadGame, Kind::Button, "Load game", 200, 20},
+    {ButtonClipIndex::Top10, Kind::Button, "Top 10", 200, 20},
+    {ButtonClipIndex::WebLink, Kind::Button, "Web site", 200, 20},
+    {ButtonClipIndex::SaveGame, Kind::Button, "Save game", 200, 20},
+    {ButtonClipIndex::Help, Kind::Button, "Help", 200, 20},
+    {ButtonClipIndex::Exit, Kind::Button, "Exit", 200, 20},
+    {ButtonClipIndex::ScoreBox, Kind::ScoreBox, "", 330, 34},
+    {ButtonClipIndex::Demo, Kind::Button, "Demo", 200, 20},
+    {ButtonClipIndex::FullScreenBox, Kind::CheckBox, "Full screen", 200, 20},
+    {ButtonClipIndex::SoundBox, Kind::CheckBox, "Sound", 200, 20},
+    {ButtonClipIndex::CustomLevelsBox, Kind::CheckBox, "Custom levels", 200, 20},
+    {ButtonClipIndex::ScrollUp, Kind::ArrowUp, "", 24, 22},
+    {ButtonClipIndex::ScrollDown, Kind::ArrowDown, "", 24, 22},
+    {ButtonClipIndex::Unused14, Kind::Button, "Previous", 100, 30},
+    {ButtonClipIndex::Unused15, Kind::Button, "Next", 100, 30},
+    {ButtonClipIndex::Yes, Kind::Button, "OK", 100, 30},
+    {ButtonClipIndex::No, Kind::Button, "Cancel", 100, 30},
+    {ButtonClipIndex::ClearTop10, Kind::Button, "Clear table", 200, 20},
+    {ButtonClipIndex::ScrollThumb, Kind::Thumb, "", 24, 40},
+    {ButtonClipIndex::LevelEditor, Kind::Button, "Level editor", 200, 20},
+    {ButtonClipIndex::Unused21, Kind::Button, "Continue", 200, 20},
+    {ButtonClipIndex::CornerLink, Kind::Button, "Home page", 110, 18},
+    {ButtonClipIndex::Ok, Kind::Button, "OK", 200, 20},
+    {ButtonClipIndex::SendReport, Kind::Button, "Send score", 200, 20},
+    {ButtonClipIndex::ScrollTrack, Kind::Track, "", 24, 120},
+    {ButtonClipIndex::SlideShow, Kind::Button, "Slide show", 200, 20},
 };
 
 Raster ButtonLook(const ButtonEntry& entry, Look look)
@@ -140,25 +142,31 @@ Raster ThumbLook(const ButtonEntry& entry, Look look)
     return canvas.Masked(UiStyle::kKeyColour);
 }
 
-// The groove the help view's scroll bar runs in; the view stretches it.
+// The groove the help view's scroll bar runs in. The view stretches it to
+// its own height without the mask, so it is opaque edge to edge: square
+// corners, and side edges only (nothing across that stretching would blur).
 Raster TrackLook(const ButtonEntry& entry)
 {
     Canvas canvas(entry.width, entry.height);
     cairo_t* cr = canvas.Context();
     const double w = entry.width;
     const double h = entry.height;
-    canvas.RoundedRectangle(0.5, 0.5, w - 1, h - 1, 7);
+    cairo_rectangle(cr, 0, 0, w, h);
     cairo_pattern_t* groove = cairo_pattern_create_linear(0, 0, w, 0);
     cairo_pattern_add_color_stop_rgb(groove, 0, 0.02, 0.04, 0.10);
     cairo_pattern_add_color_stop_rgb(groove, 0.5, 0.09, 0.13, 0.24);
     cairo_pattern_add_color_stop_rgb(groove, 1, 0.02, 0.04, 0.10);
     cairo_set_source(cr, groove);
-    cairo_fill_preserve(cr);
+    cairo_fill(cr);
     cairo_pattern_destroy(groove);
+    cairo_move_to(cr, 0.5, 0);
+    cairo_line_to(cr, 0.5, h);
+    cairo_move_to(cr, w - 0.5, 0);
+    cairo_line_to(cr, w - 0.5, h);
     canvas.SetColour(UiStyle::kPanelEdge);
     cairo_set_line_width(cr, 1);
     cairo_stroke(cr);
-    return canvas.Masked(UiStyle::kKeyColour);
+    return canvas.Flattened(0);
 }
 
 std::string ClipOf(const ButtonEntry& entry)
@@ -192,7 +200,7 @@ std::string ClipOf(const ButtonEntry& entry)
         // A frame clip on a surface of its own: the help view scales its frame.
         ClipWriter writer;
         writer.SetSharedSurface(false);
-        writer.AddSequence({{writer.AddImage(TrackLook(entry)), UiStyle::kKeyColour}});
+        writer.AddSequence({{writer.AddImage(TrackLook(entry)), kNoColourKey}});
         return writer.Bytes();
     }
     }

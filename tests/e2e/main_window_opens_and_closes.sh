@@ -1,9 +1,11 @@
 #!/bin/sh
-# The program opens its 800 x 600 window titled "Zorblat 2", shows the
-# background colour, and ends with exit code 0 when the window is closed.
+# With the data set the data builder writes, the program opens its 800 x 600
+# window titled "Zorblat 2", loads every shared clip and sound without a
+# fatal message, and ends with exit code 0 when the window is closed.
 set -u
 
 program="$ZORBLAT2_BINARY_DIR/zorblat2"
+builder="$ZORBLAT2_BINARY_DIR/tools/zorblat2-data"
 closer="$ZORBLAT2_BINARY_DIR/tests/e2e/zorblat2-closewindow"
 work=$(mktemp -d /tmp/zorblat2-e2e-XXXXXX)
 xvfb_pid=""
@@ -35,7 +37,7 @@ export DISPLAY
 unset WAYLAND_DISPLAY
 export SDL_VIDEODRIVER=x11
 
-mkdir -p "$work/run"
+"$builder" build "$work/run" >"$work/build.log" 2>&1 || fail "the data builder failed: $(cat "$work/build.log")"
 (cd "$work/run" && exec "$program") >"$work/out" 2>"$work/err" &
 program_pid=$!
 
@@ -62,4 +64,6 @@ done
 [ -n "$status" ] || fail "the program did not end when its window was closed"
 program_pid=""
 [ "$status" = "0" ] || fail "the program ended with status $status"
+# Messages go to the standard error stream as well as to their box.
+! grep -q "Error" "$work/err" || fail "the program reported an error"
 echo "PASS"

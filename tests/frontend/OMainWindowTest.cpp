@@ -7,9 +7,13 @@
 #include <string>
 
 #include "engine/OEngine.h"
+#include "frontend/BackgroundClips.h"
+#include "frontend/ButtonClips.h"
+#include "frontend/UiSounds.h"
 #include "platform/PlatformPresent.h"
 #include "platform/PlatformWindow.h"
 #include "platform/VirtualKeys.h"
+#include "tests/frontend/GameDataDir.h"
 #include "tests/support/ClipFixtures.h"
 #include "tests/support/ScriptedEventSource.h"
 
@@ -194,9 +198,24 @@ protected:
         OMainWindowTest::TearDown();
     }
 
+    GameDataDir data;  // created before the window: start-up loads from it
     ScriptedClock clock{5000};
     ScriptedEventSource input{clock};
 };
+
+TEST_F(OMainWindowLiveTest, CreateLoadsTheSharedClipsAndSoundsAndDestroyFreesTheClips)
+{
+    EXPECT_EQ(BackgroundClips.size(), 21u);
+    EXPECT_EQ(ButtonClips.size(), 27u);
+    EXPECT_EQ(UiSounds.sounds.size(), 19u);
+
+    window.OnDestroy();
+
+    EXPECT_TRUE(BackgroundClips.empty());
+    EXPECT_TRUE(ButtonClips.empty());
+    EXPECT_EQ(BackgroundClipsLoaded, 0);
+    EXPECT_EQ(ButtonClipsLoaded, 0);
+}
 
 TEST_F(OMainWindowLiveTest, F3MinimisesAndStillReachesTheScreen)
 {
@@ -240,6 +259,7 @@ TEST_F(OMainWindowLiveTest, PaintRepaintsTheStackBottomFirst)
 
 TEST(RunMainWindow, OpensThe800x600WindowTitledZorblat2AndEndsWithZeroWhenClosed)
 {
+    GameDataDir data;
     ScriptedClock clock{1000};
     ScriptedEventSource input{clock};
     QuitRequested = 1;  // the first tick closes the window

@@ -4,7 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/ClipFileWriter.h"
 #include "tests/support/ScratchDir.h"
+#include "tools/DataSet.h"
+#include "tools/Producers.h"
 #include "tools/Commands.h"
 
 namespace {
@@ -104,6 +107,79 @@ TEST(CommandsTest, RefusalsAndUsageErrors)
         } else {
             EXPECT_NE(run.err.find("usage:"), std::string::npos) << run.err;
         }
+    }
+}
+
+// Every field inspect prints comes from what the loader built: the
+// top-left key of -1, a plain key, a key that matches no pixel, offsets,
+// actions with their arguments and the mask of a masked kind.
+TEST(CommandsTest, InspectListsWhatTheLoaderBuilt)
+{
+    ClipFileWriter container;
+    container.images = {ClipImageEntry::Raw(3, 2, 0x112233), ClipImageEntry::Raw(5, 4, 0x445566, 4)};
+    container.sequences = {
+        {{1, 2, 0, -1, 0, 0, 0}},
+        {{0, 0, 1, 0x00FF00, 3, 1, 0}, {-3, 4, 0, -2, 1, 5, 6}},
+    };
+    ClipFileWriter frameClip;
+    frameClip.images = {ClipImageEntry::Raw(7, 1, 0x0000FF), ClipImageEntry::Raw(2, 9, 0x00FFFF, 4)};
+    const struct {
+        const char* name;
+        std::string bytes;
+        const char* listing;
+    } cases[] = {
+        {"container", container.Bytes(),
+         "clip sequences=2 frames=0 width=5 height=4\n"
+         "sequence 0 frames=1\n"
+         "frame 0 0 width=3 height=2 offset=1,2 key=1122867 action=0 args=0,0 mask=0\n"
+         "sequence 1 frames=2\n"
+         "frame 1 0 width=5 height=4 offset=0,0 key=65280 action=3 args=1,0 mask=1\n"
+         "frame 1 1 width=3 height=2 offset=-3,4 key=-2 action=1 args=5,6 mask=0\n"},
+        {"frame clip", frameClip.Bytes(),
+         "clip sequences=0 frames=2 width=7 height=9\n"
+         "sequence 0 frames=2\n"
+         "frame 0 0 width=7 height=1 offset=0,0 key=255 action=0 args=0,0 mask=0\n"
+         "frame 0 1 width=2 height=9 offset=0,0 key=65535 action=0 args=0,0 mask=1\n"},
+    };
+    ScratchDir dir;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        dir.Write("file.clp", c.bytes);
+        const Outcome run = Command({"inspect", dir.File("file.clp")});
+        EXPECT_EQ(run.code, 0);
+        EXPECT_EQ(run.out, c.listing);
+        EXPECT_EQ(run.err, "");
+    }
+}
+
+TEST(CommandsTest, InspectRefusesADamagedClipOfTheDataSet)
+{
+    DataSet set;
+    ProduceButtons(set);
+    ProduceSlides(set);
+    const std::string& button = set.Files().at("clp/but0.clp");
+    const std::string& slide = set.Files().at("clp/sld0.clp");
+    std::string badSignature = button;
+    badSignature[3] = '_';
+    const struct {
+        const char* name;
+        std::string bytes;
+    } cases[] = {
+        {"button cut in its pixels", button.substr(0, button.size() / 2)},
+        {"button without its last frame record", button.substr(0, button.size() - 4)},
+        {"slide cut in its JPEG data", slide.substr(0, slide.size() - 100)},
+        {"signature changed", badSignature},
+    };
+    ScratchDir dir;
+    dir.Write("whole.clp", button);
+    ASSERT_EQ(Command({"inspect", dir.File("whole.clp")}).code, 0);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        dir.Write("damaged.clp", c.bytes);
+        const Outcome run = Command({"inspect", dir.File("damaged.clp")});
+        EXPECT_EQ(run.code, 1);
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err.rfind("error: ", 0), 0u) << run.err;
     }
 }
 

@@ -208,9 +208,12 @@ TEST_F(StartupClipsTest, ScreensFitTheirPictures)
     EXPECT_LE(width(Background(7)) + 10 + width(Background(4)), 800);
     EXPECT_LE(width(Background(5)) + 10 + width(Background(19)), 800);
 
-    // The help view's scroll buttons sit inside the track.
-    EXPECT_LE(width(Button(12)) + 1, width(Button(25)));
-    EXPECT_LE(width(Button(19)) + 1, width(Button(25)));
+    // The help view scales the track to 440 inside a one-pixel border and
+    // sets its buttons one pixel in: they stay within the groove, and the
+    // thumb has room to travel between the arrows.
+    for (int i : {12, 13, 19})
+        EXPECT_LE(width(Button(i)), width(Button(25))) << "button " << i;
+    EXPECT_GT(442 - height(Button(12)) - height(Button(13)) - height(Button(19)), 0);
 }
 
 }  // namespace

@@ -1,0 +1,46 @@
+#include "frontend/BackgroundClips.h"
+
+#include "engine/DibSection.h"
+#include "engine/OClip.h"
+#include "frontend/BackgroundClipIndex.h"
+#include "frontend/SharedClipFile.h"
+
+std::vector<OClip*> BackgroundClips;
+uint8_t BackgroundClipsLoaded = 0;
+
+namespace {
+
+// A fatal load ends the process with the entries loaded so far still in the
+// table; they go with the table. Defined after it, so it runs first.
+struct ReleaseLeftovers {
+    ~ReleaseLeftovers()
+    {
+        for (OClip* clip : BackgroundClips)
+            delete clip;
+        BackgroundClips.clear();
+    }
+} releaseLeftovers;
+
+}  // namespace
+
+void LoadBackgroundClips()
+{
+    if (BackgroundClipsLoaded)
+        return;
+    for (int i = 0; i < BackgroundClipIndex::Count; ++i) {
+        OClip* clip = new OClip(static_cast<DibSection*>(nullptr));
+        BackgroundClips.push_back(clip);
+        LoadSharedClipFile(clip, "clp/bg%d.clp", i);
+    }
+    BackgroundClipsLoaded = 1;
+}
+
+void FreeBackgroundClips()
+{
+    if (!BackgroundClipsLoaded)
+        return;
+    for (OClip* clip : BackgroundClips)
+        delete clip;
+    BackgroundClips.clear();
+    BackgroundClipsLoaded = 0;
+}

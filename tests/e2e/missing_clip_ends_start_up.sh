@@ -1,0 +1,29 @@
+#!/bin/sh
+# Start-up without "clp/but7.clp" (a data set the data builder wrote, less
+# that file): the program names the file in its message and ends with exit
+# code 255.
+set -u
+
+program="$ZORBLAT2_BINARY_DIR/zorblat2"
+builder="$ZORBLAT2_BINARY_DIR/tools/zorblat2-data"
+work=$(mktemp -d /tmp/zorblat2-e2e-XXXXXX)
+trap 'rm -rf "$work"' EXIT
+
+fail() {
+    echo "FAIL: $*"
+    echo "--- program errors"; cat "$work/err" 2>/dev/null
+    exit 1
+}
+
+# No display is needed to reach the loaders: the dummy video driver will do.
+export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
+
+"$builder" build "$work/run" >"$work/build.log" 2>&1 || fail "the data builder failed: $(cat "$work/build.log")"
+rm "$work/run/clp/but7.clp"
+
+(cd "$work/run" && timeout 60 "$program") >"$work/out" 2>"$work/err"
+status=$?
+[ "$status" = "255" ] || fail "the program ended with status $status, not 255"
+grep -qx "Error: file clp/but7.clp not found!" "$work/err" || fail "no message naming clp/but7.clp"
+[ "$(grep -c "not found" "$work/err")" = "1" ] || fail "more than the one message"
+echo "PASS"
