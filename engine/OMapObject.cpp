@@ -1,0 +1,3 @@
+#include "engine/OMapObject.h"
+
+OMapObject::~OMapObject() = default;
