@@ -29,7 +29,13 @@ struct Mixer {
     Mix_Chunk* sharedChunk = nullptr;
 };
 
-Mixer mixer;
+// Never destroyed: sound banks that are globals themselves may release their
+// buffers after this file's statics would be gone.
+Mixer& TheMixer()
+{
+    static Mixer* const instance = new Mixer;
+    return *instance;
+}
 
 void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
 
@@ -52,8 +58,8 @@ void QuietAlsa()
 
 bool AcquireMixer()
 {
-    if (mixer.users > 0) {
-        ++mixer.users;
+    if (TheMixer().users > 0) {
+        ++TheMixer().users;
         return true;
     }
     QuietAlsa();
@@ -68,41 +74,41 @@ bool AcquireMixer()
     int channels = 0;
     Uint16 format = 0;
     Mix_QuerySpec(&rate, &format, &channels);
-    mixer.rate = rate;
-    mixer.channels = channels;
-    mixer.channelTaken.assign(static_cast<size_t>(Mix_AllocateChannels(-1)), false);
-    if (mixer.channelTaken.empty())
-        mixer.channelTaken.assign(static_cast<size_t>(Mix_AllocateChannels(1)), false);
-    mixer.channelTaken[kSharedChannel] = true;
-    mixer.users = 1;
+    TheMixer().rate = rate;
+    TheMixer().channels = channels;
+    TheMixer().channelTaken.assign(static_cast<size_t>(Mix_AllocateChannels(-1)), false);
+    if (TheMixer().channelTaken.empty())
+        TheMixer().channelTaken.assign(static_cast<size_t>(Mix_AllocateChannels(1)), false);
+    TheMixer().channelTaken[kSharedChannel] = true;
+    TheMixer().users = 1;
     return true;
 }
 
 void ReleaseMixer()
 {
-    if (--mixer.users > 0)
+    if (--TheMixer().users > 0)
         return;
     Mix_HaltChannel(-1);
-    if (mixer.sharedChunk)
-        Mix_FreeChunk(mixer.sharedChunk);
+    if (TheMixer().sharedChunk)
+        Mix_FreeChunk(TheMixer().sharedChunk);
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    mixer = Mixer();
+    TheMixer() = Mixer();
 }
 
 int TakeChannel()
 {
-    for (size_t i = 0; i < mixer.channelTaken.size(); ++i) {
-        if (!mixer.channelTaken[i]) {
-            mixer.channelTaken[i] = true;
+    for (size_t i = 0; i < TheMixer().channelTaken.size(); ++i) {
+        if (!TheMixer().channelTaken[i]) {
+            TheMixer().channelTaken[i] = true;
             return static_cast<int>(i);
         }
     }
-    const int count = static_cast<int>(mixer.channelTaken.size());
+    const int count = static_cast<int>(TheMixer().channelTaken.size());
     if (Mix_AllocateChannels(count * 2) != count * 2)
         return -1;
-    mixer.channelTaken.resize(static_cast<size_t>(count) * 2, false);
-    mixer.channelTaken[static_cast<size_t>(count)] = true;
+    TheMixer().channelTaken.resize(static_cast<size_t>(count) * 2, false);
+    TheMixer().channelTaken[static_cast<size_t>(count)] = true;
     return count;
 }
 
@@ -134,12 +140,12 @@ AudioDevice::~AudioDevice()
 
 int AudioDevice::SampleRate() const
 {
-    return mixer.rate;
+    return TheMixer().rate;
 }
 
 int AudioDevice::Channels() const
 {
-    return mixer.channels;
+    return TheMixer().channels;
 }
 
 AudioBuffer* AudioDevice::CreateBuffer(const WaveFormat& format, uint64_t size)
@@ -151,13 +157,13 @@ AudioBuffer* AudioDevice::CreateBuffer(const WaveFormat& format, uint64_t size)
     SDL_AudioCVT cvt;
     if (SDL_BuildAudioCVT(&cvt, SourceFormat(format), static_cast<Uint8>(format.channels),
                           static_cast<int>(format.samplesPerSecond), AUDIO_S16SYS,
-                          static_cast<Uint8>(mixer.channels), mixer.rate) < 0 ||
+                          static_cast<Uint8>(TheMixer().channels), TheMixer().rate) < 0 ||
         frames * frameSize * static_cast<uint64_t>(cvt.len_mult) > kMaxConversionBytes)
         return nullptr;
     const int channel = TakeChannel();
     if (channel < 0)
         return nullptr;
-    ++mixer.users;
+    ++TheMixer().users;
     auto* buffer = new AudioBuffer();
     buffer->format = format;
     buffer->channel = channel;
@@ -179,9 +185,9 @@ void AudioDevice::PlayWav(const uint8_t* bytes, size_t size, bool noStop)
     Mix_Chunk* chunk = Mix_LoadWAV_RW(stream, 1);
     if (!chunk)
         return;
-    if (mixer.sharedChunk)
-        Mix_FreeChunk(mixer.sharedChunk);  // halts the channel first
-    mixer.sharedChunk = chunk;
+    if (TheMixer().sharedChunk)
+        Mix_FreeChunk(TheMixer().sharedChunk);  // halts the channel first
+    TheMixer().sharedChunk = chunk;
     Mix_PlayChannel(kSharedChannel, chunk, 0);
 }
 
@@ -200,7 +206,7 @@ AudioBuffer::~AudioBuffer()
     Mix_HaltChannel(channel);
     if (chunk)
         Mix_FreeChunk(chunk);
-    mixer.channelTaken[static_cast<size_t>(channel)] = false;
+    TheMixer().channelTaken[static_cast<size_t>(channel)] = false;
     ReleaseMixer();
 }
 
@@ -224,7 +230,7 @@ bool AudioBuffer::Unlock()
     SDL_AudioCVT cvt;
     if (SDL_BuildAudioCVT(&cvt, SourceFormat(format), static_cast<Uint8>(format.channels),
                           static_cast<int>(format.samplesPerSecond), AUDIO_S16SYS,
-                          static_cast<Uint8>(mixer.channels), mixer.rate) < 0)
+                          static_cast<Uint8>(TheMixer().channels), TheMixer().rate) < 0)
         return false;
     const size_t workSize = source.size() * static_cast<size_t>(cvt.len_mult);
     std::vector<uint8_t> out(source);
