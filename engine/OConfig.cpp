@@ -485,6 +485,10 @@ int OConfig::Parse()
         AssignKind kind = ReadAssignment(position);
         if (kind == AssignKind::Error || position >= length)
             return fail();
+        // Every stored key carries its whole path: a hand-made text nesting
+        // blocks without end would multiply its size in memory.
+        if (prefix.size() + key.size() > maxKeyLength)
+            return fail();
         if (kind == AssignKind::Block) {
             prefix += key;
             prefix += '.';

@@ -68,8 +68,10 @@ public:
     int LoadFromFile(const char* path);
     int LoadFromString(const char* source);
     int LoadFromText(const char* source);
-    // Parses text into the tree, adding to what is there: 0 success, 1 failure.
+    // Parses text into the tree, adding to what is there: 0 success, 1 failure
+    // (also for a key path longer than maxKeyLength).
     int Parse();
+    static constexpr size_t maxKeyLength = 255;
 
     // The tree in nested text form (an empty tree gives the empty text).
     std::string SaveToText();

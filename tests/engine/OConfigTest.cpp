@@ -78,6 +78,26 @@ TEST(OConfigParse, Texts)
     }
 }
 
+TEST(OConfigParse, EndlessNestingFailsInsteadOfFillingMemory)
+{
+    // A key path may be as long as maxKeyLength, not longer: nesting blocks
+    // without end would store the growing path with every leaf.
+    const std::string name(OConfig::maxKeyLength - 2, 'k');
+    OConfig fits;
+    EXPECT_EQ(fits.LoadFromText(("a = { " + name + " = 1 }\n").c_str()), 0);
+    EXPECT_EQ(fits.GetInt(("a." + name).c_str(), 0), 1);
+
+    OConfig deep;
+    std::string text;
+    for (int i = 0; i < 2000; ++i)
+        text += "ab = {\n";
+    text += "x = 1\n";
+    EXPECT_EQ(deep.LoadFromText(text.c_str()), 1);
+    EXPECT_EQ(deep.error, 1);
+    for (const auto& [key, value] : deep.entries)
+        EXPECT_LE(key.size(), OConfig::maxKeyLength);
+}
+
 TEST(OConfigParse, ParseAddsAndLoadReplaces)
 {
     OConfig config;
