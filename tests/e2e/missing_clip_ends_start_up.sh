@@ -3,17 +3,10 @@
 # that file): the program names the file in its message and ends with exit
 # code 255.
 set -u
+. "$(dirname "$0")/lib/common.sh"
 
 program="$ZORBLAT2_BINARY_DIR/zorblat2"
 builder="$ZORBLAT2_BINARY_DIR/tools/zorblat2-data"
-work=$(mktemp -d /tmp/zorblat2-e2e-XXXXXX)
-trap 'rm -rf "$work"' EXIT
-
-fail() {
-    echo "FAIL: $*"
-    echo "--- program errors"; cat "$work/err" 2>/dev/null
-    exit 1
-}
 
 # No display is needed to reach the loaders: the dummy video driver will do.
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy

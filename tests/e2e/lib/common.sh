@@ -1,0 +1,51 @@
+# Shared by the end-to-end scripts: a scratch folder, a private X server and
+# waiting for a program to end. Source it after setting `set -u`.
+
+work=$(mktemp -d /tmp/zorblat2-e2e-XXXXXX)
+xvfb_pid=""
+program_pid=""
+
+cleanup() {
+    [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+    echo "FAIL: $*"
+    echo "--- program output"; cat "$work/out" 2>/dev/null
+    echo "--- program errors"; cat "$work/err" 2>/dev/null
+    exit 1
+}
+
+# A private X server on a display number it picks itself (written to fd 3);
+# the developer's display is never used.
+start_xvfb() {
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+    xvfb_pid=$!
+    for _ in $(seq 100); do
+        [ -s "$work/display" ] && break
+        sleep 0.1
+    done
+    [ -s "$work/display" ] || fail "Xvfb did not start"
+    DISPLAY=":$(cat "$work/display")"
+    export DISPLAY
+    unset WAYLAND_DISPLAY
+    export SDL_VIDEODRIVER=x11
+}
+
+# Waits up to ten seconds for $program_pid to end; sets `status` to its exit
+# status, or to "" when it is still running.
+wait_for_exit() {
+    status=""
+    for _ in $(seq 100); do
+        if ! kill -0 "$program_pid" 2>/dev/null; then
+            wait "$program_pid"
+            status=$?
+            program_pid=""
+            return
+        fi
+        sleep 0.1
+    done
+}
