@@ -39,7 +39,7 @@ private:
     DibSection* strip = nullptr;
     std::vector<ImageEntry> table;
     std::vector<char> plain;
-    int64_t pixels = 0;   // of every image read so far
+    int64_t pixels = 0;   // of the strip, or of every image read so far
 
     bool OpenStrip(int32_t word);
     bool ReadImage();
@@ -108,6 +108,10 @@ bool LoadPass::OpenStrip(int32_t word)
     if (width < 1 || height < 1 || height > maxImageSide ||
         width * height > int64_t{maxImageSide} * maxImageSide)
         return false;
+    // The strip is what the images cost: they all lie on it.
+    pixels = width * height;
+    if (pixels > pixelBudget)
+        return false;
     strip = new DibSection();
     if (!strip->Create(static_cast<int>(width), static_cast<int>(height))) {
         delete strip;
@@ -130,9 +134,11 @@ bool LoadPass::ReadImage()
     const int32_t kind = ClipFileReader::IntAt(record + 8);
     if (width < 1 || height < 1 || width > maxImageSide || height > maxImageSide)
         return false;
-    pixels += int64_t{width} * height;
-    if (pixels > pixelBudget)
-        return false;
+    if (!strip) {
+        pixels += int64_t{width} * height;
+        if (pixels > pixelBudget)
+            return false;
+    }
 
     OBitmap* image = new OBitmap(width, height, strip);
     table.push_back({image, false});

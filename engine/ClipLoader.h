@@ -23,8 +23,9 @@ class OClip;
 // when an image of the file lies on it, otherwise null. The strip belongs
 // to its images and goes with the last of them.
 //
-// pixelBudget bounds the pixels of all images of the file together; callers
-// that load many files in a row (a fuzzer) may want it smaller.
+// pixelBudget bounds the pixels a file costs: its strip's, or without a
+// strip those of all its images together. Callers that load many files in a
+// row (a fuzzer) may want it smaller.
 class ClipLoader {
 public:
     static bool Load(OClip* clip, ClipFileReader& in, int64_t pixelBudget = maxClipFilePixels);

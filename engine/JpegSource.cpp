@@ -61,7 +61,9 @@ boolean JpegFillInputBuffer(j_decompress_ptr cinfo)
         if (n > 0)
             std::memcpy(src->buffer, src->memoryData + src->memoryOffset, n);
         src->memoryOffset += static_cast<int>(n);
-    } else if (src->file) {
+    } else if (src->file && !std::feof(src->file) && !std::ferror(src->file)) {
+        // Not asked again once done: a damaged picture may skip far past the
+        // end, two bytes of fake end marker per fill.
         n = std::fread(src->buffer, 1, jpegSourceChunk, src->file);
     }
     if (n == 0) {

@@ -124,6 +124,38 @@ bool Playable(const WaveFormat& f)
            f.samplesPerSecond <= kMaxRate;
 }
 
+uint32_t Le32(const uint8_t* p)
+{
+    return uint32_t{p[0]} | uint32_t{p[1]} << 8 | uint32_t{p[2]} << 16 | uint32_t{p[3]} << 24;
+}
+
+// What PlayWav checks of a RIFF file before SDL's decoder sees it.
+struct WavChunks {
+    size_t overrunAt = 0;  // size field of the first chunk that runs past the end; 0: none
+    uint32_t held = 0;     // the bytes that chunk really has
+    uint32_t rate = 0;     // of the first format chunk; 0 without one
+};
+
+WavChunks ScanChunks(const uint8_t* bytes, size_t size)
+{
+    WavChunks scan;
+    size_t at = 12;
+    while (at < size && size - at >= 8) {
+        const uint64_t stated = Le32(bytes + at + 4);
+        const size_t held = size - at - 8;
+        if (std::memcmp(bytes + at, "fmt ", 4) == 0 && scan.rate == 0 && stated >= 8 && held >= 8)
+            scan.rate = Le32(bytes + at + 12);
+        if (stated > held) {
+            scan.overrunAt = at + 4;
+            scan.held = static_cast<uint32_t>(held);
+            break;
+        }
+        // Chunks of odd size are followed by a pad byte.
+        at += 8 + static_cast<size_t>(stated) + (stated & 1);
+    }
+    return scan;
+}
+
 }  // namespace
 
 AudioDevice* AudioDevice::Create()
@@ -179,6 +211,22 @@ void AudioDevice::PlayWav(const uint8_t* bytes, size_t size, bool noStop)
     if (!bytes || size < 12 || size > INT_MAX || std::memcmp(bytes, "RIFF", 4) != 0 ||
         std::memcmp(bytes + 8, "WAVE", 4) != 0)
         return;
+    // The rates of CreateBuffer, so that both modes play the same files. Far
+    // below them SDL's resampler sizes its buffers by the ratio of the
+    // rates, and a file of a few bytes would ask for gigabytes.
+    const WavChunks chunks = ScanChunks(bytes, size);
+    if (chunks.rate < kMinRate || chunks.rate > kMaxRate)
+        return;
+    // SDL's decoder allocates the size a chunk states before it reads the
+    // chunk: a chunk that runs past the end is cut to what the file holds,
+    // which the decoder then plays as it would have played the cut file.
+    std::vector<uint8_t> cut;
+    if (chunks.overrunAt) {
+        cut.assign(bytes, bytes + size);
+        for (int i = 0; i < 4; ++i)
+            cut[chunks.overrunAt + i] = static_cast<uint8_t>(chunks.held >> (8 * i));
+        bytes = cut.data();
+    }
     SDL_RWops* stream = SDL_RWFromConstMem(bytes, static_cast<int>(size));
     if (!stream)
         return;

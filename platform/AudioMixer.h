@@ -43,8 +43,10 @@ public:
 
     // Plays a whole WAV file from memory on the shared channel, replacing what
     // it plays; with noStop the call does nothing while that channel plays.
-    // Bytes that are no WAV the decoder can read play nothing and leave the
-    // channel alone. The bytes are decoded at once; the caller keeps them.
+    // Bytes that are no WAV the decoder can read, and files at a rate outside
+    // the range of CreateBuffer, play nothing and leave the channel alone; a
+    // chunk that states more bytes than the file holds plays what it holds.
+    // The bytes are decoded at once; the caller keeps them.
     void PlayWav(const uint8_t* bytes, size_t size, bool noStop);
     bool WavPlaying() const;
 

@@ -295,6 +295,27 @@ TEST(ClipLoad, AllImagesOfAFileShareOnePixelBudget)
     }
 }
 
+// A strip costs its whole size however little of it the images take, and
+// the images on it cost nothing more.
+TEST(ClipLoad, AFileWithAStripCostsTheStrip)
+{
+    const struct { const char* name; int images; int64_t budget; bool loads; } cases[] = {
+        {"strip within the budget", 1, 64 * 32, true},
+        {"strip over the budget", 1, 64 * 32 - 1, false},
+        {"images filling the strip", 4, 64 * 32, true},
+    };
+    for (const auto& c : cases) {
+        ClipFileWriter file;
+        file.surface = (64 << 16) | 32;
+        for (int i = 0; i < c.images; ++i)
+            file.images.push_back(ClipImageEntry::Raw(16, 32, kRed));
+        const std::string bytes = file.Bytes();
+        OClip clip;
+        EXPECT_EQ(ClipLoader::LoadFromMemory(&clip, bytes.data(), bytes.size(), c.budget), c.loads) << c.name;
+        EXPECT_EQ(clip.frames.size(), c.loads ? static_cast<size_t>(c.images) : 0u) << c.name;
+    }
+}
+
 TEST(ClipLoad, ASignatureWrongInAnyByteFails)
 {
     for (size_t i = 0; i < 12; ++i) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -230,6 +231,39 @@ TEST(JpegSource, SkipsAcrossChunks)
             EXPECT_EQ(f.cinfo.src->next_input_byte[0], block[c.next]);
         }
     }
+}
+
+// Read system calls of this process so far.
+uint64_t ReadCalls()
+{
+    std::ifstream io("/proc/self/io");
+    std::string key;
+    uint64_t value = 0;
+    while (io >> key >> value)
+        if (key == "syscr:")
+            return value;
+    return 0;
+}
+
+// A skip far past the end of a file takes a fill per two bytes of fake end
+// marker; none of them may go back to the file once it has ended (the C
+// library would make a system call for each).
+TEST(JpegSource, AFileAtItsEndIsNotReadAgain)
+{
+    ScratchDir dir;
+    dir.Write("ten", std::string(10, '\x11'));
+    FILE* file = std::fopen(dir.File("ten").c_str(), "rb");
+    ASSERT_NE(file, nullptr);
+    SourceFixture f;
+    JpegFileSource(&f.cinfo, file);
+    (*f.cinfo.src->init_source)(&f.cinfo);
+    ASSERT_EQ(f.Fill(), 10u);
+    const uint64_t before = ReadCalls();
+    (*f.cinfo.src->skip_input_data)(&f.cinfo, 60000);   // 30000 fills
+    EXPECT_LT(ReadCalls() - before, 100u);
+    ASSERT_EQ(f.Fill(), 2u);
+    EXPECT_EQ(f.cinfo.src->next_input_byte[1], JPEG_EOI);
+    std::fclose(file);
 }
 
 TEST(JpegSource, APictureOfExactlyOneChunkNeedsNoFakeEnd)

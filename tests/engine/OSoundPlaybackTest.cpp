@@ -3,9 +3,13 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <fstream>
 #include <optional>
 #include <ostream>
 #include <string>
+
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include "engine/OSound.h"
 #include "tests/support/DiskAudioCapture.h"
@@ -16,6 +20,29 @@ namespace {
 constexpr double kToneSeconds = 0.6;
 // Windows of DiskAudioCapture::kWindow frames a whole tone fills at 44.1 kHz.
 constexpr double kToneWindows = kToneSeconds * 44100 / DiskAudioCapture::kWindow;
+
+// Caps the process's address space a little above what it holds, so that a
+// request for gigabytes fails where the system would otherwise grant it.
+class AddressSpaceCap {
+public:
+    explicit AddressSpaceCap(uint64_t headroom)
+    {
+        getrlimit(RLIMIT_AS, &saved);
+        uint64_t pages = 0;
+        std::ifstream("/proc/self/statm") >> pages;
+        rlimit cap = saved;
+        cap.rlim_cur = static_cast<rlim_t>(pages * static_cast<uint64_t>(sysconf(_SC_PAGESIZE)) + headroom);
+        if (saved.rlim_cur != RLIM_INFINITY && cap.rlim_cur > saved.rlim_cur)
+            cap.rlim_cur = saved.rlim_cur;
+        setrlimit(RLIMIT_AS, &cap);
+    }
+    ~AddressSpaceCap() { setrlimit(RLIMIT_AS, &saved); }
+    AddressSpaceCap(const AddressSpaceCap&) = delete;
+    AddressSpaceCap& operator=(const AddressSpaceCap&) = delete;
+
+private:
+    rlimit saved{};
+};
 
 class OSoundPlaybackTest : public testing::Test {
 protected:
@@ -54,7 +81,8 @@ struct ToneCase {
     WavSpec spec;
     double leftHz;
     double rightHz;
-    bool truncated;  // states more data than the file holds: plays from memory
+    // Data the header states beyond the file's: such a file plays from memory.
+    uint32_t claimedBeyond;
 };
 
 void PrintTo(const ToneCase& c, std::ostream* os)
@@ -70,15 +98,20 @@ TEST_P(OSoundToneTest, ALoadedToneIsHeardAtItsPitchAndLength)
     const double seconds = 0.3;
     const std::vector<uint8_t> samples = ToneSamples(c.spec, seconds, c.leftHz, c.rightHz);
     std::optional<uint32_t> stated;
-    if (c.truncated)
-        stated = static_cast<uint32_t>(samples.size() + 4000);
+    if (c.claimedBeyond)
+        stated = static_cast<uint32_t>(samples.size() + c.claimedBeyond);
     const std::string path = dir.Write("tone.wav", WavFile(c.spec, samples, stated));
 
     OSound bank;
     ASSERT_TRUE(bank.SetDirectSound(nullptr, OSound::DirectSound));
     ASSERT_TRUE(bank.Load(1, path.c_str()));
-    EXPECT_EQ(bank.sounds.at(1).soundData == nullptr, c.truncated);
-    bank.Play(1, false);
+    EXPECT_EQ(bank.sounds.at(1).soundData == nullptr, c.claimedBeyond > 0);
+    {
+        // A claim of gigabytes must cost nothing like it, even where the
+        // system would grant the memory.
+        AddressSpaceCap cap(uint64_t{1} << 30);
+        bank.Play(1, false);
+    }
     const std::vector<int16_t> recorded = capture.Finish();
 
     for (int channel = 0; channel < 2; ++channel) {
@@ -94,10 +127,11 @@ TEST_P(OSoundToneTest, ALoadedToneIsHeardAtItsPitchAndLength)
 }
 
 INSTANTIATE_TEST_SUITE_P(Formats, OSoundToneTest,
-                         testing::Values(ToneCase{"Unsigned8BitMono11025", {1, 1, 11025, 8}, 440, 0, false},
-                                         ToneCase{"Signed16BitMono22050", {1, 1, 22050, 16}, 440, 0, false},
-                                         ToneCase{"Stereo44100", {1, 2, 44100, 16}, 440, 660, false},
-                                         ToneCase{"TruncatedFromMemory", {1, 1, 22050, 16}, 440, 0, true}),
+                         testing::Values(ToneCase{"Unsigned8BitMono11025", {1, 1, 11025, 8}, 440, 0, 0},
+                                         ToneCase{"Signed16BitMono22050", {1, 1, 22050, 16}, 440, 0, 0},
+                                         ToneCase{"Stereo44100", {1, 2, 44100, 16}, 440, 660, 0},
+                                         ToneCase{"TruncatedFromMemory", {1, 1, 22050, 16}, 440, 0, 4000},
+                                         ToneCase{"ClaimingGigabytesFromMemory", {1, 1, 22050, 16}, 440, 0, 0xFFF00000u}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 struct InterruptCase {
@@ -181,7 +215,7 @@ struct SilenceCase {
     bool directSound;
     uint8_t enabled;
     int playedId;
-    bool undecodable;  // id 1 holds bytes no decoder reads
+    WavSpec spec;  // of id 1's file: 4410 frames of a tone
 };
 
 void PrintTo(const SilenceCase& c, std::ostream* os)
@@ -194,9 +228,8 @@ class OSoundSilenceTest : public OSoundPlaybackTest, public testing::WithParamIn
 TEST_P(OSoundSilenceTest, NothingIsHeard)
 {
     const SilenceCase& c = GetParam();
-    const std::string path = c.undecodable
-                                 ? dir.Write("bad.wav", WavFile({0x1234, 1, 22050, 16}, std::vector<uint8_t>(8000, 7)))
-                                 : WriteTone("tone.wav", WavSpec{}, 0.2, 440);
+    // A tenth of the rate: a tone at any rate, even one sample a second.
+    const std::string path = WriteTone("tone.wav", c.spec, 4410.0 / c.spec.rate, c.spec.rate / 10.0);
     OSound bank;
     if (c.directSound) {
         ASSERT_TRUE(bank.SetDirectSound(nullptr, OSound::DirectSound));
@@ -216,10 +249,15 @@ TEST_P(OSoundSilenceTest, NothingIsHeard)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, OSoundSilenceTest,
-                         testing::Values(SilenceCase{"Disabled", true, 0, 1, false},
-                                         SilenceCase{"DisabledPlaySoundMode", false, 0, 1, false},
-                                         SilenceCase{"UnknownId", true, 1, 9, false},
-                                         SilenceCase{"UndecodableFromMemory", false, 1, 1, true}),
+                         testing::Values(SilenceCase{"Disabled", true, 0, 1, {}},
+                                         SilenceCase{"DisabledPlaySoundMode", false, 0, 1, {}},
+                                         SilenceCase{"UnknownId", true, 1, 9, {}},
+                                         SilenceCase{"UndecodableFromMemory", false, 1, 1, {0x1234, 1, 22050, 16}},
+                                         // Rates no buffer takes, in either mode: far
+                                         // below, the resampler asked for gigabytes.
+                                         SilenceCase{"RateOfOneFromMemory", false, 1, 1, {1, 1, 1, 8}},
+                                         SilenceCase{"RateBelowTheRangeFromMemory", false, 1, 1, {1, 1, 3999, 16}},
+                                         SilenceCase{"RateAboveTheRangeFromMemory", false, 1, 1, {1, 1, 192001, 16}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
