@@ -363,12 +363,13 @@ bool AScrollText::DefinePicture(const std::string& word, bool jpeg)
     const size_t underscore = rest.find('_');
     if (underscore == std::string::npos)
         return true;
-    // Without the closing character there is no file to cut out: a word.
-    if (underscore + 1 == rest.size())
-        return false;
+    // A name already defined is looked up before any file is cut out.
     const std::string name = rest.substr(0, underscore);
     if (name.empty() || pictures.count(name))
         return true;
+    // Without the closing character there is no file to cut out: a word.
+    if (underscore + 1 == rest.size())
+        return false;
     const std::string file = rest.substr(underscore + 1, rest.size() - underscore - 2);
     OBitmap* image = LoadPicture(file, jpeg);
     ownedBitmaps.push_back(image);
@@ -483,10 +484,12 @@ void AScrollText::LayOutParagraph(std::string_view text, const OTextStyle& start
                 p.line->words.push_back(NewWord(shown, w, picture != nullptr));
                 p.x += int64_t{w} + SpaceWidth(style);
             } else if (w > box) {
-                // An over-wide word is a line of its own.
+                // An over-wide word is a line of its own. That line is no
+                // new line of the paragraph: the word sits at the left edge
+                // when the line it left began with a picture.
                 if (!p.line->words.empty()) {
                     FinishLine(p, start, mode);
-                    p.NewLine();
+                    p.line = std::make_unique<AScrollString>();
                 }
                 p.line->words.push_back(NewWord(shown, w, picture != nullptr));
                 p.line->SetLayout(w, std::max(p.lineHeight, ownHeight), mode, p.valign, p.alignPictures,

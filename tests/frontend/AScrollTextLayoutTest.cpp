@@ -266,6 +266,27 @@ TEST_F(Layout, LeadingPictureIndentsTheFollowingLines)
         EXPECT_EQ(view->lines[i]->indent, 15) << "the picture's width plus 5, line " << i;
 }
 
+// An over-wide word right after a line that a picture began is laid out
+// before a new line is begun: it keeps that line's "picture first" and so
+// starts at the left edge; the lines after it start beside the picture.
+TEST_F(Layout, OverWideWordAfterALeadingPictureLineStartsAtTheEdge)
+{
+    const OTextStyle plain = Plain();
+    const int space = Extent(plain, " ").w;
+    const int box = 100;
+    const std::string filler = WordWiderThan(plain, box - space - 10);
+    const std::string huge = WordWiderThan(plain, box);
+    auto view = View(box, 300);
+    view->AddPicture("p", Picture(10, 10, 0xFF0000));
+    view->SetText("<pic_up_p>" + filler + " <pic_up_p> i " + huge + " i", TextAlignMode::Left, false);
+    const Lines expected = {{"", "[p]"}, {filler}, {"[p]", "i"}, {huge}, {"i"}};
+    ASSERT_EQ(Words(*view), expected);
+    const int indents[] = {0, 0, 0, 0, 15};
+    for (size_t i = 0; i < expected.size(); ++i)
+        EXPECT_EQ(view->lines[i]->indent, indents[i]) << "line " << i;
+    EXPECT_EQ(view->lines[3]->naturalWidth, Extent(plain, huge).w);
+}
+
 TEST_F(Layout, FontSizeEndReturnsToTheCallsStartingSize)
 {
     auto view = View(400, 100, Plain(12));
@@ -367,6 +388,8 @@ TEST_F(Layout, ShortPictureTags)
         {"<PIC_DOWN_", {"", "<PIC_DOWN_"}, 0},
         {"<pic_center_", {"", "<pic_center_"}, 0},
         {"<add_clip_p_", {"", "<add_clip_p_"}, 0},
+        // a name already defined is not looked at further: the tag is dropped
+        {"<add_clip_p_none> <add_clip_p_", {""}, 1},
         {"<add_jpeg_p_", {"", "<add_jpeg_p_"}, 0},
         // an empty name shows or defines nothing
         {"<pic_up_>", {""}, 0},
