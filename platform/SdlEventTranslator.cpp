@@ -218,7 +218,7 @@ void SdlEventTranslator::Key(const SDL_KeyboardEvent& key, PlatformWindow* windo
     const bool sys = !ctrl && (alt || vk == VK_MENU || vk == VK_F10);
     // Repeat count 1, the scan code, the context code (Alt down) and, for a
     // repeat or a release, the previous state.
-    const intptr_t scan = static_cast<intptr_t>(key.keysym.scancode & 0xFF) << 16 | (alt ? KeyAltDown : 0);
+    const intptr_t scan = (static_cast<intptr_t>(key.keysym.scancode & 0xFF) << 16) | (alt ? KeyAltDown : 0);
     if (key.type == SDL_KEYUP) {
         out->push_back(PlatformMessage{window, sys ? WM_SYSKEYUP : WM_KEYUP, static_cast<uintptr_t>(vk),
                                        static_cast<intptr_t>(0xC0000001u) | scan});
