@@ -34,6 +34,10 @@ constexpr unsigned WM_LBUTTONUP = 0x0202;
 constexpr unsigned WM_LBUTTONDBLCLK = 0x0203;
 constexpr unsigned WM_RBUTTONDOWN = 0x0204;
 constexpr unsigned WM_RBUTTONUP = 0x0205;
+constexpr unsigned WM_RBUTTONDBLCLK = 0x0206;  // no handler takes it
+
+// Key message lParam: the context code, set while Alt is down.
+constexpr intptr_t KeyAltDown = intptr_t{1} << 29;
 
 // WM_ACTIVATE wParam
 constexpr uintptr_t WA_INACTIVE = 0;

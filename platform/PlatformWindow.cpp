@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/PlatformWindowState.h"
+#include "platform/VirtualKeys.h"
 #include "platform/Windows1252.h"
 
 namespace {
@@ -329,7 +330,7 @@ intptr_t PlatformSendMessage(PlatformWindow* window, unsigned message, uintptr_t
     return window->procedure(window, message, wParam, lParam);
 }
 
-intptr_t PlatformDefWindowProc(PlatformWindow* window, unsigned message, uintptr_t wParam, intptr_t)
+intptr_t PlatformDefWindowProc(PlatformWindow* window, unsigned message, uintptr_t wParam, intptr_t lParam)
 {
     if (!PlatformIsWindow(window)) {
         return 0;
@@ -340,6 +341,11 @@ intptr_t PlatformDefWindowProc(PlatformWindow* window, unsigned message, uintptr
         break;
     case WM_PAINT:
         window->paintPending = false;
+        break;
+    case WM_SYSKEYDOWN:
+        if (wParam == VK_F4 && (lParam & KeyAltDown) != 0) {  // Alt+F4 closes the window
+            PlatformSendMessage(window, WM_SYSCOMMAND, SC_CLOSE, 0);
+        }
         break;
     case WM_SYSCOMMAND:
         switch (wParam & 0xFFF0) {

@@ -52,8 +52,8 @@ void PlatformGetDesktopSize(int* width, int* height);
 intptr_t PlatformSendMessage(PlatformWindow* window, unsigned message, uintptr_t wParam,
                              intptr_t lParam);
 // What a window does with a message its procedure leaves alone: WM_CLOSE
-// destroys it, WM_PAINT validates it, WM_SYSCOMMAND closes, minimises,
-// maximises or restores.
+// destroys it, WM_PAINT validates it, Alt+F4 (WM_SYSKEYDOWN) sends the
+// close command, WM_SYSCOMMAND closes, minimises, maximises or restores.
 intptr_t PlatformDefWindowProc(PlatformWindow* window, unsigned message, uintptr_t wParam,
                                intptr_t lParam);
 

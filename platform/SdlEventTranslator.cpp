@@ -71,6 +71,44 @@ int PunctuationKey(SDL_Scancode sc)
     }
 }
 
+// The control codes a key types, as the keyboard's control columns give
+// them: plain (and shifted), with Control, with Control and Shift; -1 for
+// none.
+int ControlCharacter(int vk, bool shift, bool ctrl)
+{
+    if (!ctrl) {
+        switch (vk) {
+        case VK_BACK: return 0x08;
+        case VK_TAB: return 0x09;
+        case VK_RETURN: return 0x0D;
+        case VK_ESCAPE: return 0x1B;
+        default: return -1;
+        }
+    }
+    if (vk >= 'A' && vk <= 'Z') {
+        return vk - 'A' + 1;
+    }
+    if (shift) {
+        switch (vk) {
+        case '2': return 0x00;
+        case '6': return 0x1E;
+        case VK_OEM_MINUS: return 0x1F;
+        default: return -1;
+        }
+    }
+    switch (vk) {
+    case VK_BACK: return 0x7F;
+    case VK_RETURN: return 0x0A;
+    case VK_ESCAPE: return 0x1B;
+    case VK_SPACE: return 0x20;
+    case VK_OEM_4: return 0x1B;
+    case VK_OEM_5:
+    case VK_OEM_102: return 0x1C;
+    case VK_OEM_6: return 0x1D;
+    default: return -1;
+    }
+}
+
 }  // namespace
 
 int SdlEventTranslator::VirtualKey(const SDL_Keysym& key)
@@ -178,7 +216,9 @@ void SdlEventTranslator::Key(const SDL_KeyboardEvent& key, PlatformWindow* windo
     const bool ctrl = (mod & KMOD_CTRL) != 0;
     // Keys pressed with Alt (and Alt itself, and F10) are system keys.
     const bool sys = !ctrl && (alt || vk == VK_MENU || vk == VK_F10);
-    const intptr_t scan = static_cast<intptr_t>(key.keysym.scancode & 0xFF) << 16;
+    // Repeat count 1, the scan code, the context code (Alt down) and, for a
+    // repeat or a release, the previous state.
+    const intptr_t scan = (static_cast<intptr_t>(key.keysym.scancode & 0xFF) << 16) | (alt ? KeyAltDown : 0);
     if (key.type == SDL_KEYUP) {
         out->push_back(PlatformMessage{window, sys ? WM_SYSKEYUP : WM_KEYUP, static_cast<uintptr_t>(vk),
                                        static_cast<intptr_t>(0xC0000001u) | scan});
@@ -187,22 +227,9 @@ void SdlEventTranslator::Key(const SDL_KeyboardEvent& key, PlatformWindow* windo
     const intptr_t lParam = 1 | scan | (key.repeat ? (intptr_t{1} << 30) : 0);
     out->push_back(PlatformMessage{window, sys ? WM_SYSKEYDOWN : WM_KEYDOWN, static_cast<uintptr_t>(vk), lParam});
 
-    // The characters Windows makes that SDL sends no text for.
-    if (alt && !ctrl) {
-        return;
-    }
-    int ch = -1;
-    if (vk == VK_BACK) {
-        ch = ctrl ? 0x7F : 0x08;
-    } else if (vk == VK_TAB && !ctrl) {
-        ch = 0x09;
-    } else if (vk == VK_RETURN) {
-        ch = ctrl ? 0x0A : 0x0D;
-    } else if (vk == VK_ESCAPE) {
-        ch = 0x1B;
-    } else if (ctrl && !alt && vk >= 'A' && vk <= 'Z') {
-        ch = vk - 'A' + 1;
-    }
+    // The characters Windows makes that SDL sends no text for; with Alt
+    // (and with Control and Alt, which only types what SDL sends) none.
+    const int ch = alt ? -1 : ControlCharacter(vk, (mod & KMOD_SHIFT) != 0, ctrl);
     if (ch >= 0) {
         out->push_back(PlatformMessage{window, WM_CHAR, static_cast<uintptr_t>(ch), lParam});
     }
@@ -249,20 +276,26 @@ void SdlEventTranslator::Button(const SDL_MouseButtonEvent& button, PlatformWind
     int x = button.x;
     int y = button.y;
     ClientFromWindow(window, &x, &y);
+    // The window class asks for double clicks: the second quick press of
+    // either button arrives as its double-click message.
     unsigned message = 0;
     if (button.button == SDL_BUTTON_LEFT) {
         if (down) {
-            message = doubleClick.Press(button.timestamp, x, y) ? WM_LBUTTONDBLCLK : WM_LBUTTONDOWN;
+            rightClicks.Reset();
+            message = leftClicks.Press(button.timestamp, x, y) ? WM_LBUTTONDBLCLK : WM_LBUTTONDOWN;
         } else {
             message = WM_LBUTTONUP;
         }
-    } else {
+    } else if (button.button == SDL_BUTTON_RIGHT) {
         if (down) {
-            doubleClick.Reset();
+            leftClicks.Reset();
+            message = rightClicks.Press(button.timestamp, x, y) ? WM_RBUTTONDBLCLK : WM_RBUTTONDOWN;
+        } else {
+            message = WM_RBUTTONUP;
         }
-        if (button.button == SDL_BUTTON_RIGHT) {
-            message = down ? WM_RBUTTONDOWN : WM_RBUTTONUP;
-        }
+    } else if (down) {
+        leftClicks.Reset();
+        rightClicks.Reset();
     }
     if (message != 0) {
         out->push_back(PlatformMessage{window, message, MouseKeys(), MakePointParam(x, y)});

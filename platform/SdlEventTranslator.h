@@ -26,7 +26,9 @@ private:
     void WindowEvent(const SDL_WindowEvent& event, PlatformWindow* window, std::deque<PlatformMessage>* out);
     uintptr_t MouseKeys() const;
 
-    DoubleClickRule doubleClick;
+    // One pair at a time: a press of another button breaks it.
+    DoubleClickRule leftClicks;
+    DoubleClickRule rightClicks;
     Uint16 mod = 0;         // modifiers of the latest key event
     Uint32 buttons = 0;     // SDL button mask of the latest mouse event
 };

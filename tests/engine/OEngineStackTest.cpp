@@ -148,6 +148,22 @@ TEST_F(OEngineStackTest, ActivatingTheCurrentScreenAgainKeepsTheStack)
     a.RedrawStack();  // would never end with a screen below itself
 }
 
+TEST_F(OEngineStackTest, SetRectRemakesOnlyABackBufferThatExists)
+{
+    EXPECT_TRUE(a.SetRect(3, 4, 16, 8));
+    EXPECT_EQ(a.backBuffer, nullptr);  // off the stack: none is made
+    EXPECT_EQ(a.originX, 3);
+    EXPECT_EQ(a.originY, 4);
+
+    a.Activate(&current);
+    EXPECT_TRUE(a.SetRect(5, 6, 12, 10));
+    ASSERT_NE(a.backBuffer, nullptr);
+    EXPECT_EQ(a.backBuffer->data->width, 12);
+    EXPECT_EQ(a.backBuffer->data->height, 10);
+    EXPECT_EQ(a.width, 12);
+    EXPECT_EQ(a.height, 10);
+}
+
 TEST_F(OEngineStackTest, RedrawStackPaintsTheScreensBelowBottomFirst)
 {
     StackScreen c{&window, &log, "C", 12, 12, 4, 4, 0xFF0000};

@@ -168,6 +168,7 @@ const DispatchCase dispatchCases[] = {
     {"LeftDoubleClick", WM_LBUTTONDBLCLK, 0, MakePointParam(3, 4), 0, {"ldbl 3 4"}},
     {"RightDown", WM_RBUTTONDOWN, 0, MakePointParam(5, 6), 0, {"rdown 5 6"}},
     {"RightUp", WM_RBUTTONUP, 0, MakePointParam(5, 6), 0, {"rup 5 6"}},
+    {"RightDoubleClickReachesNoHandler", WM_RBUTTONDBLCLK, 0, MakePointParam(5, 6), 0, {}},
     {"Activate", WM_ACTIVATE, WA_ACTIVE, 0, 0, {"activate"}},
     {"ShowWindowPaintsWithOwnContext", WM_SHOWWINDOW, 1, 0, 0, {"paint own-dc"}},
     {"PaintUsesThePaintContext", WM_PAINT, 0, 0, 0, {"paint paint-dc"}},
@@ -250,6 +251,34 @@ TEST_F(OWindowTest, SystemCommandsOutsideTheSwallowedThreeGetDefaultHandling)
     WindowProc(window.hwnd, WM_SYSCOMMAND, SC_CLOSE, 0);
     EXPECT_FALSE(PlatformIsWindow(window.hwnd));
 }
+
+struct SystemKeyCase {
+    const char* name;
+    uintptr_t key;
+    intptr_t lParam;
+    bool closes;
+};
+
+void PrintTo(const SystemKeyCase& c, std::ostream* os) { *os << c.name; }
+
+const SystemKeyCase systemKeyCases[] = {
+    {"AltF4Closes", VK_F4, KeyAltDown, true},
+    {"F4WithoutAltKeepsTheWindow", VK_F4, 0, false},
+    {"OtherAltKeyKeepsTheWindow", 'X', KeyAltDown, false},
+};
+
+class OWindowSystemKeyTest : public OWindowTest, public ::testing::WithParamInterface<SystemKeyCase> {};
+
+TEST_P(OWindowSystemKeyTest, OnlyAltF4ClosesTheWindow)
+{
+    const SystemKeyCase& c = GetParam();
+    WindowProc(window.hwnd, WM_SYSKEYDOWN, c.key, c.lParam);
+    EXPECT_EQ(PlatformIsWindow(window.hwnd), !c.closes);
+    EXPECT_TRUE(window.log.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, OWindowSystemKeyTest, ::testing::ValuesIn(systemKeyCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(OWindowTest, CloseDestroysTheWindowAndPostsQuit)
 {

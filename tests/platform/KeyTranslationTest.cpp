@@ -109,6 +109,25 @@ const KeyCase keyCases[] = {
       Down(SDLK_z, SDL_SCANCODE_Z, CTRL)},
      {KD('A'), CH(1), KD('C'), CH(3), KD('Z'), CH(26)}},
     {"ControlDigitTypesNothing", {Down(SDLK_1, SDL_SCANCODE_1, CTRL), Text("1")}, {KD('1')}},
+    {"ControlSpaceAndBracketsTypeTheirCodes",
+     {Down(SDLK_SPACE, SDL_SCANCODE_SPACE, CTRL), Down(SDLK_LEFTBRACKET, SDL_SCANCODE_LEFTBRACKET, CTRL),
+      Down(SDLK_BACKSLASH, SDL_SCANCODE_BACKSLASH, CTRL), Down(SDLK_RIGHTBRACKET, SDL_SCANCODE_RIGHTBRACKET, CTRL)},
+     {KD(32), CH(32), KD(0xDB), CH(0x1B), KD(0xDC), CH(0x1C), KD(0xDD), CH(0x1D)}},
+    {"ControlBackspaceAndEnterTypeTheirCodes",
+     {Down(SDLK_BACKSPACE, SDL_SCANCODE_BACKSPACE, CTRL), Down(SDLK_RETURN, SDL_SCANCODE_RETURN, CTRL)},
+     {KD(8), CH(0x7F), KD(13), CH(0x0A)}},
+    {"ControlShiftTypesOnlyItsOwnCodes",
+     {Down(SDLK_2, SDL_SCANCODE_2, CTRL | KMOD_LSHIFT), Down(SDLK_6, SDL_SCANCODE_6, CTRL | KMOD_LSHIFT),
+      Down(SDLK_MINUS, SDL_SCANCODE_MINUS, CTRL | KMOD_LSHIFT), Down(SDLK_b, SDL_SCANCODE_B, CTRL | KMOD_LSHIFT),
+      Down(SDLK_BACKSPACE, SDL_SCANCODE_BACKSPACE, CTRL | KMOD_LSHIFT),
+      Down(SDLK_RETURN, SDL_SCANCODE_RETURN, CTRL | KMOD_LSHIFT), Down(SDLK_SPACE, SDL_SCANCODE_SPACE, CTRL | KMOD_LSHIFT)},
+     {KD('2'), CH(0x00), KD('6'), CH(0x1E), KD(0xBD), CH(0x1F), KD('B'), CH(2), KD(8), KD(13), KD(32)}},
+    {"ShiftedEditingKeysStillType",
+     {Down(SDLK_TAB, SDL_SCANCODE_TAB, KMOD_LSHIFT), Down(SDLK_BACKSPACE, SDL_SCANCODE_BACKSPACE, KMOD_LSHIFT),
+      Down(SDLK_ESCAPE, SDL_SCANCODE_ESCAPE, KMOD_LSHIFT)},
+     {KD(9), CH(9), KD(8), CH(8), KD(27), CH(27)}},
+    {"ControlTabTypesNothing", {Down(SDLK_TAB, SDL_SCANCODE_TAB, CTRL)}, {KD(9)}},
+    {"ControlAltBackspaceTypesNothing", {Down(SDLK_BACKSPACE, SDL_SCANCODE_BACKSPACE, CTRL | ALT)}, {KD(8)}},
     {"AltLetterIsSystemKeyAndTypesNothing", {Down(SDLK_x, SDL_SCANCODE_X, ALT), Text("x")}, {SKD('X')}},
     {"AltEscapeTypesNothing", {Down(SDLK_ESCAPE, SDL_SCANCODE_ESCAPE, ALT)}, {SKD(27)}},
     {"ControlAltIsAltGrAndTypes", {Down(SDLK_e, SDL_SCANCODE_E, CTRL | KMOD_RALT), Text("\xE2\x82\xAC")},
@@ -138,5 +157,25 @@ TEST_P(KeyTranslationTest, MakesTheWindowsMessages)
 
 INSTANTIATE_TEST_SUITE_P(Cases, KeyTranslationTest, ::testing::ValuesIn(keyCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+
+namespace {
+
+TEST(KeyContextCode, IsSetOnlyWhileAltIsDown)
+{
+    SdlEventTranslator translator;
+    std::deque<PlatformMessage> out;
+    translator.Translate(Down(SDLK_F4, SDL_SCANCODE_F4, ALT), nullptr, &out);
+    translator.Translate(Up(SDLK_F4, SDL_SCANCODE_F4, ALT), nullptr, &out);
+    translator.Translate(Down(SDLK_F4, SDL_SCANCODE_F4), nullptr, &out);
+    ASSERT_EQ(out.size(), 3u);
+    EXPECT_EQ(out[0].message, WM_SYSKEYDOWN);
+    EXPECT_NE(out[0].lParam & KeyAltDown, 0);
+    EXPECT_EQ(out[1].message, WM_SYSKEYUP);
+    EXPECT_NE(out[1].lParam & KeyAltDown, 0);
+    EXPECT_EQ(out[2].message, WM_KEYDOWN);
+    EXPECT_EQ(out[2].lParam & KeyAltDown, 0);
+}
 
 }  // namespace

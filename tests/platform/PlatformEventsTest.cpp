@@ -14,7 +14,7 @@ std::vector<std::string> received;
 
 intptr_t RecordingProc(PlatformWindow* window, unsigned message, uintptr_t wParam, intptr_t lParam)
 {
-    if (message >= WM_MOUSEMOVE && message <= WM_RBUTTONUP) {
+    if (message >= WM_MOUSEMOVE && message <= WM_RBUTTONDBLCLK) {
         received.push_back(std::to_string(message) + " " + std::to_string(LowWord(lParam)) + "," +
                            std::to_string(HighWord(lParam)));
     }
@@ -44,12 +44,12 @@ protected:
         e.motion.y = y;
         SDL_PushEvent(&e);
     }
-    void Button(Uint32 type, int x, int y)
+    void Button(Uint32 type, int x, int y, Uint8 button = SDL_BUTTON_LEFT)
     {
         SDL_Event e{};
         e.type = type;
         e.button.windowID = SDL_GetWindowID(window->sdl);
-        e.button.button = SDL_BUTTON_LEFT;
+        e.button.button = button;
         e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
         e.button.x = x;
         e.button.y = y;
@@ -93,6 +93,25 @@ TEST_F(SdlQueueTest, QuickSecondPressArrivesAsDoubleClick)
     Pump();
     EXPECT_EQ(received, (std::vector<std::string>{M(WM_LBUTTONDOWN, 7, 7), M(WM_LBUTTONUP, 7, 7),
                                                   M(WM_LBUTTONDBLCLK, 7, 7), M(WM_LBUTTONUP, 7, 7)}));
+}
+
+TEST_F(SdlQueueTest, QuickSecondRightPressArrivesAsDoubleClickAndAnotherButtonBreaksThePair)
+{
+    const Uint32 down = SDL_MOUSEBUTTONDOWN;
+    const Uint32 up = SDL_MOUSEBUTTONUP;
+    Button(down, 7, 7, SDL_BUTTON_RIGHT);
+    Button(up, 7, 7, SDL_BUTTON_RIGHT);
+    Button(down, 7, 7, SDL_BUTTON_RIGHT);
+    Button(up, 7, 7, SDL_BUTTON_RIGHT);
+    Button(down, 7, 7, SDL_BUTTON_LEFT);
+    Button(down, 7, 7, SDL_BUTTON_RIGHT);
+    Button(down, 7, 7, SDL_BUTTON_MIDDLE);
+    Button(down, 7, 7, SDL_BUTTON_LEFT);
+    Pump();
+    EXPECT_EQ(received, (std::vector<std::string>{M(WM_RBUTTONDOWN, 7, 7), M(WM_RBUTTONUP, 7, 7),
+                                                  M(WM_RBUTTONDBLCLK, 7, 7), M(WM_RBUTTONUP, 7, 7),
+                                                  M(WM_LBUTTONDOWN, 7, 7), M(WM_RBUTTONDOWN, 7, 7),
+                                                  M(WM_LBUTTONDOWN, 7, 7)}));
 }
 
 TEST_F(SdlQueueTest, WithoutADisplayTheWindowCountsAsFocused)
