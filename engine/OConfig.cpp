@@ -56,10 +56,19 @@ int HexDigit(char c)
     return -1;
 }
 
-// Hex digits as a 32-bit pattern (0xFFFFFFFF reads as -1, as colours and
-// masks expect); more than 32 bits saturate. False when there is no digit.
+// Hex digits read as "%x" reads them: leading blanks, an optional sign and
+// an optional "0x" first. The digits give a 32-bit pattern (0xFFFFFFFF reads
+// as -1, as colours and masks expect; a sign negates it modulo 2^32); more
+// than 32 bits saturate. False when there is no digit.
 bool ParseHexInt(const char* p, const char* end, int& result)
 {
+    while (p < end && IsNumberSpace(*p))
+        ++p;
+    bool negative = false;
+    if (p < end && (*p == '+' || *p == '-'))
+        negative = *p++ == '-';
+    if (end - p >= 3 && p[0] == '0' && (p[1] == 'x' || p[1] == 'X') && HexDigit(p[2]) >= 0)
+        p += 2;
     unsigned long long value = 0;
     const char* start = p;
     for (; p < end && HexDigit(*p) >= 0; ++p) {
@@ -69,7 +78,8 @@ bool ParseHexInt(const char* p, const char* end, int& result)
     }
     if (p == start)
         return false;
-    result = static_cast<int>(static_cast<uint32_t>(value));
+    uint32_t bits = static_cast<uint32_t>(value);
+    result = static_cast<int>(negative ? 0u - bits : bits);
     return true;
 }
 

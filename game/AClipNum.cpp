@@ -29,7 +29,10 @@ AClipNum::AClipNum(OEngine* screen, OClip* digitClip, int value, int digits, dou
 AClipNum::~AClipNum()
 {
     for (auto it = digitClips.rbegin(); it != digitClips.rend(); ++it) {
-        if (screen != nullptr) {
+        // A place copied from an empty digit clip was refused by the screen's
+        // list, so nobody else would ever delete it.
+        const bool onScreen = (*it)->frameCount != 0 || (*it)->sequenceCount != 0;
+        if (screen != nullptr && onScreen) {
             screen->RemoveClip(*it, true);
         } else {
             delete *it;

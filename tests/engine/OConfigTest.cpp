@@ -120,6 +120,10 @@ TEST(OConfigGet, Int)
         {"12", 12}, {"  -7x", -7}, {"+3", 3}, {"abc", 0}, {"", 0},
         {"0x1F", 31}, {"0x1f", 31}, {"1F", 1}, {"0x", 99}, {"0xZ", 99},
         {"0xFFFFFF", 0xFFFFFF}, {"0xFFFFFFFF", -1}, {"0x1FFFFFFFF", -1},
+        // After the "0x" the text is read as "%x" reads it: blanks, a sign
+        // and one more "0x" may come first.
+        {"0x-1", -1}, {"0x+1F", 31}, {"0x-FFFFFFFF", 1}, {"0x 5", 5}, {"0x0x5", 5}, {"0x0X5", 5},
+        {"0x0xZ", 0}, {"0x-", 99}, {"0xx5", 99},
         {"2147483647", INT_MAX}, {"2147483648", INT_MAX}, {"99999999999999999999", INT_MAX},
         {"-2147483648", INT_MIN}, {"-99999999999999999999", INT_MIN},
     };

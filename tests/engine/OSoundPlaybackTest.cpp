@@ -62,8 +62,10 @@ protected:
     // still plays.
     void PlayOverFirst(OSound& bank, int second, bool interrupt)
     {
-        const uint64_t start = capture.FramesWritten();
+        // Counted from when the call returns: decoding the file for the
+        // shared channel takes a while on a loaded machine.
         bank.Play(1, false);
+        const uint64_t start = capture.FramesWritten();
         ASSERT_TRUE(capture.WaitForFrames(start + 10 * DiskAudioCapture::kWindow));
         ASSERT_LT(capture.FramesWritten() - start, 20 * DiskAudioCapture::kWindow)
             << "the machine stalled past the first sound";

@@ -140,4 +140,19 @@ TEST_F(AClipNumTest, DestructorTakesThePlacesOffTheScreen)
     EXPECT_EQ(screen.clips.size(), before);
 }
 
+TEST_F(AClipNumTest, WithoutADigitClipThePlacesStayOffTheScreenAndAreFreed)
+{
+    // The screen refuses empty clips, so the display owns the places alone
+    // (the sanitizer build reports them if they leak).
+    const size_t before = screen.clips.size();
+    {
+        AClipNum num(&screen, nullptr, 12, 3, 0, 0, 0, 0);
+        EXPECT_EQ(num.digitClips.size(), 3u);
+        EXPECT_EQ(screen.clips.size(), before);
+        num.SetValue(345, 1);
+        num.SetVisible(false);
+    }
+    EXPECT_EQ(screen.clips.size(), before);
+}
+
 }  // namespace
