@@ -91,12 +91,13 @@ OClip* OClip::AddSequence()
 
 OClip* OClip::AddFrame(OBitmap* image)
 {
-    if (!image)
-        return this;
+    // A container is emptied first, whatever the image.
     if (!sequences.empty()) {
         Clear();
         Reset();
     }
+    if (!image)
+        return this;
     width = std::max(width, image->data ? image->data->width : 0);
     height = std::max(height, image->data ? image->data->height : 0);
     frames.push_back(image);

@@ -33,6 +33,14 @@ struct Font {
     int descender = 0;        // positive, below the baseline
     int underlineTop = 0;     // rows below the box's top
     int underlineThickness = 1;
+    // Bounds of any glyph's ink around the pen and the baseline (y up),
+    // with room for hinting: a glyph drawn wholly outside a target is
+    // not rendered at all.
+    bool inkKnown = false;
+    int inkLeft = 0;
+    int inkRight = 0;
+    int inkTop = 0;
+    int inkBottom = 0;
     Glyph glyphs[256];
 };
 
@@ -62,6 +70,16 @@ std::string Lower(const char* s)
 int RoundedPixels(FT_Pos value26_6)
 {
     return static_cast<int>((value26_6 + (value26_6 >= 0 ? 32 : -32)) / 64);
+}
+
+int FloorPixels(FT_Pos value26_6)
+{
+    return static_cast<int>(value26_6 >= 0 ? value26_6 / 64 : -((-value26_6 + 63) / 64));
+}
+
+int CeilPixels(FT_Pos value26_6)
+{
+    return -FloorPixels(-value26_6);
 }
 
 class FontCache {
@@ -162,6 +180,15 @@ private:
             font->underlineTop = font->ascender + 1;
         }
         font->underlineTop = std::clamp(font->underlineTop, 0, std::max(0, cell - font->underlineThickness));
+        if (FT_IS_SCALABLE(face)) {
+            const FT_Size_Metrics& m = face->size->metrics;
+            const int margin = 2 + pixels / 8;
+            font->inkLeft = FloorPixels(FT_MulFix(face->bbox.xMin, m.x_scale)) - margin;
+            font->inkRight = CeilPixels(FT_MulFix(face->bbox.xMax, m.x_scale)) + margin;
+            font->inkBottom = FloorPixels(FT_MulFix(face->bbox.yMin, m.y_scale)) - margin;
+            font->inkTop = CeilPixels(FT_MulFix(face->bbox.yMax, m.y_scale)) + margin;
+            font->inkKnown = true;
+        }
         return font;
     }
 
@@ -344,6 +371,11 @@ bool FontRasteriser::Draw(const FontSpec& spec, const char* text, int x, int y,
     Glyph scratch;
     for (const char* p = text; *p; ++p) {
         const uint8_t byte = static_cast<uint8_t>(*p);
+        if (font->inkKnown && (pen + font->inkLeft >= target.width || pen + font->inkRight <= 0 ||
+                                  baseline - font->inkTop >= target.height || baseline - font->inkBottom <= 0)) {
+            pen += AdvanceOf(*font, byte);
+            continue;
+        }
         const Glyph& g = ImageOf(*font, byte, scratch);
         if (!g.coverage.empty())
             BlendGlyph(target, g, pen + g.left, baseline - g.top, textColour);

@@ -246,6 +246,14 @@ TEST(OClip, ShapesNeverMix)
     EXPECT_EQ(clip.frameCount, 1);
     clip.AddFrame(nullptr);
     EXPECT_EQ(clip.frameCount, 1);
+
+    OClip container;
+    AddFrames(*container.AddSequence(), 2);
+    container.x = 7;
+    container.AddFrame(nullptr);
+    EXPECT_TRUE(container.sequences.empty()) << "a container is emptied before the null image is ignored";
+    EXPECT_TRUE(container.frames.empty());
+    EXPECT_EQ(container.x, 0);
 }
 
 TEST(OClip, CopyFromSharesFramesAndTakesDefaults)

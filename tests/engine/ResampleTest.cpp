@@ -203,6 +203,43 @@ TEST(MakeZoomClip, GivesOneMaskedCentredFramePerSize)
     }
 }
 
+// An odd side is smoothed 2 x 2 on black and on white alike: the border
+// ring bleeds half into the first inner column and row, and the last inner
+// column and row spill half into the border; an even side keeps hard edges.
+TEST(MakeZoomClip, OddSidesAreSmoothedBeforeTheMask)
+{
+    const struct { int size; int side; int firstInner; int lastRing; } cases[] = {
+        {9, 11, 127, 127},
+        {8, 10, 0, 255},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.size);
+        OClip pair;
+        for (int background : {0x000000, 0xFFFFFF}) {
+            OBitmap* image = new OBitmap(24, 24, nullptr);
+            image->fillColour = 0xFF0000;
+            image->Fill(nullptr);
+            image->fillColour = background;
+            pair.AddFrame(image);
+        }
+        std::unique_ptr<OClip> zoom(MakeZoomClip(&pair, c.size, c.size, 1));
+        ASSERT_TRUE(zoom);
+        ASSERT_EQ(zoom->frames.size(), 1u);
+        OBitmap& f = *zoom->frames[0];
+        ASSERT_EQ(f.data->width, c.side);
+        ASSERT_NE(f.data->mask, nullptr);
+        const int mid = c.side / 2;
+        EXPECT_EQ(MaskAt(f, 0, mid), 255) << "the outer ring stays transparent";
+        EXPECT_EQ(MaskAt(f, mid, 0), 255);
+        EXPECT_NEAR(MaskAt(f, 1, mid), c.firstInner, 1);
+        EXPECT_NEAR(MaskAt(f, mid, 1), c.firstInner, 1);
+        EXPECT_NEAR(MaskAt(f, c.side - 1, mid), c.lastRing, 1);
+        EXPECT_NEAR(MaskAt(f, mid, c.side - 1), c.lastRing, 1);
+        EXPECT_EQ(MaskAt(f, mid, mid), 0);
+        EXPECT_TRUE(NearColour(PixelAt(f, c.side - 2, mid), 0xFF0000, 2)) << std::hex << PixelAt(f, c.side - 2, mid);
+    }
+}
+
 TEST(MakeZoomClip, NoSizesGiveAnEmptyClip)
 {
     Pair pair;

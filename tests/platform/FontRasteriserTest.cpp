@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <vector>
+
 namespace {
 
 TEST(FontRasteriser, PixelSizeIsMulDivOfPointsAtNinetySixDpi)
@@ -75,6 +78,44 @@ TEST(FontRasteriser, FontsHeldStayBoundedAndHugeSizesStillDraw)
     for (int i = 0; i < 40 * 40; ++i)
         black += buffer[3 * i] == 0 && buffer[3 * i + 1] == 0 && buffer[3 * i + 2] == 0;
     EXPECT_GT(black, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// A window onto part of a text drawn at full size must show exactly that
+// part: glyphs outside the window may be left out, no ink inside it.
+TEST(FontRasteriser, AWindowShowsExactlyItsPartOfTheText)
+{
+    constexpr int kW = 220, kH = 60;
+    const struct { const char* name; int points; bool italic; int left, top, width, height; } cases[] = {
+        {"right part", 10, false, 70, 0, 60, kH},
+        {"left part", 10, false, 0, 0, 9, kH},
+        {"italic overhang at the cut", 10, true, 31, 0, 40, kH},
+        {"top rows", 10, false, 0, 0, kW, 19},
+        {"bottom rows", 10, false, 0, 22, kW, 38},
+        {"one column inside a big glyph", 40, true, 57, 0, 1, kH},
+        {"one row of a big text", 40, false, 0, 41, kW, 1},
+    };
+    for (const auto& c : cases) {
+        FontSpec spec;
+        spec.faceName = "Arial";
+        spec.pointSize = c.points;
+        spec.italic = c.italic;
+        const int x = 3, y = 15;
+        std::vector<uint8_t> full(kW * kH * 3, 0x55);
+        PixelTarget whole{full.data(), kW * 3, kW, kH};
+        ASSERT_TRUE(FontRasteriser::Draw(spec, "Wolf jy Tq", x, y, 0x000000, 0xFFFFFF, whole));
+        std::vector<uint8_t> part(kW * kH * 3, 0x55);
+        PixelTarget window{part.data() + c.top * kW * 3 + c.left * 3, kW * 3, c.width, c.height};
+        ASSERT_TRUE(FontRasteriser::Draw(spec, "Wolf jy Tq", x - c.left, y - c.top, 0x000000, 0xFFFFFF, window));
+        int differ = 0;
+        for (int r = c.top; r < c.top + c.height; ++r)
+            for (int col = c.left; col < c.left + c.width; ++col)
+                differ += std::memcmp(&full[(r * kW + col) * 3], &part[(r * kW + col) * 3], 3) != 0;
+        EXPECT_EQ(differ, 0) << c.name;
+    }
 }
 
 }  // namespace
