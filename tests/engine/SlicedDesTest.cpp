@@ -63,6 +63,8 @@ TEST(SlicedDes, BatchesAgreeWithTheBlockCipher)
     for (const Way& way : ways) {
         for (size_t count = 0; count <= 300; ++count) {
             SCOPED_TRACE(way.name + ", " + std::to_string(count) + " blocks");
+            // Bit 0 of each key byte is parity: set, it keeps the string
+            // free of NULs without narrowing the keys.
             char key[9] = {};
             for (int i = 0; i < 8; ++i)
                 key[i] = static_cast<char>(byte() | 1);
