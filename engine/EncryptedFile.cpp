@@ -102,23 +102,27 @@ int DecryptBuffer(const void* src, int len, char* dst, int dstCap, const char* k
     cipher.SetKey(key);
     const uint8_t* cipherText = static_cast<const uint8_t*>(src);
     uint8_t* plain = reinterpret_cast<uint8_t*>(dst);
-    // Runs of blocks are deciphered together, from a copy so that src and
-    // dst may be the same buffer; each plain block is then XORed with the
-    // cipher block before it.
-    constexpr int runBlocks = 64;
-    uint8_t previous[8] = {};
+    // Runs of blocks are deciphered together (whole batches of the sliced
+    // cipher), from a copy so that src and dst may be the same buffer; each
+    // plain block is then XORed with the cipher block before it, which the
+    // copy keeps in front of the run.
+    constexpr int runBlocks = 512;
+    uint8_t chain[8 + 8 * runBlocks];
     uint8_t run[8 * runBlocks];
-    uint8_t kept[8 * runBlocks];
+    std::memset(chain, 0, 8);
     for (int offset = 0; offset < whole; offset += 8 * runBlocks) {
         const int bytes = whole - offset < 8 * runBlocks ? whole - offset : 8 * runBlocks;
-        std::memcpy(kept, cipherText + offset, static_cast<size_t>(bytes));
-        std::memcpy(run, kept, static_cast<size_t>(bytes));
+        std::memcpy(chain + 8, cipherText + offset, static_cast<size_t>(bytes));
+        std::memcpy(run, chain + 8, static_cast<size_t>(bytes));
         cipher.DecryptBlocks(run, static_cast<size_t>(bytes / 8));
-        XorBlock(run, previous);
-        for (int i = 8; i < bytes; ++i)
-            run[i] ^= kept[i - 8];
-        std::memcpy(previous, kept + bytes - 8, 8);
-        std::memcpy(plain + offset, run, static_cast<size_t>(bytes));
+        for (int i = 0; i < bytes; i += 8) {
+            uint64_t a, b;
+            std::memcpy(&a, run + i, 8);
+            std::memcpy(&b, chain + i, 8);
+            a ^= b;
+            std::memcpy(plain + offset + i, &a, 8);
+        }
+        std::memcpy(chain, chain + bytes, 8);
     }
     // The writer only ever stores 0..7; anything else would claim bytes that
     // were never deciphered.

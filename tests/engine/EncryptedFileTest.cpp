@@ -290,7 +290,7 @@ std::string HandMadeCipher(std::string plain, const char* key)
 // the one-block cipher chained by hand gave.
 TEST(DecryptBuffer, MatchesTheBlockCipherChainedByHand)
 {
-    for (int blocks : {1, 3, 4, 5, 63, 64, 65, 129, 200}) {
+    for (int blocks : {1, 3, 4, 5, 63, 64, 65, 129, 200, 256, 300, 511, 512, 513, 1100}) {
         std::string plain(static_cast<size_t>(blocks) * 8, '\0');
         for (size_t i = 0; i < plain.size(); ++i)
             plain[i] = static_cast<char>(i * 37 + i / 8);
