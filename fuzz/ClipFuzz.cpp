@@ -19,10 +19,10 @@
 #include "engine/OBitmap.h"
 #include "engine/OClip.h"
 #include "fuzz/FuzzCheck.h"
+#include "fuzz/FuzzScratchFile.h"
 #include "fuzz/SeedWriter.h"
 #include "tests/support/ClipFileWriter.h"
 #include "tests/support/JpegFixture.h"
-#include "tests/support/ScratchDir.h"
 
 namespace {
 
@@ -151,16 +151,9 @@ void Play(OClip& clip)
     }
 }
 
-const std::string& ScratchFile()
-{
-    static ScratchDir dir;
-    static const std::string path = dir.File("fuzz.clp");
-    return path;
-}
-
 bool LoadThroughFile(OClip& clip, const uint8_t* data, size_t size)
 {
-    std::FILE* file = std::fopen(ScratchFile().c_str(), "w+b");
+    std::FILE* file = std::fopen(FuzzScratchFile("fuzz.clp").c_str(), "w+b");
     FUZZ_CHECK(file != nullptr);
     FUZZ_CHECK(std::fwrite(data, 1, size, file) == size);
     FUZZ_CHECK(std::fflush(file) == 0);

@@ -12,6 +12,7 @@
 #include "engine/EncryptedFile.h"
 #include "engine/FileKeys.h"
 #include "fuzz/FuzzCheck.h"
+#include "fuzz/FuzzScratchFile.h"
 #include "fuzz/SeedWriter.h"
 #include "tests/support/ScratchDir.h"
 
@@ -99,23 +100,6 @@ void CheckRoundTrip(const uint8_t* text, int len, const char* key)
     FUZZ_CHECK(back == std::string(reinterpret_cast<const char*>(text), static_cast<size_t>(len)));
 }
 
-// The file reader sees the same bytes through a real file.
-const std::string& ScratchFile()
-{
-    static ScratchDir dir;
-    static const std::string path = dir.File("container");
-    return path;
-}
-
-bool WriteWhole(const std::string& path, const uint8_t* bytes, size_t size)
-{
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (!file)
-        return false;
-    bool ok = std::fwrite(bytes, 1, size, file) == size;
-    return std::fclose(file) == 0 && ok;
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -145,8 +129,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     if (data[0] & 0x80) {
         std::string fromFile = "untouched";
-        FUZZ_CHECK(WriteWhole(ScratchFile(), file, fileSize));
-        FUZZ_CHECK(ReadEncryptedFile(ScratchFile().c_str(), fromFile, key) == read);
+        FUZZ_CHECK(WriteWholeFile(FuzzScratchFile("container"), file, fileSize));
+        FUZZ_CHECK(ReadEncryptedFile(FuzzScratchFile("container").c_str(), fromFile, key) == read);
         FUZZ_CHECK(fromFile == out);
     }
 

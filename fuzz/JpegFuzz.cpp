@@ -11,9 +11,9 @@
 #include "engine/ImageLimits.h"
 #include "engine/OBitmap.h"
 #include "fuzz/FuzzCheck.h"
+#include "fuzz/FuzzScratchFile.h"
 #include "fuzz/SeedWriter.h"
 #include "tests/support/JpegFixture.h"
-#include "tests/support/ScratchDir.h"
 
 namespace {
 
@@ -70,22 +70,6 @@ bool AllOneColour(const OBitmap& image, int colour)
     return true;
 }
 
-const std::string& ScratchFile()
-{
-    static ScratchDir dir;
-    static const std::string path = dir.File("fuzz.jpg");
-    return path;
-}
-
-bool WriteWhole(const std::string& path, const uint8_t* bytes, size_t size)
-{
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (!file)
-        return false;
-    const bool ok = std::fwrite(bytes, 1, size, file) == size;
-    return std::fclose(file) == 0 && ok;
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -96,9 +80,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     OBitmap image;
     const bool ok = image.LoadJpegFromMemory(data, length, nullptr);
 
-    FUZZ_CHECK(WriteWhole(ScratchFile(), data, size));
+    FUZZ_CHECK(WriteWholeFile(FuzzScratchFile("fuzz.jpg"), data, size));
     OBitmap fromFile;
-    FUZZ_CHECK(fromFile.LoadJpeg(ScratchFile().c_str(), nullptr) == ok);
+    FUZZ_CHECK(fromFile.LoadJpeg(FuzzScratchFile("fuzz.jpg").c_str(), nullptr) == ok);
     if (!ok)
         return 0;
 

@@ -11,9 +11,9 @@
 #include "engine/OSound.h"
 #include "engine/OSoundData.h"
 #include "fuzz/FuzzCheck.h"
+#include "fuzz/FuzzScratchFile.h"
 #include "fuzz/SeedWriter.h"
 #include "platform/AudioMixer.h"
-#include "tests/support/ScratchDir.h"
 #include "tests/support/WavFixture.h"
 
 namespace {
@@ -62,22 +62,6 @@ void CheckRead(const std::string& path, const uint8_t* data, size_t size)
     FUZZ_CHECK(size >= 44 + uint64_t{dataSize});
 }
 
-const std::string& ScratchFile()
-{
-    static ScratchDir dir;
-    static const std::string path = dir.File("fuzz.wav");
-    return path;
-}
-
-bool WriteWhole(const std::string& path, const uint8_t* bytes, size_t size)
-{
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (!file)
-        return false;
-    const bool ok = std::fwrite(bytes, 1, size, file) == size;
-    return std::fclose(file) == 0 && ok;
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -87,8 +71,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     static AudioDevice* const mixerHold = AudioDevice::Create();
     FUZZ_CHECK(mixerHold != nullptr);
 
-    const std::string& path = ScratchFile();
-    FUZZ_CHECK(WriteWhole(path, data, size));
+    const std::string& path = FuzzScratchFile("fuzz.wav");
+    FUZZ_CHECK(WriteWholeFile(path, data, size));
     const std::vector<uint8_t> bytes(data, data + size);
     {
         OSound bank;
