@@ -5,6 +5,16 @@
 
 #include "engine/OBitmap.h"
 
+namespace {
+
+// Computed wide: a row of any int width fits.
+int64_t RowBytes(int w)
+{
+    return (int64_t{w} * 3 + 3) & ~int64_t{3};
+}
+
+}  // namespace
+
 DibSection::~DibSection()
 {
     delete[] bits;
@@ -12,14 +22,14 @@ DibSection::~DibSection()
 
 int DibSection::StrideFor(int w)
 {
-    return static_cast<int>(((static_cast<int64_t>(w) * 24 + 31) & ~int64_t{31}) / 8);
+    return static_cast<int>(RowBytes(w));
 }
 
 bool DibSection::Create(int w, int h)
 {
     if (bits || w < 1 || h < 1)
         return false;
-    int64_t rowBytes = ((static_cast<int64_t>(w) * 24 + 31) & ~int64_t{31}) / 8;
+    const int64_t rowBytes = RowBytes(w);
     int64_t total = rowBytes * (static_cast<int64_t>(h) + 1);
     if (total > INT_MAX)
         return false;

@@ -3,14 +3,11 @@
 #include <cstddef>
 #include <cstring>
 
+#include "engine/DibSection.h"
+
 namespace {
 
 constexpr int one = 4096;
-
-ptrdiff_t RowBytes(int width)
-{
-    return (static_cast<ptrdiff_t>(width) * 3 + 3) & ~ptrdiff_t{3};
-}
 
 }  // namespace
 
@@ -55,8 +52,8 @@ void ShrinkPixels(const uint8_t* src, int srcWidth, int srcHeight, uint8_t* dst,
     std::vector<uint32_t> rows(2 * sums, 0);
     uint32_t* current = rows.data();
     uint32_t* next = current + sums;
-    const ptrdiff_t srcRow = RowBytes(srcWidth);
-    const ptrdiff_t dstRow = RowBytes(dstWidth);
+    const ptrdiff_t srcRow = DibSection::StrideFor(srcWidth);
+    const ptrdiff_t dstRow = DibSection::StrideFor(dstWidth);
     int written = 0;
 
     for (int sy = 0; sy < srcHeight && written < dstHeight; ++sy) {
@@ -103,8 +100,8 @@ void EnlargePixels(const uint8_t* src, int srcWidth, int srcHeight, uint8_t* dst
         return;
     const std::vector<ResampleWeight> xs = ResampleWeights(dstWidth, srcWidth, false);
     const std::vector<ResampleWeight> ys = ResampleWeights(dstHeight, srcHeight, false);
-    const ptrdiff_t srcRow = RowBytes(srcWidth);
-    const ptrdiff_t dstRow = RowBytes(dstWidth);
+    const ptrdiff_t srcRow = DibSection::StrideFor(srcWidth);
+    const ptrdiff_t dstRow = DibSection::StrideFor(dstWidth);
     const uint8_t* row = src;
 
     for (int dy = 0; dy < dstHeight; ++dy) {
