@@ -46,16 +46,6 @@ size_t MaskBytes(const OBitmapData* d)
     return static_cast<size_t>(d->width) * (static_cast<size_t>(d->height) + 1) + 1;
 }
 
-inline uint32_t ColourAt(const uint8_t* p)
-{
-    return p[0] | (uint32_t{p[1]} << 8) | (uint32_t{p[2]} << 16);
-}
-
-inline uint8_t Mix(int s, int d, int t)
-{
-    return static_cast<uint8_t>(s + (((d - s) * t) >> 8));
-}
-
 FontSpec SpecOf(const OTextStyle& style, char (&face)[sizeof(OTextStyle::faceName) + 1])
 {
     std::memcpy(face, style.faceName, sizeof(style.faceName));
@@ -193,7 +183,7 @@ void OBitmap::SetColourKey(int key)
     if (key == -1) {
         if (!HasPixels() || data->width < 1 || data->height < 1)
             return;
-        key = static_cast<int>(ColourAt(Pixels() + static_cast<ptrdiff_t>(data->height - 1) * data->surface->stride));
+        key = static_cast<int>(PixelRows::ColourAt(Pixels() + static_cast<ptrdiff_t>(data->height - 1) * data->surface->stride));
     }
     colourKey = key;
 }
@@ -282,7 +272,7 @@ void OBitmap::DrawSmooth(const OBitmap* source, double x, double y, const tagREC
                 continue;
             for (int k = 0; k < 3; ++k) {
                 int v = (b * row[3 * col + k] + a * row[3 * next + k] + d * up[3 * col + k] + c * up[3 * next + k]) >> 8;
-                out[k] = t <= 0 ? static_cast<uint8_t>(v) : Mix(v, out[k], static_cast<int>(t));
+                out[k] = t <= 0 ? static_cast<uint8_t>(v) : PixelRows::Mix(v, out[k], static_cast<int>(t));
             }
         }
     }

@@ -8,19 +8,12 @@
 
 namespace {
 
-inline uint32_t ColourAt(const uint8_t* p)
-{
-    return p[0] | (uint32_t{p[1]} << 8) | (uint32_t{p[2]} << 16);
-}
+using PixelRows::ColourAt;
+using PixelRows::Mix;
 
 inline bool IsKey(int key)
 {
     return key >= 0 && key <= 0xFFFFFF;
-}
-
-inline uint8_t Mix(int s, int d, int t)
-{
-    return static_cast<uint8_t>(s + (((d - s) * t) >> 8));
 }
 
 // Scalar forms; the vector loops below use them for the pixels left over.

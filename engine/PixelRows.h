@@ -11,6 +11,18 @@
 // any other key marks none.
 namespace PixelRows {
 
+// The colour value (0xRRGGBB) of the pixel at p.
+inline uint32_t ColourAt(const uint8_t* p)
+{
+    return p[0] | (uint32_t{p[1]} << 8) | (uint32_t{p[2]} << 16);
+}
+
+// One channel of a blend: s + floor((d - s) * t / 256).
+inline uint8_t Mix(int s, int d, int t)
+{
+    return static_cast<uint8_t>(s + (((d - s) * t) >> 8));
+}
+
 struct Block {
     uint8_t* dst;
     ptrdiff_t dstStride;
