@@ -50,10 +50,8 @@ uint8_t* Row(const OBitmap& image, int r)
 std::unique_ptr<OBitmap> Sprite(const Size& s, bool masked)
 {
     auto image = std::make_unique<OBitmap>(s.width, s.height, nullptr);
-    if (masked) {
-        size_t bytes = static_cast<size_t>(s.width) * (s.height + 1) + 1;
-        image->data->mask = new uint8_t[bytes]();
-    }
+    if (masked)
+        image->data->mask = new uint8_t[image->data->MaskBytes()]();
     for (int r = 0; r < s.height; ++r) {
         uint8_t* p = Row(*image, r);
         for (int c = 0; c < s.width; ++c, p += 3) {

@@ -191,7 +191,7 @@ bool LoadPass::ReadRaw(OBitmap* image, int width, int height)
 bool LoadPass::ReadMask(OBitmap* image, int width, int height)
 {
     const size_t rowBytes = static_cast<size_t>(width);
-    const size_t maskBytes = rowBytes * (static_cast<size_t>(height) + 1) + 1;
+    const size_t maskBytes = image->data->MaskBytes();
     const uint8_t* rows = in.Take(rowBytes * static_cast<size_t>(height));
     if (!rows)
         return false;

@@ -41,11 +41,6 @@ Span ClipTo(Span s, int64_t x, int64_t y, int width, int height)
     return s;
 }
 
-size_t MaskBytes(const OBitmapData* d)
-{
-    return static_cast<size_t>(d->width) * (static_cast<size_t>(d->height) + 1) + 1;
-}
-
 FontSpec SpecOf(const OTextStyle& style, char (&face)[sizeof(OTextStyle::faceName) + 1])
 {
     std::memcpy(face, style.faceName, sizeof(style.faceName));
@@ -284,13 +279,13 @@ bool OBitmap::MaskFromPair(OBitmap* onWhite)
         return false;
     const bool usable = HasPixels() && onWhite->HasPixels() && data->width == onWhite->data->width &&
         data->height == onWhite->data->height;
-    uint8_t* mask = usable ? new (std::nothrow) uint8_t[MaskBytes(data)] : nullptr;
+    uint8_t* mask = usable ? new (std::nothrow) uint8_t[data->MaskBytes()] : nullptr;
     if (!mask) {
         if (onWhite != this)
             delete onWhite;
         return false;
     }
-    std::memset(mask, 255, MaskBytes(data));
+    std::memset(mask, 255, data->MaskBytes());
     FreeMask();
     data->mask = mask;
     const int w = data->width;
@@ -323,9 +318,9 @@ bool OBitmap::CopyFrom(const OBitmap* source)
     const OBitmapData* sd = keep.data;
     Create(sd->width, sd->height, -1, nullptr);
     if (sd->mask) {
-        data->mask = new (std::nothrow) uint8_t[MaskBytes(sd)];
+        data->mask = new (std::nothrow) uint8_t[sd->MaskBytes()];
         if (data->mask)
-            std::memcpy(data->mask, sd->mask, MaskBytes(sd));
+            std::memcpy(data->mask, sd->mask, sd->MaskBytes());
     }
     if (!sd->surface || !sd->surface->bitmapHandle || !HasPixels())
         return false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 class DibSection;
@@ -13,4 +14,7 @@ struct OBitmapData {
     int x = 0;                  // strip offset on the surface
     int y = 0;                  // always 0
     DibSection* surface = nullptr;
+
+    // Size of a mask for this width and height (one row and a byte spare).
+    size_t MaskBytes() const { return static_cast<size_t>(width) * (static_cast<size_t>(height) + 1) + 1; }
 };
