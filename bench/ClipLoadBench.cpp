@@ -19,25 +19,25 @@ namespace {
 // clean art, 16: photo-like). The cipher's share grows with the bytes.
 std::string MakeScreenJpeg(int grainAmplitude)
 {
-        JpegPicture p(800, 600, 0);
-        unsigned grain = 12345;
-        for (int r = 0; r < 600; ++r)
-            for (int c = 0; c < 800; ++c) {
-                grain = grain * 1103515245u + 12345u;
-                const int n = grainAmplitude ? static_cast<int>((grain >> 16) % grainAmplitude) - grainAmplitude / 2 : 0;
-                int red = c * 255 / 800 + n, green = r * 255 / 600 + n, blue = 128 + n;
-                const int dx = c - 400, dy = r - 300;
-                if (dx * dx + dy * dy < 150 * 150)
-                    red = 240, green = 200 + n, blue = 40;
-                if ((c / 40 + r / 40) % 7 == 0)
-                    blue = 230;
-                auto clamp = [](int v) { return v < 0 ? 0 : v > 255 ? 255 : v; };
-                p.Set(c, r, (clamp(red) << 16) | (clamp(green) << 8) | clamp(blue));
-            }
-        JpegOptions options;
-        options.quality = 85;
-        options.fullChroma = false;
-        return EncodeJpeg(p, options);
+    JpegPicture p(800, 600, 0);
+    unsigned grain = 12345;
+    for (int r = 0; r < 600; ++r)
+        for (int c = 0; c < 800; ++c) {
+            grain = grain * 1103515245u + 12345u;
+            const int n = grainAmplitude ? static_cast<int>((grain >> 16) % grainAmplitude) - grainAmplitude / 2 : 0;
+            int red = c * 255 / 800 + n, green = r * 255 / 600 + n, blue = 128 + n;
+            const int dx = c - 400, dy = r - 300;
+            if (dx * dx + dy * dy < 150 * 150)
+                red = 240, green = 200 + n, blue = 40;
+            if ((c / 40 + r / 40) % 7 == 0)
+                blue = 230;
+            auto clamp = [](int v) { return v < 0 ? 0 : v > 255 ? 255 : v; };
+            p.Set(c, r, (clamp(red) << 16) | (clamp(green) << 8) | clamp(blue));
+        }
+    JpegOptions options;
+    options.quality = 85;
+    options.fullChroma = false;
+    return EncodeJpeg(p, options);
 }
 
 const std::string& ScreenJpeg(int grainAmplitude)
@@ -81,12 +81,12 @@ std::string JpegClipFile(int grainAmplitude)
     return file.Bytes();
 }
 
-// The clip path: open and read the file, decipher, decode into the image.
-void BM_ClipJpegFrame(benchmark::State& state)
+// Loads the clip file of these bytes from disk, once per iteration.
+void LoadFromFile(benchmark::State& state, const std::string& bytes)
 {
     ScratchDir dir;
-    dir.Write("screen.clp", JpegClipFile(static_cast<int>(state.range(0))));
-    const std::string path = dir.File("screen.clp");
+    dir.Write("bench.clp", bytes);
+    const std::string path = dir.File("bench.clp");
     for (auto _ : state) {
         OClip clip;
         bool ok = clip.Load(path.c_str());
@@ -94,6 +94,12 @@ void BM_ClipJpegFrame(benchmark::State& state)
         if (!ok)
             state.SkipWithError("load failed");
     }
+}
+
+// The clip path: open and read the file, decipher, decode into the image.
+void BM_ClipJpegFrame(benchmark::State& state)
+{
+    LoadFromFile(state, JpegClipFile(static_cast<int>(state.range(0))));
 }
 BENCHMARK(BM_ClipJpegFrame)->ArgName("grain")->Arg(0)->Arg(16)->Unit(benchmark::kMicrosecond);
 
@@ -118,16 +124,7 @@ void BM_ClipRawFramesOnStrip(benchmark::State& state)
     file.surface = (30 * 48 << 16) | 48;
     for (int i = 0; i < 30; ++i)
         file.images.push_back(ClipImageEntry::Raw(48, 48, 0x010101 * (i * 8), 0));
-    ScratchDir dir;
-    dir.Write("sprite.clp", file.Bytes());
-    const std::string path = dir.File("sprite.clp");
-    for (auto _ : state) {
-        OClip clip;
-        bool ok = clip.Load(path.c_str());
-        benchmark::DoNotOptimize(ok);
-        if (!ok)
-            state.SkipWithError("load failed");
-    }
+    LoadFromFile(state, file.Bytes());
 }
 BENCHMARK(BM_ClipRawFramesOnStrip)->Unit(benchmark::kMicrosecond);
 

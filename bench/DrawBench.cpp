@@ -201,10 +201,10 @@ void BM_SdlSurfaceAlpha32(benchmark::State& state) { SdlBlit(state, Layout::Xrgb
 // Per-pixel alpha: the masked blend's job.
 void BM_SdlPixelAlpha32(benchmark::State& state) { SdlBlit(state, Layout::Argb32, false, 255); }
 
-void BM_SdlFillRect24(benchmark::State& state)
+void SdlFill(benchmark::State& state, Layout layout)
 {
     const Size& s = kSizes[state.range(0)];
-    Surface back = SdlBack(Layout::Bgr24);
+    Surface back = SdlBack(layout);
     Uint32 colour = SDL_MapRGB(back->format, 0x12, 0x34, 0x56);
     for (auto _ : state) {
         SDL_Rect at{s.x, s.y, s.width, s.height};
@@ -214,18 +214,8 @@ void BM_SdlFillRect24(benchmark::State& state)
     Count(state, s);
 }
 
-void BM_SdlFillRect32(benchmark::State& state)
-{
-    const Size& s = kSizes[state.range(0)];
-    Surface back = SdlBack(Layout::Xrgb32);
-    Uint32 colour = SDL_MapRGB(back->format, 0x12, 0x34, 0x56);
-    for (auto _ : state) {
-        SDL_Rect at{s.x, s.y, s.width, s.height};
-        SDL_FillRect(back.get(), &at, colour);
-        benchmark::ClobberMemory();
-    }
-    Count(state, s);
-}
+void BM_SdlFillRect24(benchmark::State& state) { SdlFill(state, Layout::Bgr24); }
+void BM_SdlFillRect32(benchmark::State& state) { SdlFill(state, Layout::Xrgb32); }
 
 // Argument 0: a 48 x 48 tile; 1: a full 800 x 600 image.
 #define ZB_SIZES ->Arg(0)->Arg(1)
