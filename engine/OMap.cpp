@@ -250,8 +250,7 @@ void OMap::ShowPage(int n)
     page = n;
     int column = ClampToInt(static_cast<long long>(innerColumns + 1) * (n % p));
     int row = ClampToInt(static_cast<long long>(innerRows + 1) * (n / p));
-    SetView(&column, &row);
-    RefreshMovers();
+    SetView(&column, &row);  // which places the movers too
 }
 
 void OMap::ShowPageOf(OMapObject* object)
