@@ -41,6 +41,21 @@ double CentreY(const OMapObject* o, int cellHeight)
 
 bool Between(long long low, long long value, long long high) { return low <= value && value <= high; }
 
+// Calls fn with the fixed object of every cell of the block (edges
+// included) that lies in the grid and holds one, row by row.
+template <class Fn>
+void ForEachFixed(OMap& map, int firstColumn, int lastColumn, int firstRow, int lastRow, Fn fn)
+{
+    for (int y = firstRow; y <= lastRow; ++y) {
+        for (int x = firstColumn; x <= lastColumn; ++x) {
+            if (!map.Contains(x, y))
+                continue;
+            if (OMapObject* object = map.CellAt(x, y))
+                fn(object);
+        }
+    }
+}
+
 }  // namespace
 
 OMap::~OMap()
@@ -176,6 +191,28 @@ void OMap::ShowObject(OMapObject* object)
         engine->AddClip(object->clip);
 }
 
+void OMap::DropClip(OMapObject* object)
+{
+    if (!object->clip)
+        return;
+    if (engine)
+        engine->RemoveClip(object->clip, true);
+    object->clip = nullptr;
+}
+
+void OMap::ShowCells(int firstColumn, int lastColumn, int firstRow, int lastRow)
+{
+    ForEachFixed(*this, firstColumn, lastColumn, firstRow, lastRow, [this](OMapObject* object) {
+        ShowObject(object);
+        PlaceClip(object);
+    });
+}
+
+void OMap::DropCells(int firstColumn, int lastColumn, int firstRow, int lastRow)
+{
+    ForEachFixed(*this, firstColumn, lastColumn, firstRow, lastRow, [this](OMapObject* object) { DropClip(object); });
+}
+
 void OMap::SetView(int* column, int* row)
 {
     long long c = *column;
@@ -193,16 +230,7 @@ void OMap::SetView(int* column, int* row)
     viewLeft = *column;
     viewTop = *row;
 
-    for (int y = viewTop; y <= viewTop + innerRows + 1; ++y) {
-        for (int x = viewLeft; x <= viewLeft + innerColumns + 1; ++x) {
-            if (!Contains(x, y))
-                continue;
-            if (OMapObject* object = CellAt(x, y)) {
-                ShowObject(object);
-                PlaceClip(object);
-            }
-        }
-    }
+    ShowCells(viewLeft, LastViewColumn(), viewTop, LastViewRow());
     for (size_t i = 0; i < movers.size(); ++i) {
         if (InViewWithMargin(movers[i]))
             ShowObject(movers[i]);
@@ -222,8 +250,7 @@ void OMap::ShowPage(int n)
     page = n;
     int column = ClampToInt(static_cast<long long>(innerColumns + 1) * (n % p));
     int row = ClampToInt(static_cast<long long>(innerRows + 1) * (n / p));
-    SetView(&column, &row);
-    RefreshMovers();
+    SetView(&column, &row);  // which places the movers too
 }
 
 void OMap::ShowPageOf(OMapObject* object)
@@ -233,24 +260,14 @@ void OMap::ShowPageOf(OMapObject* object)
 
 void OMap::HideView()
 {
-    for (int y = viewTop; y <= viewTop + innerRows + 1; ++y) {
-        for (int x = viewLeft; x <= viewLeft + innerColumns + 1; ++x) {
-            if (!Contains(x, y))
-                continue;
-            OMapObject* object = CellAt(x, y);
-            if (object && object->clip) {
-                object->clip->lifetime = 0;
-                object->clip = nullptr;
-            }
-        }
-    }
-    for (OMapObject* object : movers) {
+    ForEachFixed(*this, viewLeft, LastViewColumn(), viewTop, LastViewRow(), [](OMapObject* object) {
         if (object->clip) {
-            if (engine)
-                engine->RemoveClip(object->clip, true);
+            object->clip->lifetime = 0;
             object->clip = nullptr;
         }
-    }
+    });
+    for (OMapObject* object : movers)
+        DropClip(object);
     if (engine)
         engine->RemoveDeadClips(true);
 }
@@ -297,81 +314,24 @@ void OMap::RefreshMovers()
     }
 }
 
-void OMap::DropRow(int row)
-{
-    for (int x = viewLeft; x <= viewLeft + innerColumns + 1; ++x) {
-        if (!Contains(x, row))
-            continue;
-        OMapObject* object = CellAt(x, row);
-        if (object && object->clip) {
-            if (engine)
-                engine->RemoveClip(object->clip, true);
-            object->clip = nullptr;
-        }
-    }
-}
-
-void OMap::DropColumn(int column)
-{
-    for (int y = viewTop; y <= viewTop + innerRows + 1; ++y) {
-        if (!Contains(column, y))
-            continue;
-        OMapObject* object = CellAt(column, y);
-        if (object && object->clip) {
-            if (engine)
-                engine->RemoveClip(object->clip, true);
-            object->clip = nullptr;
-        }
-    }
-}
-
-void OMap::ShowRow(int row)
-{
-    for (int x = viewLeft; x <= viewLeft + innerColumns + 1; ++x) {
-        if (!Contains(x, row))
-            continue;
-        if (OMapObject* object = CellAt(x, row)) {
-            ShowObject(object);
-            PlaceClip(object);
-        }
-    }
-}
-
-void OMap::ShowColumn(int column)
-{
-    for (int y = viewTop; y <= viewTop + innerRows + 1; ++y) {
-        if (!Contains(column, y))
-            continue;
-        if (OMapObject* object = CellAt(column, y)) {
-            ShowObject(object);
-            PlaceClip(object);
-        }
-    }
-}
-
 void OMap::ShiftClips(int firstColumn, int lastColumn, int firstRow, int lastRow, double dx, double dy)
 {
-    for (int y = firstRow; y <= lastRow; ++y) {
-        for (int x = firstColumn; x <= lastColumn; ++x) {
-            if (!Contains(x, y))
-                continue;
-            OMapObject* object = CellAt(x, y);
-            if (object && object->clip) {
-                object->clip->x += dx;
-                object->clip->y += dy;
-            }
+    ForEachFixed(*this, firstColumn, lastColumn, firstRow, lastRow, [dx, dy](OMapObject* object) {
+        if (object->clip) {
+            object->clip->x += dx;
+            object->clip->y += dy;
         }
-    }
+    });
 }
 
 int OMap::ScrollDown()
 {
     if (viewTop + innerRows + 2 >= height)
         return viewTop;
-    DropRow(viewTop);
-    ShiftClips(viewLeft, viewLeft + innerColumns + 1, viewTop + 1, viewTop + innerRows + 1, 0, -cellHeight);
+    DropCells(viewLeft, LastViewColumn(), viewTop, viewTop);
+    ShiftClips(viewLeft, LastViewColumn(), viewTop + 1, LastViewRow(), 0, -cellHeight);
     ++viewTop;
-    ShowRow(viewTop + innerRows + 1);
+    ShowCells(viewLeft, LastViewColumn(), LastViewRow(), LastViewRow());
     return viewTop;
 }
 
@@ -379,10 +339,10 @@ int OMap::ScrollUp()
 {
     if (viewTop < 1)
         return viewTop;
-    DropRow(viewTop + innerRows + 1);
-    ShiftClips(viewLeft, viewLeft + innerColumns + 1, viewTop, viewTop + innerRows, 0, cellHeight);
+    DropCells(viewLeft, LastViewColumn(), LastViewRow(), LastViewRow());
+    ShiftClips(viewLeft, LastViewColumn(), viewTop, LastViewRow() - 1, 0, cellHeight);
     --viewTop;
-    ShowRow(viewTop);
+    ShowCells(viewLeft, LastViewColumn(), viewTop, viewTop);
     return viewTop;
 }
 
@@ -390,10 +350,10 @@ int OMap::ScrollRight()
 {
     if (viewLeft + innerColumns + 2 >= width)
         return viewLeft;
-    DropColumn(viewLeft);
-    ShiftClips(viewLeft + 1, viewLeft + innerColumns + 1, viewTop, viewTop + innerRows + 1, -cellWidth, 0);
+    DropCells(viewLeft, viewLeft, viewTop, LastViewRow());
+    ShiftClips(viewLeft + 1, LastViewColumn(), viewTop, LastViewRow(), -cellWidth, 0);
     ++viewLeft;
-    ShowColumn(viewLeft + innerColumns + 1);
+    ShowCells(LastViewColumn(), LastViewColumn(), viewTop, LastViewRow());
     return viewLeft;
 }
 
@@ -401,10 +361,10 @@ int OMap::ScrollLeft()
 {
     if (viewLeft < 1)
         return viewLeft;
-    DropColumn(viewLeft + innerColumns + 1);
-    ShiftClips(viewLeft, viewLeft + innerColumns, viewTop, viewTop + innerRows + 1, cellWidth, 0);
+    DropCells(LastViewColumn(), LastViewColumn(), viewTop, LastViewRow());
+    ShiftClips(viewLeft, LastViewColumn() - 1, viewTop, LastViewRow(), cellWidth, 0);
     --viewLeft;
-    ShowColumn(viewLeft);
+    ShowCells(viewLeft, viewLeft, viewTop, LastViewRow());
     return viewLeft;
 }
 

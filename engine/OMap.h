@@ -164,10 +164,13 @@ private:
     OMapObject* OverlappedFixed(const OMapObject* mover, int column, int row);
     // Gives a newly visible object its clip on the screen.
     void ShowObject(OMapObject* object);
-    void ShowRow(int row);
-    void ShowColumn(int column);
-    void DropRow(int row);
-    void DropColumn(int column);
+    // Takes the object's clip off the screen, which deletes it.
+    void DropClip(OMapObject* object);
+    // For the fixed objects of a block of cells (edges included).
+    void ShowCells(int firstColumn, int lastColumn, int firstRow, int lastRow);
+    void DropCells(int firstColumn, int lastColumn, int firstRow, int lastRow);
     void ShiftClips(int firstColumn, int lastColumn, int firstRow, int lastRow, double dx, double dy);
+    int LastViewColumn() const { return viewLeft + innerColumns + 1; }
+    int LastViewRow() const { return viewTop + innerRows + 1; }
     bool Loaded() const;
 };

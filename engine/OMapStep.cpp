@@ -161,11 +161,7 @@ void OMap::StepMover(size_t index, int ms)
 
     const bool nowInView = InViewWithMargin(m);
     if (wasInView && !nowInView) {
-        if (m->clip) {
-            if (engine)
-                engine->RemoveClip(m->clip, true);
-            m->clip = nullptr;
-        }
+        DropClip(m);
     } else if (!wasInView && nowInView) {
         if (!m->clip)
             AttachClip(m);

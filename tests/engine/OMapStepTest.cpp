@@ -41,6 +41,15 @@ protected:
         return nullptr;
     }
 
+    // A new object of the code in the cell, on no list yet.
+    OMapObject* Make(int code, int c, int r)
+    {
+        OMapObject* object = map.CreateObject(code);
+        object->column = c;
+        object->row = r;
+        return object;
+    }
+
     void Steps(int n)
     {
         for (int i = 0; i < n; ++i)
@@ -162,9 +171,7 @@ TEST_F(OMapStepTest, CallbackOrderOnArrival)
     OMapObject* hero = MoverAt(5, 5);
     OMapObject* monster = MoverAt(5, 6);
     ASSERT_EQ(map.movers, (std::vector<OMapObject*>{hero, monster}));
-    OMapObject* pad = map.CreateObject(TestCode::Pad);
-    pad->column = 5;
-    pad->row = 5;
+    OMapObject* pad = Make(TestCode::Pad, 5, 5);
     pad->timer = 0;
     map.pendingAdditions.push_back(pad);
     map.FlushPending();
@@ -206,12 +213,8 @@ TEST_F(OMapStepTest, ReachCenterComesWithEveryPassOfTheCentreHeldOnesIncluded)
 {
     LoadRoom({{14, 5, 'H'}, {3, 3, 'M'}});
     OMapObject* hero = MoverAt(14, 5);
-    OMapObject* pad = map.CreateObject(TestCode::Pad);
-    pad->column = 14;
-    pad->row = 5;
-    OMapObject* standing = map.CreateObject(TestCode::Pad);
-    standing->column = 3;
-    standing->row = 3;
+    OMapObject* pad = Make(TestCode::Pad, 14, 5);
+    OMapObject* standing = Make(TestCode::Pad, 3, 3);
     map.pendingAdditions = {pad, standing};
     map.FlushPending();
     hero->motion = hero->request = Motion{H, 4, -10};
@@ -341,19 +344,13 @@ TEST_F(OMapStepTest, AddMovingGoesFirstAndFlushedAdditionsGoLast)
     LoadRoom({{2, 2, 'M'}, {3, 2, 'M'}});
     map.ShowPage(0);
     const std::vector<OMapObject*> loaded = map.movers;
-    OMapObject* early = map.CreateObject(TestCode::Bullet);
-    early->column = 4;
-    early->row = 4;
+    OMapObject* early = Make(TestCode::Bullet, 4, 4);
     map.AddMoving(early);
     ASSERT_TRUE(OnScreen(early->clip));
     EXPECT_EQ(early->clip->z, early->depth);
 
-    OMapObject* late = map.CreateObject(TestCode::Bullet);
-    late->column = 5;
-    late->row = 5;
-    OMapObject* fixed = map.CreateObject(TestCode::Goodie);
-    fixed->column = 6;
-    fixed->row = 6;
+    OMapObject* late = Make(TestCode::Bullet, 5, 5);
+    OMapObject* fixed = Make(TestCode::Goodie, 6, 6);
     map.pendingAdditions = {late, fixed};
     map.FlushPending();
     EXPECT_EQ(map.movers, (std::vector<OMapObject*>{early, loaded[0], loaded[1], late}));
