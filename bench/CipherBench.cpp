@@ -81,7 +81,7 @@ void BM_DecryptBlocksWith(benchmark::State& state)
     }
     state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(blocks.size()));
 }
-BENCHMARK(BM_DecryptBlocksWith)->ArgsProduct({{-1, 0, 1, 2}, {8192, 300}})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DecryptBlocksWith)->ArgsProduct({{-1, 0, 1}, {8192, 300}})->Unit(benchmark::kMicrosecond);
 
 void BM_DecryptBlockOneByOne(benchmark::State& state)
 {

@@ -12,20 +12,15 @@ namespace {
 
 typedef uint64_t SliceWord128 __attribute__((vector_size(16)));
 
-void DecryptWord(const uint64_t* keyMasks, uint8_t* blocks)
-{
-    DecryptSliced<uint64_t>(keyMasks, blocks);
-}
-
 // SSE2 on x86-64, NEON on 64-bit ARM; elsewhere the compiler makes it of
-// word operations.
+// word operations, so it also stands in for a kernel of one word.
 void Decrypt128(const uint64_t* keyMasks, uint8_t* blocks)
 {
     DecryptSliced<SliceWord128>(keyMasks, blocks);
 }
 
 struct KernelList {
-    SlicedDesKernel kernels[3];
+    SlicedDesKernel kernels[2];
     size_t count = 0;
 };
 
@@ -42,7 +37,6 @@ KernelList FindKernels()
     // The table cipher takes about 47 ns a block; a padded batch of any
     // width about 1.4 to 1.8 us (bench/CipherBench.cpp).
     list.kernels[list.count++] = {"128", 128, 40, Decrypt128};
-    list.kernels[list.count++] = {"64", 64, 32, DecryptWord};
     return list;
 }
 

@@ -7,8 +7,8 @@
 // The bit-sliced deciphering behind LittleEndianDes::DecryptBlocks. A batch
 // of blocks is turned into 64 words, word p holding bit p of every block, so
 // that each S-box becomes a few dozen logic operations on whole words and the
-// permutations become a choice of words. The widths are one machine word,
-// SSE2 and AVX2 (the latter where the CPU has it).
+// permutations become a choice of words. The widths are SSE2 and AVX2 (the
+// latter where the CPU has it).
 struct SlicedDesKernel {
     const char* name;
     // Blocks of 8 bytes per batch.

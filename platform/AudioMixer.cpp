@@ -239,11 +239,6 @@ void AudioDevice::PlayWav(const uint8_t* bytes, size_t size, bool noStop)
     Mix_PlayChannel(kSharedChannel, chunk, 0);
 }
 
-bool AudioDevice::WavPlaying() const
-{
-    return Mix_Playing(kSharedChannel) != 0;
-}
-
 bool AudioDevice::Busy() const
 {
     return Mix_Playing(-1) > 0;
@@ -307,9 +302,4 @@ void AudioBuffer::Play()
 {
     if (chunk && !Mix_Playing(channel))
         Mix_PlayChannel(channel, chunk, 0);
-}
-
-bool AudioBuffer::Playing() const
-{
-    return Mix_Playing(channel) != 0;
 }

@@ -48,7 +48,6 @@ public:
     // chunk that states more bytes than the file holds plays what it holds.
     // The bytes are decoded at once; the caller keeps them.
     void PlayWav(const uint8_t* bytes, size_t size, bool noStop);
-    bool WavPlaying() const;
 
     // True while any channel plays.
     bool Busy() const;
@@ -74,7 +73,6 @@ public:
     void Rewind();
     // Starts a stopped buffer; a playing one runs on.
     void Play();
-    bool Playing() const;
 
 private:
     friend class AudioDevice;
