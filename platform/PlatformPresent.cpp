@@ -184,9 +184,8 @@ void PlatformReleaseDC(PlatformWindow* window, PlatformDC* dc)
         return;
     }
     if (--dc->users == 0) {
-        std::vector<SDL_Rect> rects;
-        rects.swap(dc->dirty);
-        Flush(window, rects);
+        Flush(window, dc->dirty);
+        dc->dirty.clear();  // keeps its room for the next frame
     }
 }
 
