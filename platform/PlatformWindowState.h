@@ -44,7 +44,8 @@ namespace platform_detail {
 bool EnsureVideo();
 bool VideoIsDummy();
 
-std::vector<PlatformWindow*> LiveWindows();
+// The windows not destroyed, oldest first.
+const std::vector<PlatformWindow*>& LiveWindows();
 PlatformWindow* WindowFromSdlId(uint32_t id);
 
 // Keeps the client size and the frame in step with a new size.
