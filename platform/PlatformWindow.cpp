@@ -70,11 +70,12 @@ bool EnsureVideo()
     return true;
 }
 
-bool VideoIsDummy()
+bool IsHeadlessDriver(const char* name)
 {
-    const char* driver = SDL_GetCurrentVideoDriver();
-    return driver != nullptr && (std::strcmp(driver, "dummy") == 0 || std::strcmp(driver, "offscreen") == 0);
+    return name != nullptr && (std::strcmp(name, "dummy") == 0 || std::strcmp(name, "offscreen") == 0);
 }
+
+bool VideoIsDummy() { return IsHeadlessDriver(SDL_GetCurrentVideoDriver()); }
 
 const std::vector<PlatformWindow*>& LiveWindows() { return TheRegistry().live; }
 

@@ -42,6 +42,8 @@ namespace platform_detail {
 // Starts SDL's video subsystem (with the hints the layer relies on) once;
 // it is stopped again when the last window goes.
 bool EnsureVideo();
+// A video driver that shows nothing anyone can see (by its name).
+bool IsHeadlessDriver(const char* name);
 bool VideoIsDummy();
 
 // The windows not destroyed, oldest first.
