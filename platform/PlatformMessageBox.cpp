@@ -4,17 +4,12 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <string>
 
+#include "platform/PlatformWindowState.h"
 #include "platform/Windows1252.h"
 
 namespace {
-
-bool IsHeadlessDriver(const char* name)
-{
-    return name != nullptr && (std::strcmp(name, "dummy") == 0 || std::strcmp(name, "offscreen") == 0);
-}
 
 // A box waits for a click: never show one where nobody can see it.
 bool CanShowBox()
@@ -22,10 +17,10 @@ bool CanShowBox()
     if (std::getenv("ZORBLAT2_NO_MESSAGE_BOX") != nullptr) {
         return false;
     }
-    if (SDL_WasInit(SDL_INIT_VIDEO) != 0 && IsHeadlessDriver(SDL_GetCurrentVideoDriver())) {
+    if (SDL_WasInit(SDL_INIT_VIDEO) != 0 && platform_detail::VideoIsDummy()) {
         return false;
     }
-    if (IsHeadlessDriver(std::getenv("SDL_VIDEODRIVER"))) {
+    if (platform_detail::IsHeadlessDriver(std::getenv("SDL_VIDEODRIVER"))) {
         return false;
     }
     return std::getenv("DISPLAY") != nullptr || std::getenv("WAYLAND_DISPLAY") != nullptr;

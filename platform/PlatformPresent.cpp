@@ -1,6 +1,7 @@
 #include "platform/PlatformPresent.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "platform/FullScreenMapping.h"
 #include "platform/PlatformWindowState.h"
@@ -64,14 +65,25 @@ SDL_Rect ScaleRect(const PlatformWindow* window, SDL_Surface* output, const SDL_
         return SDL_Rect{0, 0, 0, 0};
     }
     const SDL_Surface* frame = window->frame;
+    // Every row samples the same columns: map them once.
+    std::vector<int> columns(static_cast<size_t>(x1 - x0));
+    for (int ox = x0; ox < x1; ++ox) {
+        columns[static_cast<size_t>(ox - x0)] = std::clamp(m.FrameColumn(ox), 0, frame->w - 1);
+    }
     const bool sameFormat = output->format->format == frame->format->format;
     for (int oy = y0; oy < y1; ++oy) {
         const int fy = std::clamp(m.FrameRow(oy), 0, frame->h - 1);
         const Uint32* src = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(frame->pixels) + fy * frame->pitch);
+        if (sameFormat) {  // the frame's 32-bit pixels as they are
+            Uint32* dst = reinterpret_cast<Uint32*>(static_cast<Uint8*>(output->pixels) + oy * output->pitch) + x0;
+            for (const int fx : columns) {
+                *dst++ = src[fx];
+            }
+            continue;
+        }
         for (int ox = x0; ox < x1; ++ox) {
-            const Uint32 p = src[std::clamp(m.FrameColumn(ox), 0, frame->w - 1)];
-            WritePixel(output, ox, oy,
-                       sameFormat ? p : SDL_MapRGB(output->format, (p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF));
+            const Uint32 p = src[columns[static_cast<size_t>(ox - x0)]];
+            WritePixel(output, ox, oy, SDL_MapRGB(output->format, (p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF));
         }
     }
     return SDL_Rect{x0, y0, x1 - x0, y1 - y0};
@@ -172,9 +184,8 @@ void PlatformReleaseDC(PlatformWindow* window, PlatformDC* dc)
         return;
     }
     if (--dc->users == 0) {
-        std::vector<SDL_Rect> rects;
-        rects.swap(dc->dirty);
-        Flush(window, rects);
+        Flush(window, dc->dirty);
+        dc->dirty.clear();  // keeps its room for the next frame
     }
 }
 

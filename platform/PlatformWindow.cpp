@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/PlatformWindowState.h"
 #include "platform/VirtualKeys.h"
@@ -21,6 +22,7 @@ struct WindowClass {
 struct Registry {
     std::map<std::string, WindowClass> classes;
     std::vector<std::unique_ptr<PlatformWindow>> windows;
+    std::vector<PlatformWindow*> live;  // those not destroyed, oldest first
     bool videoStarted = false;
 };
 
@@ -68,28 +70,20 @@ bool EnsureVideo()
     return true;
 }
 
-bool VideoIsDummy()
+bool IsHeadlessDriver(const char* name)
 {
-    const char* driver = SDL_GetCurrentVideoDriver();
-    return driver != nullptr && (std::strcmp(driver, "dummy") == 0 || std::strcmp(driver, "offscreen") == 0);
+    return name != nullptr && (std::strcmp(name, "dummy") == 0 || std::strcmp(name, "offscreen") == 0);
 }
 
-std::vector<PlatformWindow*> LiveWindows()
-{
-    std::vector<PlatformWindow*> live;
-    for (auto& w : TheRegistry().windows) {
-        if (w->sdl != nullptr) {
-            live.push_back(w.get());
-        }
-    }
-    return live;
-}
+bool VideoIsDummy() { return IsHeadlessDriver(SDL_GetCurrentVideoDriver()); }
+
+const std::vector<PlatformWindow*>& LiveWindows() { return TheRegistry().live; }
 
 PlatformWindow* WindowFromSdlId(uint32_t id)
 {
-    for (auto& w : TheRegistry().windows) {
-        if (w->sdl != nullptr && SDL_GetWindowID(w->sdl) == id) {
-            return w.get();
+    for (PlatformWindow* w : TheRegistry().live) {
+        if (SDL_GetWindowID(w->sdl) == id) {
+            return w;
         }
     }
     return nullptr;
@@ -164,6 +158,7 @@ PlatformWindow* PlatformCreateWindow(const char* className, const char* title, u
     SetClientSize(window.get(), width, height);
     PlatformWindow* handle = window.get();
     r.windows.push_back(std::move(window));
+    r.live.push_back(handle);
     PlatformSendMessage(handle, WM_CREATE, 0, 0);
     return handle;
 }
@@ -179,6 +174,7 @@ void PlatformDestroyWindow(PlatformWindow* window)
     }
     SDL_Window* sdl = window->sdl;
     window->sdl = nullptr;
+    std::erase(TheRegistry().live, window);
     window->procedure = nullptr;
     window->userData = nullptr;
     window->paintPending = false;

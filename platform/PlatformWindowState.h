@@ -42,9 +42,12 @@ namespace platform_detail {
 // Starts SDL's video subsystem (with the hints the layer relies on) once;
 // it is stopped again when the last window goes.
 bool EnsureVideo();
+// A video driver that shows nothing anyone can see (by its name).
+bool IsHeadlessDriver(const char* name);
 bool VideoIsDummy();
 
-std::vector<PlatformWindow*> LiveWindows();
+// The windows not destroyed, oldest first.
+const std::vector<PlatformWindow*>& LiveWindows();
 PlatformWindow* WindowFromSdlId(uint32_t id);
 
 // Keeps the client size and the frame in step with a new size.

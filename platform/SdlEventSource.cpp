@@ -123,7 +123,7 @@ PlatformWindow* SdlEventSource::Foreground()
     }
     // Nothing has the focus without a display: the window counts as focused.
     if (VideoIsDummy()) {
-        const auto live = LiveWindows();
+        const auto& live = LiveWindows();
         return live.empty() ? nullptr : live.front();
     }
     return nullptr;

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/DibSection.h"
@@ -79,6 +80,14 @@ protected:
         ASSERT_TRUE(window.Create("Test", "OWindowTest", 64, 48, SW_SHOWNORMAL));
         window.log.clear();
         window.clock = &clock;
+    }
+
+    std::pair<int, int> ClientSize() const
+    {
+        int w = 0;
+        int h = 0;
+        PlatformGetClientSize(window.hwnd, &w, &h);
+        return {w, h};
     }
 
     ScriptedClock clock{1000};
@@ -213,11 +222,7 @@ TEST_F(OWindowTest, ActivateArmsTheRestoreThatTheNextSizeApplies)
 
     WindowProc(window.hwnd, WM_SIZE, SIZE_RESTORED, 0);
 
-    int w = 0;
-    int h = 0;
-    PlatformGetClientSize(window.hwnd, &w, &h);
-    EXPECT_EQ(w, 100);
-    EXPECT_EQ(h, 80);
+    EXPECT_EQ(ClientSize(), std::make_pair(100, 80));
     EXPECT_EQ(window.restorePending, 0);
 }
 
@@ -291,35 +296,40 @@ TEST_F(OWindowTest, CloseDestroysTheWindowAndPostsQuit)
 
 // --- position and full screen ------------------------------------------------
 
-TEST_F(OWindowTest, MoveStoresAndAppliesTheRectangle)
+// A move from the stored rectangle (5, 6) 64 x 48, in a window or full screen.
+struct MoveCase {
+    const char* name;
+    bool fullScreen;
+    int x, y, width, height;
+    int expectedX, expectedY, expectedWidth, expectedHeight;
+};
+
+void PrintTo(const MoveCase& c, std::ostream* os) { *os << c.name; }
+
+const MoveCase moveCases[] = {
+    {"StoresAndAppliesTheRectangleAZeroKeepingTheHeight", false, 1, 2, 120, 0, 1, 2, 120, 48},
+    {"WhileFullScreenChangesNothing", true, 1, 2, 300, 200, 5, 6, 64, 48},
+};
+
+class OWindowMoveTest : public OWindowTest, public ::testing::WithParamInterface<MoveCase> {};
+
+TEST_P(OWindowMoveTest, KeepsAndShowsTheRectangle)
 {
-    window.Move(5, 6, 120, 0);  // a zero keeps the height
-    EXPECT_EQ(window.x, 5);
-    EXPECT_EQ(window.y, 6);
-    EXPECT_EQ(window.width, 120);
-    EXPECT_EQ(window.height, 48);
-    int w = 0;
-    int h = 0;
-    PlatformGetClientSize(window.hwnd, &w, &h);
-    EXPECT_EQ(w, 120);
-    EXPECT_EQ(h, 48);
+    const MoveCase& c = GetParam();
+    window.Move(5, 6, 64, 48);
+    if (c.fullScreen) {
+        ASSERT_TRUE(window.EnterFullScreen());
+    }
+    window.Move(c.x, c.y, c.width, c.height);
+    EXPECT_EQ(window.x, c.expectedX);
+    EXPECT_EQ(window.y, c.expectedY);
+    EXPECT_EQ(window.width, c.expectedWidth);
+    EXPECT_EQ(window.height, c.expectedHeight);
+    EXPECT_EQ(ClientSize(), std::make_pair(c.expectedWidth, c.expectedHeight));
 }
 
-TEST_F(OWindowTest, MoveWhileFullScreenChangesNothing)
-{
-    window.Move(5, 6, 64, 48);
-    ASSERT_TRUE(window.EnterFullScreen());
-    window.Move(1, 2, 300, 200);
-    EXPECT_EQ(window.x, 5);
-    EXPECT_EQ(window.y, 6);
-    EXPECT_EQ(window.width, 64);
-    EXPECT_EQ(window.height, 48);
-    int w = 0;
-    int h = 0;
-    PlatformGetClientSize(window.hwnd, &w, &h);
-    EXPECT_EQ(w, 64);
-    EXPECT_EQ(h, 48);
-}
+INSTANTIATE_TEST_SUITE_P(Cases, OWindowMoveTest, ::testing::ValuesIn(moveCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(OWindowTest, FullScreenIsEnteredOnceAndLeftToTheStoredRectangle)
 {
@@ -334,11 +344,7 @@ TEST_F(OWindowTest, FullScreenIsEnteredOnceAndLeftToTheStoredRectangle)
     EXPECT_TRUE(window.LeaveFullScreen());
     EXPECT_EQ(window.fullScreen, 0);
     EXPECT_EQ(window.directDraw, nullptr);
-    int w = 0;
-    int h = 0;
-    PlatformGetClientSize(window.hwnd, &w, &h);
-    EXPECT_EQ(w, 80);
-    EXPECT_EQ(h, 60);
+    EXPECT_EQ(ClientSize(), std::make_pair(80, 60));
 }
 
 // --- clipboard ---------------------------------------------------------------
