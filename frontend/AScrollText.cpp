@@ -60,10 +60,10 @@ std::string Separated(std::string_view in)
         if (c == '\t') {
             out += "\t ";
             i += 1;
-        } else if (StartsLower(in.substr(i), "<br>")) {
+        } else if (c == '<' && StartsLower(in.substr(i), "<br>")) {
             out += " \n";
             i += 4;
-        } else if (StartsLower(in.substr(i), "<tab>")) {
+        } else if (c == '<' && StartsLower(in.substr(i), "<tab>")) {
             out += "\t ";
             i += 5;
         } else if (c == '<') {
@@ -303,6 +303,9 @@ void AScrollText::SetText(std::string text, TextAlignMode mode, bool append)
 
 bool AScrollText::ApplyTag(const std::string& word, const OTextStyle& start, TextAlignMode& mode)
 {
+    // Every tag begins with '<'.
+    if (word.empty() || word[0] != '<')
+        return false;
     const std::string lower = ToLowerCopy(word);
     auto setBits = [this](int bit, bool on) {
         for (OTextStyle* s : {&style, &shadowStyle})
@@ -431,7 +434,8 @@ void AScrollText::LayOutParagraph(std::string_view text, const OTextStyle& start
             std::string shown = word;
             OBitmap* picture = nullptr;
             PictureAlign pictureAlign = PictureAlign::Up;
-            const std::string lower = ToLowerCopy(word);
+            // Only a word with a '<' in it can hold a reference.
+            const std::string lower = word.find('<') == std::string::npos ? std::string() : ToLowerCopy(word);
             const bool up = lower.find("<pic_up_") != std::string::npos;
             const bool down = lower.find("<pic_down_") != std::string::npos;
             const bool center = lower.find("<pic_center_") != std::string::npos;

@@ -13,12 +13,7 @@ namespace {
 // A fatal load ends the process with the entries loaded so far still in the
 // table; they go with the table. Defined after it, so it runs first.
 struct ReleaseLeftovers {
-    ~ReleaseLeftovers()
-    {
-        for (OClip* clip : BackgroundClips)
-            delete clip;
-        BackgroundClips.clear();
-    }
+    ~ReleaseLeftovers() { DeleteSharedClips(BackgroundClips); }
 } releaseLeftovers;
 
 }  // namespace
@@ -39,8 +34,6 @@ void FreeBackgroundClips()
 {
     if (!BackgroundClipsLoaded)
         return;
-    for (OClip* clip : BackgroundClips)
-        delete clip;
-    BackgroundClips.clear();
+    DeleteSharedClips(BackgroundClips);
     BackgroundClipsLoaded = 0;
 }

@@ -1,7 +1,5 @@
 #include "frontend/ButtonClips.h"
 
-#include <cstddef>
-
 #include "engine/OClipButton.h"
 #include "frontend/ButtonClipIndex.h"
 #include "frontend/SharedClipFile.h"
@@ -14,12 +12,7 @@ namespace {
 // A fatal load ends the process with the entries loaded so far still in the
 // table; they go with the table. Defined after it, so it runs first.
 struct ReleaseLeftovers {
-    ~ReleaseLeftovers()
-    {
-        for (OClipButton* clip : ButtonClips)
-            delete clip;
-        ButtonClips.clear();
-    }
+    ~ReleaseLeftovers() { DeleteSharedClips(ButtonClips); }
 } releaseLeftovers;
 
 }  // namespace
@@ -40,8 +33,7 @@ void FreeButtonClips()
 {
     if (!ButtonClipsLoaded)
         return;
-    for (int i = 0; i < ButtonClipIndex::Count && i < static_cast<int>(ButtonClips.size()); ++i)
-        delete ButtonClips[static_cast<std::size_t>(i)];
-    ButtonClips.clear();
+    // Loaded, the table holds exactly its ButtonClipIndex::Count entries.
+    DeleteSharedClips(ButtonClips);
     ButtonClipsLoaded = 0;
 }

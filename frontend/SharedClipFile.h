@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 class OClip;
 
 // Loads entry index of a shared clip table from the file that pattern
@@ -7,3 +9,12 @@ class OClip;
 // file that is missing or does not load shows "Error: file %s not found!"
 // with its path and ends the process with exit code 255.
 void LoadSharedClipFile(OClip* clip, const char* pattern, int index);
+
+// Deletes a shared table's clips and empties it.
+template <class Clip>
+void DeleteSharedClips(std::vector<Clip*>& table)
+{
+    for (Clip* clip : table)
+        delete clip;
+    table.clear();
+}

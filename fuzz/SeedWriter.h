@@ -8,8 +8,8 @@
 
 // Writes the seed corpus of one fuzz target, one file per distinct input.
 // The build runs each target once with ZORBLAT2_FUZZ_SEEDS naming the
-// directory (and ZORBLAT2_FUZZ_DATA the data builder's output, when the build
-// has one); the target's WriteSeeds fills it and the process ends.
+// directory and ZORBLAT2_FUZZ_DATA the data builder's output; the target's
+// WriteSeeds fills it and the process ends.
 class SeedWriter {
 public:
     SeedWriter(std::string directory, std::string dataDirectory);
@@ -17,7 +17,7 @@ public:
     // One seed; a repeat of an earlier one is dropped.
     void Add(const std::string& bytes);
     // Every regular file below the data builder's output, sorted; none when
-    // there is no data builder.
+    // no such directory was given or it does not exist.
     std::vector<std::string> DataFiles() const;
     // A whole file, binary safe; "" when it cannot be read.
     static std::string ReadFile(const std::string& path);

@@ -22,6 +22,27 @@ struct Premultiplied {
     int a, r, g, b;
 };
 
+// The pixel composited over an opaque backdrop colour.
+int Over(const Premultiplied& p, int backdrop)
+{
+    auto channel = [&](int premultiplied, int shift) {
+        const int under = (backdrop >> shift) & 0xFF;
+        return premultiplied + (under * (255 - p.a) + 127) / 255;
+    };
+    return channel(p.r, 16) << 16 | channel(p.g, 8) << 8 | channel(p.b, 0);
+}
+
+// Sets the font and moves to where the text's ink box is centred on (cx, cy).
+cairo_text_extents_t MoveToCentred(cairo_t* cr, const std::string& text, double cx, double cy, double size,
+                                   FontFaces::Style style)
+{
+    FontFaces::Apply(cr, style, size);
+    cairo_text_extents_t ink;
+    cairo_text_extents(cr, text.c_str(), &ink);
+    cairo_move_to(cr, cx - ink.x_bearing - ink.width / 2, cy - ink.y_bearing - ink.height / 2);
+    return ink;
+}
+
 }  // namespace
 
 Canvas::Canvas(int width, int height)
@@ -67,10 +88,7 @@ void Canvas::RoundedRectangle(double x, double y, double w, double h, double rad
 
 double Canvas::CentredText(const std::string& text, double cx, double cy, double size, FontFaces::Style style)
 {
-    FontFaces::Apply(cr, style, size);
-    cairo_text_extents_t ink;
-    cairo_text_extents(cr, text.c_str(), &ink);
-    cairo_move_to(cr, cx - ink.x_bearing - ink.width / 2, cy - ink.y_bearing - ink.height / 2);
+    const cairo_text_extents_t ink = MoveToCentred(cr, text, cx, cy, size, style);
     cairo_show_text(cr, text.c_str());
     return ink.x_advance;
 }
@@ -84,10 +102,7 @@ void Canvas::TextAt(const std::string& text, double x, double y, double size, Fo
 
 void Canvas::CentredTextPath(const std::string& text, double cx, double cy, double size, FontFaces::Style style)
 {
-    FontFaces::Apply(cr, style, size);
-    cairo_text_extents_t ink;
-    cairo_text_extents(cr, text.c_str(), &ink);
-    cairo_move_to(cr, cx - ink.x_bearing - ink.width / 2, cy - ink.y_bearing - ink.height / 2);
+    MoveToCentred(cr, text, cx, cy, size, style);
     cairo_text_path(cr, text.c_str());
 }
 
@@ -131,13 +146,7 @@ Raster Canvas::Convert(bool withMask, PixelFn fn) const
 
 Raster Canvas::Flattened(int backdrop) const
 {
-    return Convert(false, [backdrop](const Premultiplied& p, int&) {
-        auto over = [&](int premultiplied, int shift) {
-            const int under = (backdrop >> shift) & 0xFF;
-            return premultiplied + (under * (255 - p.a) + 127) / 255;
-        };
-        return over(p.r, 16) << 16 | over(p.g, 8) << 8 | over(p.b, 0);
-    });
+    return Convert(false, [backdrop](const Premultiplied& p, int&) { return Over(p, backdrop); });
 }
 
 Raster Canvas::Masked(int keyColour) const
@@ -154,12 +163,6 @@ Raster Canvas::Masked(int keyColour) const
 Raster Canvas::Keyed(int keyColour, int edgeBackdrop) const
 {
     return Convert(false, [keyColour, edgeBackdrop](const Premultiplied& p, int&) {
-        if (p.a == 0)
-            return keyColour;
-        auto over = [&](int premultiplied, int shift) {
-            const int under = (edgeBackdrop >> shift) & 0xFF;
-            return premultiplied + (under * (255 - p.a) + 127) / 255;
-        };
-        return AvoidKey(over(p.r, 16) << 16 | over(p.g, 8) << 8 | over(p.b, 0), keyColour);
+        return p.a == 0 ? keyColour : AvoidKey(Over(p, edgeBackdrop), keyColour);
     });
 }

@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr char kSignature[] = "qzw-anim clp";
-
 void PutInt(std::string& out, int32_t value)
 {
     const uint32_t bits = static_cast<uint32_t>(value);
@@ -29,7 +27,7 @@ std::string MaskBytes(const Raster& image)
 int ClipWriter::Add(Image image)
 {
     if (static_cast<int>(images.size()) >= kMaxImages)
-        throw std::logic_error("a clip file holds at most 1000 images");
+        throw std::logic_error("a clip file holds at most " + std::to_string(kMaxImages) + " images");
     images.push_back(std::move(image));
     return static_cast<int>(images.size()) - 1;
 }
@@ -74,7 +72,7 @@ std::string ClipWriter::Bytes() const
     const bool fits = stripWidth > 0 && stripWidth < 0x8000 && stripHeight < 0x10000;
     const int32_t surface = sharedSurface && fits ? (stripWidth << 16 | stripHeight) : 0;
 
-    std::string out(kSignature, 12);
+    std::string out(ClipFile::signature, ClipFile::signatureSize);
     PutInt(out, static_cast<int32_t>(images.size()));
     PutInt(out, static_cast<int32_t>(sequences.size()));
     PutInt(out, surface);

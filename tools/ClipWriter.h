@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/ClipFileFormat.h"
 #include "tools/Raster.h"
 
 // Image kinds of a clip file.
@@ -38,7 +39,7 @@ struct ClipFrameRecord {
 // clip itself. More: one child clip per sequence (a container).
 class ClipWriter {
 public:
-    static constexpr int kMaxImages = 1000;
+    static constexpr int kMaxImages = ClipFile::maxImages;
 
     // Raw image: kind 4 when it has a mask, else 0. Returns its index.
     int AddImage(const Raster& image);

@@ -11,6 +11,7 @@
 // three cells).
 
 #include <array>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -58,7 +59,7 @@ const std::vector<int> kLandscape = {0, 4, 14, 3, 18, 22, 23, 24, 25};
 const std::vector<int> kGoodies = {2, 8, 9, 10, 11, 12, 13, 15, 16, 19, 20, 21, 41, 42, 43};
 const std::vector<int> kEnemies = {27, 28, 29, 30, 31, 32, 33, 34, 46};
 
-void SetList(OConfig& config, const char* key, const std::vector<int>& values)
+void SetList(OConfig& config, const char* key, std::span<const int> values)
 {
     config.SetIntList(key, values.data(), static_cast<int>(values.size()), ' ');
 }
@@ -73,7 +74,7 @@ void ProduceMainConfig(DataSet& out)
     config.SetInt("pmspd", 4);
     config.SetInt("pmgodperiod", 5000);
     for (const IntRow& row : kDifficulty)
-        config.SetIntList(row.key, row.values.data(), static_cast<int>(row.values.size()), ' ');
+        SetList(config, row.key, row.values);
     config.SetDoubleList("basespeedmin", kSpeedMin.data(), static_cast<int>(kSpeedMin.size()), ' ');
     config.SetDoubleList("basespeedmax", kSpeedMax.data(), static_cast<int>(kSpeedMax.size()), ' ');
     for (size_t theme = 0; theme < TileSetLayout::kThemeNames.size(); ++theme) {

@@ -1,11 +1,7 @@
 #include "tests/support/WavFixture.h"
 
 #include <cmath>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <numbers>
-#include <stdexcept>
 
 namespace {
 
@@ -69,31 +65,8 @@ std::vector<uint8_t> WavFile(const WavSpec& spec, const std::vector<uint8_t>& sa
     return out;
 }
 
-WavScratchDir::WavScratchDir()
-{
-    std::string pattern = (std::filesystem::temp_directory_path() / "zorblat2-wav-XXXXXX").string();
-    if (!mkdtemp(pattern.data()))
-        throw std::runtime_error("cannot make a temporary directory");
-    dir = pattern;
-}
-
-WavScratchDir::~WavScratchDir()
-{
-    std::error_code ignored;
-    std::filesystem::remove_all(dir, ignored);
-}
-
-std::string WavScratchDir::Path(const std::string& name) const
-{
-    return dir + "/" + name;
-}
-
 std::string WavScratchDir::Write(const std::string& name, const std::vector<uint8_t>& bytes) const
 {
-    const std::string path = Path(name);
-    std::ofstream file(path, std::ios::binary);
-    file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    if (!file)
-        throw std::runtime_error("cannot write " + path);
-    return path;
+    dir.Write(name, std::string(bytes.begin(), bytes.end()));
+    return Path(name);
 }

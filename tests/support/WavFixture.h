@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/ScratchDir.h"
+
 // The fields of a canonical 44-byte WAV header that tests vary.
 struct WavSpec {
     uint16_t formatTag = 1;
@@ -25,14 +27,10 @@ std::vector<uint8_t> WavFile(const WavSpec& spec, const std::vector<uint8_t>& sa
 // A fresh temporary directory, removed with everything in it.
 class WavScratchDir {
 public:
-    WavScratchDir();
-    ~WavScratchDir();
-    WavScratchDir(const WavScratchDir&) = delete;
-    WavScratchDir& operator=(const WavScratchDir&) = delete;
-
-    std::string Path(const std::string& name) const;
+    std::string Path(const std::string& name) const { return dir.File(name); }
+    // Writes the file and returns its path.
     std::string Write(const std::string& name, const std::vector<uint8_t>& bytes) const;
 
 private:
-    std::string dir;
+    ScratchDir dir;
 };

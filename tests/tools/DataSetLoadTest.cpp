@@ -11,8 +11,7 @@
 #include "engine/DibSection.h"
 #include "tests/support/PixelAccess.h"
 #include "tests/support/ScratchDir.h"
-#include "tools/DataSet.h"
-#include "tools/Producers.h"
+#include "tests/tools/StartupClipSet.h"
 
 namespace {
 
@@ -22,12 +21,7 @@ class DataSetLoadTest : public testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        DataSet set;
-        ProduceIntroPicture(set);
-        ProduceButtons(set);
-        ProduceBackgrounds(set);
-        ProduceDigits(set);
-        ProduceSlides(set);
+        const DataSet set = StartupClipSet();
         dir = new ScratchDir;
         set.WriteTo(dir->Path());
         paths = new std::vector<std::string>;

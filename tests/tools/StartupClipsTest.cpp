@@ -4,8 +4,7 @@
 #include <string>
 
 #include "tests/tools/ClipFileWalk.h"
-#include "tools/DataSet.h"
-#include "tools/Producers.h"
+#include "tests/tools/StartupClipSet.h"
 
 namespace {
 
@@ -16,12 +15,7 @@ class StartupClipsTest : public testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        DataSet set;
-        ProduceIntroPicture(set);
-        ProduceButtons(set);
-        ProduceBackgrounds(set);
-        ProduceDigits(set);
-        ProduceSlides(set);
+        const DataSet set = StartupClipSet();
         clips = new std::map<std::string, WalkedClip>;
         for (const auto& [path, bytes] : set.Files())
             (*clips)[path] = WalkClipFile(bytes);

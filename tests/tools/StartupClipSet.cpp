@@ -1,0 +1,14 @@
+#include "tests/tools/StartupClipSet.h"
+
+#include "tools/Producers.h"
+
+DataSet StartupClipSet()
+{
+    DataSet set;
+    ProduceIntroPicture(set);
+    ProduceButtons(set);
+    ProduceBackgrounds(set);
+    ProduceDigits(set);
+    ProduceSlides(set);
+    return set;
+}

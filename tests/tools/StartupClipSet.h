@@ -1,0 +1,7 @@
+#pragma once
+
+#include "tools/DataSet.h"
+
+// The clip files that start-up loads (the intro picture, buttons,
+// backgrounds, digits and slides), as the data builder makes them.
+DataSet StartupClipSet();
