@@ -13,6 +13,8 @@
 #include <tuple>
 #include <vector>
 
+#include "platform/Windows1252.h"
+
 namespace {
 
 struct Glyph {
@@ -44,19 +46,11 @@ struct Font {
     Glyph glyphs[256];
 };
 
-// Windows-1252 characters 0x80..0x9F; 0 where the code page has none.
-constexpr uint16_t kCp1252High[32] = {
-    0x20AC, 0, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0, 0x017D, 0,
-    0, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0, 0x017E, 0x0178,
-};
-
+// The five codes the code page leaves unassigned keep their byte value.
 uint32_t CodePoint(uint8_t byte)
 {
-    if (byte >= 0x80 && byte < 0xA0 && kCp1252High[byte - 0x80])
-        return kCp1252High[byte - 0x80];
-    return byte;
+    const uint32_t cp = CodePointFromWindows1252(byte);
+    return cp != 0 ? cp : byte;
 }
 
 std::string Lower(const char* s)
