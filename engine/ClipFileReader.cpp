@@ -2,6 +2,8 @@
 
 #include <sys/stat.h>
 
+#include "engine/LittleEndian.h"
+
 ClipFileReader::ClipFileReader(const void* data, size_t bytes)
     : memory(static_cast<const uint8_t*>(data)), size(data ? bytes : 0)
 {
@@ -53,5 +55,5 @@ bool ClipFileReader::ReadInt(int32_t* value)
 
 int32_t ClipFileReader::IntAt(const uint8_t* b)
 {
-    return static_cast<int32_t>(uint32_t{b[0]} | (uint32_t{b[1]} << 8) | (uint32_t{b[2]} << 16) | (uint32_t{b[3]} << 24));
+    return static_cast<int32_t>(ReadLittleEndian32(b));
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/AtomicFile.h"
+#include "engine/LittleEndian.h"
 #include "engine/LittleEndianDes.h"
 #include "engine/Random.h"
 
@@ -21,11 +22,6 @@ void XorBlock(uint8_t* block, const uint8_t* with)
 {
     for (int i = 0; i < 8; ++i)
         block[i] ^= with[i];
-}
-
-uint32_t ReadLittleEndian32(const uint8_t* p)
-{
-    return uint32_t{p[0]} | uint32_t{p[1]} << 8 | uint32_t{p[2]} << 16 | uint32_t{p[3]} << 24;
 }
 
 bool ReadWholeFile(const char* path, std::vector<uint8_t>& bytes)

@@ -3,20 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-namespace {
-
-uint16_t Le16(const uint8_t* p)
-{
-    return static_cast<uint16_t>(p[0] | p[1] << 8);
-}
-
-uint32_t Le32(const uint8_t* p)
-{
-    return static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 |
-           static_cast<uint32_t>(p[2]) << 16 | static_cast<uint32_t>(p[3]) << 24;
-}
-
-}  // namespace
+#include "engine/LittleEndian.h"
 
 OSoundData::OSoundData(AudioDevice* device) : device(device) {}
 
@@ -44,13 +31,13 @@ bool OSoundData::MapFile(const char* path)
         return false;
     // 64-bit sum: a stated size near 4 GiB must not wrap past the check.
     if (view.Size() < kHeaderSize ||
-        view.Size() < kHeaderSize + Le32(view.Data() + kDataSizeOffset)) {
+        view.Size() < kHeaderSize + ReadLittleEndian32(view.Data() + kDataSizeOffset)) {
         view.Close();
         return false;
     }
     format = view.Data() + kFormatOffset;
     readPos = kHeaderSize;
-    dataSize = Le32(view.Data() + kDataSizeOffset);
+    dataSize = ReadLittleEndian32(view.Data() + kDataSizeOffset);
     return true;
 }
 
@@ -59,12 +46,12 @@ bool OSoundData::CreateBuffer(const char* path)
     if (!device || !MapFile(path))
         return false;
     WaveFormat wave;
-    wave.formatTag = Le16(format);
-    wave.channels = Le16(format + 2);
-    wave.samplesPerSecond = Le32(format + 4);
-    wave.averageBytesPerSecond = Le32(format + 8);
-    wave.blockAlign = Le16(format + 12);
-    wave.bitsPerSample = Le16(format + 14);
+    wave.formatTag = ReadLittleEndian16(format);
+    wave.channels = ReadLittleEndian16(format + 2);
+    wave.samplesPerSecond = ReadLittleEndian32(format + 4);
+    wave.averageBytesPerSecond = ReadLittleEndian32(format + 8);
+    wave.blockAlign = ReadLittleEndian16(format + 12);
+    wave.bitsPerSample = ReadLittleEndian16(format + 14);
     buffer = device->CreateBuffer(wave, dataSize);
     return buffer != nullptr;
 }
@@ -86,7 +73,7 @@ uint64_t OSoundData::Read(uint8_t* dst, uint64_t len)
     const uint64_t count = readPos < end ? std::min(len, end - readPos) : 0;
     if (count)
         std::memcpy(dst, view.Data() + readPos, count);
-    const uint8_t silence = format && Le16(format + 14) == 8 ? 128 : 0;
+    const uint8_t silence = format && ReadLittleEndian16(format + 14) == 8 ? 128 : 0;
     if (len > count)
         std::memset(dst + count, silence, len - count);
     readPos += count;

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <cstdint>
+
+// Fields of the file formats are little-endian whatever the machine.
+inline uint16_t ReadLittleEndian16(const uint8_t* p)
+{
+    return static_cast<uint16_t>(p[0] | p[1] << 8);
+}
+
+inline uint32_t ReadLittleEndian32(const uint8_t* p)
+{
+    return uint32_t{p[0]} | uint32_t{p[1]} << 8 | uint32_t{p[2]} << 16 | uint32_t{p[3]} << 24;
+}
