@@ -11,6 +11,7 @@
 
 #include "engine/EncryptedFile.h"
 #include "engine/FileKeys.h"
+#include "engine/LittleEndian.h"
 #include "fuzz/FuzzCheck.h"
 #include "fuzz/FuzzScratchFile.h"
 #include "fuzz/SeedWriter.h"
@@ -21,11 +22,6 @@ namespace {
 const char* const keys[] = {mainConfigKey, levelFileKey, optionsFileKey, helpFileKey, clipFrameKey};
 constexpr int keyCount = sizeof keys / sizeof keys[0];
 constexpr unsigned char untouchedByte = 0xA5;
-
-uint32_t ReadLittleEndian32(const uint8_t* p)
-{
-    return uint32_t{p[0]} | uint32_t{p[1]} << 8 | uint32_t{p[2]} << 16 | uint32_t{p[3]} << 24;
-}
 
 // A buffer of exactly cap bytes on the heap, so that a write past the
 // capacity a call was given is caught, filled with a known byte.
