@@ -3,10 +3,10 @@
 
 #include <benchmark/benchmark.h>
 
-#include "engine/EncryptedFile.h"
-#include "engine/FileKeys.h"
-#include "engine/LittleEndianDes.h"
-#include "engine/SlicedDes.h"
+#include "engine/datafile/EncryptedFile.h"
+#include "engine/datafile/FileKeys.h"
+#include "engine/datafile/LittleEndianDes.h"
+#include "engine/datafile/SlicedDes.h"
 
 namespace {
 

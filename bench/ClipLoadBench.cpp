@@ -6,8 +6,8 @@
 #include <benchmark/benchmark.h>
 #include <jpeglib.h>
 
-#include "engine/ClipLoader.h"
-#include "engine/OClip.h"
+#include "engine/clip/ClipLoader.h"
+#include "engine/clip/OClip.h"
 #include "tests/support/ClipFileWriter.h"
 #include "tests/support/JpegFixture.h"
 #include "tests/support/ScratchDir.h"

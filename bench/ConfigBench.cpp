@@ -4,7 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/LevelText.h"
-#include "engine/OConfig.h"
+#include "engine/config/OConfig.h"
 
 namespace {
 

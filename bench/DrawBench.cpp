@@ -9,7 +9,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/OBitmap.h"
+#include "engine/image/OBitmap.h"
 
 namespace {
 

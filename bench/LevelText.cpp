@@ -4,7 +4,7 @@
 #include <random>
 #include <vector>
 
-#include "engine/OConfig.h"
+#include "engine/config/OConfig.h"
 
 std::string LargeLevelText()
 {

@@ -9,8 +9,8 @@
 #include <random>
 #include <vector>
 
-#include "engine/OConfig.h"
-#include "engine/OEngine.h"
+#include "engine/config/OConfig.h"
+#include "engine/screen/OEngine.h"
 #include "tests/support/TestMap.h"
 
 namespace {

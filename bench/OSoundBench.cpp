@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "engine/OSound.h"
+#include "engine/sound/OSound.h"
 #include "tests/support/WavFixture.h"
 
 namespace {

@@ -6,10 +6,10 @@
 #include <cstdlib>
 #include <vector>
 
-#include "engine/OBitmap.h"
-#include "engine/OClip.h"
-#include "engine/OEngine.h"
-#include "engine/OWindow.h"
+#include "engine/image/OBitmap.h"
+#include "engine/clip/OClip.h"
+#include "engine/screen/OEngine.h"
+#include "engine/screen/OWindow.h"
 
 namespace {
 

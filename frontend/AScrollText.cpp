@@ -6,7 +6,7 @@
 #include <memory>
 #include <optional>
 
-#include "engine/OBitmap.h"
+#include "engine/image/OBitmap.h"
 #include "frontend/ToLowerCopy.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/OClip.h"
-#include "engine/OTextStyle.h"
+#include "engine/clip/OClip.h"
+#include "engine/image/OTextStyle.h"
 #include "frontend/AScrollString.h"
 #include "frontend/PictureAlign.h"
 #include "frontend/TextAlignMode.h"

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/OTextStyle.h"
+#include "engine/image/OTextStyle.h"
 
 // One laid-out word of a text view, or an inline picture. The styles and
 // the shadow flag are the view's at the moment the word was laid out.

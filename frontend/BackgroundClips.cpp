@@ -1,7 +1,7 @@
 #include "frontend/BackgroundClips.h"
 
-#include "engine/DibSection.h"
-#include "engine/OClip.h"
+#include "engine/image/DibSection.h"
+#include "engine/clip/OClip.h"
 #include "frontend/BackgroundClipIndex.h"
 #include "frontend/SharedClipFile.h"
 

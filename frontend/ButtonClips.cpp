@@ -1,6 +1,6 @@
 #include "frontend/ButtonClips.h"
 
-#include "engine/OClipButton.h"
+#include "engine/controls/OClipButton.h"
 #include "frontend/ButtonClipIndex.h"
 #include "frontend/SharedClipFile.h"
 

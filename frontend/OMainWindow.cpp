@@ -1,6 +1,6 @@
 #include "frontend/OMainWindow.h"
 
-#include "engine/OEngine.h"
+#include "engine/screen/OEngine.h"
 #include "platform/VirtualKeys.h"
 
 OMainWindow MainWindow;

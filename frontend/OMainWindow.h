@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "engine/OWindow.h"
+#include "engine/screen/OWindow.h"
 
 class OEngine;
 

@@ -2,7 +2,7 @@
 // is destroyed, and the shared clips and sounds loaded in between. Until the
 // program's screens exist, one plain screen stands in for them: it shows the
 // background colour.
-#include "engine/OEngine.h"
+#include "engine/screen/OEngine.h"
 #include "frontend/BackgroundClips.h"
 #include "frontend/ButtonClips.h"
 #include "frontend/OMainWindow.h"

@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "engine/OClip.h"
-#include "engine/ShowMessage.h"
+#include "engine/clip/OClip.h"
+#include "engine/screen/ShowMessage.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/OSound.h"
+#include "engine/sound/OSound.h"
 
 class OWindow;
 

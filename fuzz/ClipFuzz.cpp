@@ -11,13 +11,13 @@
 #include <string>
 #include <vector>
 
-#include "engine/ClipFileFormat.h"
-#include "engine/ClipFileReader.h"
-#include "engine/ClipLoader.h"
-#include "engine/DibSection.h"
-#include "engine/ImageLimits.h"
-#include "engine/OBitmap.h"
-#include "engine/OClip.h"
+#include "engine/clip/ClipFileFormat.h"
+#include "engine/clip/ClipFileReader.h"
+#include "engine/clip/ClipLoader.h"
+#include "engine/image/DibSection.h"
+#include "engine/image/ImageLimits.h"
+#include "engine/image/OBitmap.h"
+#include "engine/clip/OClip.h"
 #include "fuzz/FuzzCheck.h"
 #include "fuzz/FuzzScratchFile.h"
 #include "fuzz/SeedWriter.h"

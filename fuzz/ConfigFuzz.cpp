@@ -6,9 +6,9 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/EncryptedFile.h"
-#include "engine/FileKeys.h"
-#include "engine/OConfig.h"
+#include "engine/datafile/EncryptedFile.h"
+#include "engine/datafile/FileKeys.h"
+#include "engine/config/OConfig.h"
 #include "fuzz/FuzzCheck.h"
 #include "fuzz/SeedWriter.h"
 

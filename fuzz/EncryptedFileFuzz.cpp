@@ -9,9 +9,9 @@
 #include <string>
 #include <unistd.h>
 
-#include "engine/EncryptedFile.h"
-#include "engine/FileKeys.h"
-#include "engine/LittleEndian.h"
+#include "engine/datafile/EncryptedFile.h"
+#include "engine/datafile/FileKeys.h"
+#include "engine/base/LittleEndian.h"
 #include "fuzz/FuzzCheck.h"
 #include "fuzz/FuzzScratchFile.h"
 #include "fuzz/SeedWriter.h"

@@ -7,9 +7,9 @@
 #include <cstring>
 #include <string>
 
-#include "engine/DibSection.h"
-#include "engine/ImageLimits.h"
-#include "engine/OBitmap.h"
+#include "engine/image/DibSection.h"
+#include "engine/image/ImageLimits.h"
+#include "engine/image/OBitmap.h"
 #include "fuzz/FuzzCheck.h"
 #include "fuzz/FuzzScratchFile.h"
 #include "fuzz/SeedWriter.h"

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/OConfig.h"
-#include "engine/OEngine.h"
+#include "engine/config/OConfig.h"
+#include "engine/screen/OEngine.h"
 #include "fuzz/FuzzCheck.h"
 #include "fuzz/SeedWriter.h"
 #include "tests/support/LevelPicture.h"

@@ -11,10 +11,10 @@
 #include <memory>
 #include <string>
 
-#include "engine/EncryptedFile.h"
-#include "engine/FileKeys.h"
-#include "engine/OBitmap.h"
-#include "engine/OTextStyle.h"
+#include "engine/datafile/EncryptedFile.h"
+#include "engine/datafile/FileKeys.h"
+#include "engine/image/OBitmap.h"
+#include "engine/image/OTextStyle.h"
 #include "frontend/AScrollText.h"
 #include "fuzz/FuzzCheck.h"
 #include "fuzz/SeedWriter.h"

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/OSound.h"
-#include "engine/OSoundData.h"
+#include "engine/sound/OSound.h"
+#include "engine/sound/OSoundData.h"
 #include "fuzz/FuzzCheck.h"
 #include "fuzz/FuzzScratchFile.h"
 #include "fuzz/SeedWriter.h"

@@ -1,7 +1,7 @@
 #include "game/AClipNum.h"
 
-#include "engine/OEngine.h"
-#include "engine/Random.h"
+#include "engine/screen/OEngine.h"
+#include "engine/base/Random.h"
 
 AClipNum::AClipNum(OEngine* screen, OClip* digitClip, int value, int digits, double x, double y, int spacing, int z)
     : x(x), y(y), z(z), digits(digits), screen(screen), spacing(spacing)

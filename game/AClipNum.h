@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/OClip.h"
+#include "engine/clip/OClip.h"
 
 class OEngine;
 

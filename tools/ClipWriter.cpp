@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <stdexcept>
 
-#include "engine/FileKeys.h"
+#include "engine/datafile/FileKeys.h"
 #include "tools/FixedSeedCipher.h"
 #include "tools/JpegEncoder.h"
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/ClipFileFormat.h"
+#include "engine/clip/ClipFileFormat.h"
 #include "tools/Raster.h"
 
 // Image kinds of a clip file.

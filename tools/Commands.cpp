@@ -9,9 +9,9 @@
 #include <map>
 #include <optional>
 
-#include "engine/AtomicFile.h"
-#include "engine/EncryptedFile.h"
-#include "engine/FileKeys.h"
+#include "engine/base/AtomicFile.h"
+#include "engine/datafile/EncryptedFile.h"
+#include "engine/datafile/FileKeys.h"
 #include "tools/DataSet.h"
 #include "tools/FixedSeedCipher.h"
 #include "tools/InspectCommand.h"

@@ -5,7 +5,7 @@
 #include <iterator>
 #include <stdexcept>
 
-#include "engine/AtomicFile.h"
+#include "engine/base/AtomicFile.h"
 #include "tools/Producers.h"
 
 namespace {

@@ -2,8 +2,8 @@
 
 #include <stdexcept>
 
-#include "engine/EncryptedFile.h"
-#include "engine/Random.h"
+#include "engine/datafile/EncryptedFile.h"
+#include "engine/base/Random.h"
 
 namespace {
 

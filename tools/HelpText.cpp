@@ -4,7 +4,7 @@
 // break only at <br>; a heading is centred and larger, the text justified.
 // Pictures of the game's own tiles join once those clips exist.
 
-#include "engine/FileKeys.h"
+#include "engine/datafile/FileKeys.h"
 #include "tools/DataSet.h"
 #include "tools/FixedSeedCipher.h"
 #include "tools/Producers.h"

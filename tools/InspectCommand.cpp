@@ -2,9 +2,9 @@
 
 #include <filesystem>
 
-#include "engine/DibSection.h"
-#include "engine/OBitmap.h"
-#include "engine/OClip.h"
+#include "engine/image/DibSection.h"
+#include "engine/image/OBitmap.h"
+#include "engine/clip/OClip.h"
 
 namespace {
 

@@ -15,8 +15,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/FileKeys.h"
-#include "engine/OConfig.h"
+#include "engine/datafile/FileKeys.h"
+#include "engine/config/OConfig.h"
 #include "tools/DataSet.h"
 #include "tools/FixedSeedCipher.h"
 #include "tools/Producers.h"

@@ -1,8 +1,8 @@
-#include "engine/ClipFileReader.h"
+#include "engine/clip/ClipFileReader.h"
 
 #include <sys/stat.h>
 
-#include "engine/LittleEndian.h"
+#include "engine/base/LittleEndian.h"
 
 ClipFileReader::ClipFileReader(const void* data, size_t bytes)
     : memory(static_cast<const uint8_t*>(data)), size(data ? bytes : 0)

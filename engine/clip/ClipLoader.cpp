@@ -1,19 +1,19 @@
-#include "engine/ClipLoader.h"
+#include "engine/clip/ClipLoader.h"
 
 #include <cstdint>
 #include <cstring>
 #include <new>
 #include <vector>
 
-#include "engine/ClipFileFormat.h"
-#include "engine/ClipFileReader.h"
-#include "engine/DibSection.h"
-#include "engine/EncryptedFile.h"
-#include "engine/FileKeys.h"
-#include "engine/FrameAction.h"
-#include "engine/ImageLimits.h"
-#include "engine/OBitmap.h"
-#include "engine/OClip.h"
+#include "engine/clip/ClipFileFormat.h"
+#include "engine/clip/ClipFileReader.h"
+#include "engine/image/DibSection.h"
+#include "engine/datafile/EncryptedFile.h"
+#include "engine/datafile/FileKeys.h"
+#include "engine/clip/FrameAction.h"
+#include "engine/image/ImageLimits.h"
+#include "engine/image/OBitmap.h"
+#include "engine/clip/OClip.h"
 
 namespace {
 

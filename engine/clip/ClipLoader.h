@@ -3,12 +3,12 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "engine/ImageLimits.h"
+#include "engine/image/ImageLimits.h"
 
 class ClipFileReader;
 class OClip;
 
-// Reads a clip file (engine/ClipFileFormat.h) into a clip: the clip is
+// Reads a clip file (engine/clip/ClipFileFormat.h) into a clip: the clip is
 // cleared and reset, its images become OBitmaps (on one shared strip when
 // the file asks for it) and its frames or sequences are built. On any
 // failure the clip keeps the frames and sequences built so far, images not

@@ -1,13 +1,13 @@
-#include "engine/MakeZoomClip.h"
+#include "engine/clip/MakeZoomClip.h"
 
 #include <algorithm>
 #include <climits>
 #include <cstdint>
 
-#include "engine/DibSection.h"
-#include "engine/ImageLimits.h"
-#include "engine/OBitmap.h"
-#include "engine/OClip.h"
+#include "engine/image/DibSection.h"
+#include "engine/image/ImageLimits.h"
+#include "engine/image/OBitmap.h"
+#include "engine/clip/OClip.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
-#include "engine/OClip.h"
+#include "engine/clip/OClip.h"
 
 #include <algorithm>
 #include <climits>
 
-#include "engine/OBitmap.h"
+#include "engine/image/OBitmap.h"
 
 OClip::OClip(DibSection* surface)
     : sharedSurface(surface)

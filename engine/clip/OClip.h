@@ -4,8 +4,8 @@
 #include <deque>
 #include <vector>
 
-#include "engine/FrameAction.h"
-#include "engine/PointSpeed.h"
+#include "engine/clip/FrameAction.h"
+#include "engine/clip/PointSpeed.h"
 
 class DibSection;
 class OBitmap;

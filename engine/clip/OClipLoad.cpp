@@ -1,10 +1,10 @@
-// OClip::Load: a clip file read into this clip (engine/ClipLoader.h).
-#include "engine/OClip.h"
+// OClip::Load: a clip file read into this clip (engine/clip/ClipLoader.h).
+#include "engine/clip/OClip.h"
 
 #include <cstdio>
 
-#include "engine/ClipFileReader.h"
-#include "engine/ClipLoader.h"
+#include "engine/clip/ClipFileReader.h"
+#include "engine/clip/ClipLoader.h"
 
 bool OClip::Load(const char* path)
 {

@@ -1,4 +1,4 @@
-#include "engine/OConfig.h"
+#include "engine/config/OConfig.h"
 
 #include <charconv>
 #include <climits>
@@ -8,7 +8,7 @@
 #include <locale.h>
 #include <string_view>
 
-#include "engine/AtomicFile.h"
+#include "engine/base/AtomicFile.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "engine/OClipButton.h"
+#include "engine/controls/OClipButton.h"
 
 OClipButton::OClipButton() = default;
 OClipButton::~OClipButton() = default;

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "engine/OClipControl.h"
+#include "engine/controls/OClipControl.h"
 
 // The look sequences of a button.
 struct ButtonState {

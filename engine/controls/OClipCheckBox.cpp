@@ -1,6 +1,6 @@
-#include "engine/OClipCheckBox.h"
+#include "engine/controls/OClipCheckBox.h"
 
-#include "engine/OBitmap.h"
+#include "engine/image/OBitmap.h"
 
 OClipCheckBox::OClipCheckBox()
 {

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/OClipControl.h"
+#include "engine/controls/OClipControl.h"
 
 class OBitmap;
 

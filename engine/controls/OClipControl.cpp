@@ -1,8 +1,8 @@
-#include "engine/OClipControl.h"
+#include "engine/controls/OClipControl.h"
 
 #include <cstddef>
 
-#include "engine/OBitmap.h"
+#include "engine/image/OBitmap.h"
 
 OClipControl::OClipControl()
     : OClip()

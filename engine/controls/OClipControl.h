@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "engine/OClip.h"
+#include "engine/clip/OClip.h"
 
 // The base of the input widgets built from clips: the clip's child
 // sequences are its looks, and its screen hands it mouse, key, character

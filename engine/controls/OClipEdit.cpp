@@ -1,8 +1,8 @@
-#include "engine/OClipEdit.h"
+#include "engine/controls/OClipEdit.h"
 
 #include <algorithm>
 
-#include "engine/OBitmap.h"
+#include "engine/image/OBitmap.h"
 #include "platform/VirtualKeys.h"
 
 int CaretBlinkTimer = 0;

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/OClipButton.h"
-#include "engine/OTextStyle.h"
+#include "engine/controls/OClipButton.h"
+#include "engine/image/OTextStyle.h"
 
 class OBitmap;
 

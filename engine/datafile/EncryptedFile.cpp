@@ -1,14 +1,14 @@
-#include "engine/EncryptedFile.h"
+#include "engine/datafile/EncryptedFile.h"
 
 #include <climits>
 #include <cstdio>
 #include <cstring>
 #include <vector>
 
-#include "engine/AtomicFile.h"
-#include "engine/LittleEndian.h"
-#include "engine/LittleEndianDes.h"
-#include "engine/Random.h"
+#include "engine/base/AtomicFile.h"
+#include "engine/base/LittleEndian.h"
+#include "engine/datafile/LittleEndianDes.h"
+#include "engine/base/Random.h"
 
 namespace {
 

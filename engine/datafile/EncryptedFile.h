@@ -10,7 +10,7 @@
 // count of plain bytes it holds (0..7) in its byte 7; a text whose length is
 // a multiple of 8 gets an extra block of seven random bytes and a zero count,
 // so writing one advances the process-wide random sequence by seven draws.
-// Key strings: engine/FileKeys.h.
+// Key strings: engine/datafile/FileKeys.h.
 
 inline constexpr unsigned crc32Polynomial = 0x04C11DB7;
 

@@ -1,10 +1,10 @@
-#include "engine/LittleEndianDes.h"
+#include "engine/datafile/LittleEndianDes.h"
 
 #include <bit>
 #include <cstring>
 
-#include "engine/DesTables.h"
-#include "engine/SlicedDes.h"
+#include "engine/datafile/DesTables.h"
+#include "engine/datafile/SlicedDes.h"
 
 namespace {
 

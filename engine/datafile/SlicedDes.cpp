@@ -1,8 +1,8 @@
-#include "engine/SlicedDes.h"
+#include "engine/datafile/SlicedDes.h"
 
 #include <bit>
 
-#include "engine/SlicedDesKernel.h"
+#include "engine/datafile/SlicedDesKernel.h"
 
 #if defined(__x86_64__)
 void SlicedDesDecryptAvx2(const uint64_t* keyMasks, uint8_t* blocks);

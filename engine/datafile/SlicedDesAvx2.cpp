@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "engine/DesTables.h"
+#include "engine/datafile/DesTables.h"
 
 #if defined(__x86_64__)
 
@@ -14,7 +14,7 @@
 #pragma GCC target("avx2")
 #endif
 
-#include "engine/SlicedDesKernel.h"
+#include "engine/datafile/SlicedDesKernel.h"
 
 typedef uint64_t SliceWord256 __attribute__((vector_size(32)));
 

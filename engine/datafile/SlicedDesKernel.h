@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <cstring>
 
-#include "engine/DesBoxCircuits.h"
-#include "engine/DesTables.h"
+#include "engine/datafile/DesBoxCircuits.h"
+#include "engine/datafile/DesTables.h"
 
 namespace {
 

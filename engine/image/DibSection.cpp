@@ -1,9 +1,9 @@
-#include "engine/DibSection.h"
+#include "engine/image/DibSection.h"
 
 #include <climits>
 #include <new>
 
-#include "engine/OBitmap.h"
+#include "engine/image/OBitmap.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
-#include "engine/OBitmap.h"
+#include "engine/image/OBitmap.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <new>
 
-#include "engine/OTextStyle.h"
-#include "engine/PixelRows.h"
+#include "engine/image/OTextStyle.h"
+#include "engine/image/PixelRows.h"
 #include "platform/FontRasteriser.h"
 
 namespace {

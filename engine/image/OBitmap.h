@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "engine/DibSection.h"
-#include "engine/OBitmapData.h"
+#include "engine/image/DibSection.h"
+#include "engine/image/OBitmapData.h"
 #include "platform/Rect.h"
 
 // The engine's only image type: 24-bit pixels on a (possibly shared) surface,

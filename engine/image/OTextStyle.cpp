@@ -1,3 +1,3 @@
-#include "engine/OTextStyle.h"
+#include "engine/image/OTextStyle.h"
 
 OTextStyle CurrentTextStyle;

@@ -1,4 +1,4 @@
-#include "engine/PixelRows.h"
+#include "engine/image/PixelRows.h"
 
 #include <cstring>
 

@@ -1,4 +1,4 @@
-#include "engine/JpegDecodeError.h"
+#include "engine/jpeg/JpegDecodeError.h"
 
 void JpegErrorExit(j_common_ptr cinfo)
 {

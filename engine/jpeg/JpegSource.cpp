@@ -1,4 +1,4 @@
-#include "engine/JpegSource.h"
+#include "engine/jpeg/JpegSource.h"
 
 #include <cstring>
 

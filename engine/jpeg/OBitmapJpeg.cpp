@@ -1,12 +1,12 @@
 // JPEG decoding into an OBitmap.
-#include "engine/OBitmap.h"
+#include "engine/image/OBitmap.h"
 
 #include <cstdio>
 #include <cstring>
 
-#include "engine/ImageLimits.h"
-#include "engine/JpegDecodeError.h"
-#include "engine/JpegSource.h"
+#include "engine/image/ImageLimits.h"
+#include "engine/jpeg/JpegDecodeError.h"
+#include "engine/jpeg/JpegSource.h"
 
 #ifndef JCS_EXTENSIONS
 #error "the decoder writes blue-green-red rows: it needs libjpeg-turbo's colour-space extensions"

@@ -1,12 +1,12 @@
 // OBitmap::ScaledCopy: a resampled copy with a one-pixel keyed border.
-#include "engine/OBitmap.h"
+#include "engine/image/OBitmap.h"
 
 #include <cstddef>
 #include <cstring>
 #include <vector>
 
-#include "engine/ImageLimits.h"
-#include "engine/Resample.h"
+#include "engine/image/ImageLimits.h"
+#include "engine/jpeg/Resample.h"
 
 namespace {
 

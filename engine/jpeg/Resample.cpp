@@ -1,9 +1,9 @@
-#include "engine/Resample.h"
+#include "engine/jpeg/Resample.h"
 
 #include <cstddef>
 #include <cstring>
 
-#include "engine/DibSection.h"
+#include "engine/image/DibSection.h"
 
 namespace {
 

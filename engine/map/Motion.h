@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/MotionAxis.h"
+#include "engine/map/MotionAxis.h"
 
 // How a map object moves: along one axis at a signed speed (pixels per
 // step, positive = right or down), its centre `offset` pixels from its

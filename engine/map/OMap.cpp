@@ -1,4 +1,4 @@
-#include "engine/OMap.h"
+#include "engine/map/OMap.h"
 
 #include <algorithm>
 #include <climits>
@@ -6,9 +6,9 @@
 #include <string>
 #include <unordered_set>
 
-#include "engine/OClip.h"
-#include "engine/OConfig.h"
-#include "engine/OEngine.h"
+#include "engine/clip/OClip.h"
+#include "engine/config/OConfig.h"
+#include "engine/screen/OEngine.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "engine/OMapObject.h"
+#include "engine/map/OMapObject.h"
 
 class OClip;
 class OConfig;

@@ -1,3 +1,3 @@
-#include "engine/OMapObject.h"
+#include "engine/map/OMapObject.h"
 
 OMapObject::~OMapObject() = default;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Motion.h"
+#include "engine/map/Motion.h"
 
 class OClip;
 

@@ -1,9 +1,9 @@
 // The movement and contact step of the tile map.
 #include <cstdlib>
 
-#include "engine/OClip.h"
-#include "engine/OEngine.h"
-#include "engine/OMap.h"
+#include "engine/clip/OClip.h"
+#include "engine/screen/OEngine.h"
+#include "engine/map/OMap.h"
 
 namespace {
 

@@ -1,15 +1,15 @@
-#include "engine/OEngine.h"
+#include "engine/screen/OEngine.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
 
-#include "engine/OBitmap.h"
-#include "engine/OClip.h"
-#include "engine/OClipButton.h"
-#include "engine/OClipControl.h"
-#include "engine/OWindow.h"
-#include "engine/Truncate.h"
+#include "engine/image/OBitmap.h"
+#include "engine/clip/OClip.h"
+#include "engine/controls/OClipButton.h"
+#include "engine/controls/OClipControl.h"
+#include "engine/screen/OWindow.h"
+#include "engine/base/Truncate.h"
 #include "platform/VirtualKeys.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/PointSpeed.h"
+#include "engine/clip/PointSpeed.h"
 #include "platform/Rect.h"
 
 class OBitmap;

@@ -1,12 +1,12 @@
-#include "engine/OWindow.h"
+#include "engine/screen/OWindow.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 
-#include "engine/OBitmap.h"
-#include "engine/OControl.h"
+#include "engine/image/OBitmap.h"
+#include "engine/screen/OControl.h"
 #include "platform/PlatformClipboard.h"
 #include "platform/PlatformClock.h"
 #include "platform/PlatformEvents.h"

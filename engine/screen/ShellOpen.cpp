@@ -1,4 +1,4 @@
-#include "engine/ShellOpen.h"
+#include "engine/screen/ShellOpen.h"
 
 #include "platform/PlatformShell.h"
 

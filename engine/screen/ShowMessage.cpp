@@ -1,4 +1,4 @@
-#include "engine/ShowMessage.h"
+#include "engine/screen/ShowMessage.h"
 
 #include <cstdarg>
 #include <cstdio>

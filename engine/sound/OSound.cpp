@@ -1,4 +1,4 @@
-#include "engine/OSound.h"
+#include "engine/sound/OSound.h"
 
 #include <cstdio>
 #include <filesystem>

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/OSoundData.h"
+#include "engine/sound/OSoundData.h"
 #include "platform/AudioMixer.h"
 
 // A bank of short sound effects addressed by small integer ids. Sounds play

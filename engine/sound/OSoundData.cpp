@@ -1,9 +1,9 @@
-#include "engine/OSoundData.h"
+#include "engine/sound/OSoundData.h"
 
 #include <algorithm>
 #include <cstring>
 
-#include "engine/LittleEndian.h"
+#include "engine/base/LittleEndian.h"
 
 OSoundData::OSoundData(AudioDevice* device) : device(device) {}
 

@@ -2,7 +2,7 @@
 // that reaches it, closes on Esc, and gives up after 20 seconds.
 #include <cstdio>
 
-#include "engine/OWindow.h"
+#include "engine/screen/OWindow.h"
 
 namespace {
 

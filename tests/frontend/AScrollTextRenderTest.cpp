@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/OEngine.h"
+#include "engine/screen/OEngine.h"
 #include "frontend/AScrollText.h"
 #include "tests/frontend/ScrollTextFixture.h"
 #include "tests/support/PixelAccess.h"

@@ -6,7 +6,7 @@
 #include <ostream>
 #include <string>
 
-#include "engine/OEngine.h"
+#include "engine/screen/OEngine.h"
 #include "frontend/BackgroundClips.h"
 #include "frontend/ButtonClips.h"
 #include "frontend/UiSounds.h"

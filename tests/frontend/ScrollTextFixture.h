@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/OBitmap.h"
-#include "engine/OTextStyle.h"
+#include "engine/image/OBitmap.h"
+#include "engine/image/OTextStyle.h"
 #include "frontend/AScrollText.h"
 
 // Text views for the layout and rendering tests. Every test starts from the

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/OClipButton.h"
+#include "engine/controls/OClipButton.h"
 #include "frontend/BackgroundClipIndex.h"
 #include "frontend/BackgroundClips.h"
 #include "frontend/ButtonClipIndex.h"

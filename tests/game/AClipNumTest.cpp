@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "engine/OEngine.h"
-#include "engine/Random.h"
+#include "engine/screen/OEngine.h"
+#include "engine/base/Random.h"
 #include "tests/support/ClipFixtures.h"
 
 namespace {

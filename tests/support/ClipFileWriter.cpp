@@ -1,7 +1,7 @@
 #include "tests/support/ClipFileWriter.h"
 
-#include "engine/EncryptedFile.h"
-#include "engine/FileKeys.h"
+#include "engine/datafile/EncryptedFile.h"
+#include "engine/datafile/FileKeys.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "tests/support/ClipFixtures.h"
 
-#include "engine/OBitmap.h"
-#include "engine/OClip.h"
+#include "engine/image/OBitmap.h"
+#include "engine/clip/OClip.h"
 
 OBitmap* SolidImage(int w, int h, int colour)
 {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/OConfig.h"
+#include "engine/config/OConfig.h"
 #include "tests/support/TestMap.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <cstring>
 
-#include "engine/OBitmap.h"
+#include "engine/image/OBitmap.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <iosfwd>
 #include <vector>
 
-#include "engine/OClip.h"
-#include "engine/OMap.h"
+#include "engine/clip/OClip.h"
+#include "engine/map/OMap.h"
 
 class OEngine;
 

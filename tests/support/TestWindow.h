@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/OWindow.h"
+#include "engine/screen/OWindow.h"
 
 // A real window (under the test's video driver) that accepts its
 // creation and draws nothing itself; created at w x h and showing its

@@ -2,8 +2,8 @@
 
 #include <cstring>
 
-#include "engine/EncryptedFile.h"
-#include "engine/FileKeys.h"
+#include "engine/datafile/EncryptedFile.h"
+#include "engine/datafile/FileKeys.h"
 
 namespace {
 

@@ -3,12 +3,12 @@
 #include <memory>
 #include <string>
 
-#include "engine/FrameAction.h"
-#include "engine/OBitmap.h"
-#include "engine/OBitmapData.h"
-#include "engine/OClip.h"
-#include "engine/OClipButton.h"
-#include "engine/DibSection.h"
+#include "engine/clip/FrameAction.h"
+#include "engine/image/OBitmap.h"
+#include "engine/image/OBitmapData.h"
+#include "engine/clip/OClip.h"
+#include "engine/controls/OClipButton.h"
+#include "engine/image/DibSection.h"
 #include "tests/support/PixelAccess.h"
 #include "tests/support/ScratchDir.h"
 #include "tests/tools/StartupClipSet.h"

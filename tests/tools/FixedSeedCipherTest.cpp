@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "engine/EncryptedFile.h"
-#include "engine/FileKeys.h"
-#include "engine/Random.h"
+#include "engine/datafile/EncryptedFile.h"
+#include "engine/datafile/FileKeys.h"
+#include "engine/base/Random.h"
 #include "tests/support/ScratchDir.h"
 #include "tools/FixedSeedCipher.h"
 

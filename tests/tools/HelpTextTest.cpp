@@ -4,8 +4,8 @@
 #include <cctype>
 #include <string>
 
-#include "engine/EncryptedFile.h"
-#include "engine/FileKeys.h"
+#include "engine/datafile/EncryptedFile.h"
+#include "engine/datafile/FileKeys.h"
 #include "tests/support/ScratchDir.h"
 #include "tools/DataSet.h"
 #include "tools/Producers.h"

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/EncryptedFile.h"
-#include "engine/FileKeys.h"
-#include "engine/OConfig.h"
+#include "engine/datafile/EncryptedFile.h"
+#include "engine/datafile/FileKeys.h"
+#include "engine/config/OConfig.h"
 #include "tests/support/ScratchDir.h"
 #include "tools/DataSet.h"
 #include "tools/Producers.h"

@@ -7,7 +7,7 @@
 #include <set>
 #include <string>
 
-#include "engine/OSound.h"
+#include "engine/sound/OSound.h"
 #include "tests/support/ScratchDir.h"
 #include "tools/DataSet.h"
 #include "tools/Producers.h"

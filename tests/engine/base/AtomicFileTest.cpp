@@ -1,4 +1,4 @@
-#include "engine/AtomicFile.h"
+#include "engine/base/AtomicFile.h"
 
 #include <cstdio>
 #include <filesystem>

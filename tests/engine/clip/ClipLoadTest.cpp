@@ -1,12 +1,12 @@
-#include "engine/ClipLoader.h"
+#include "engine/clip/ClipLoader.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
 
-#include "engine/OBitmap.h"
-#include "engine/OClip.h"
+#include "engine/image/OBitmap.h"
+#include "engine/clip/OClip.h"
 #include "tests/support/ClipFileWriter.h"
 #include "tests/support/JpegFixture.h"
 #include "tests/support/PixelAccess.h"

@@ -1,11 +1,11 @@
-#include "engine/OClip.h"
+#include "engine/clip/OClip.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "engine/OBitmap.h"
+#include "engine/image/OBitmap.h"
 
 namespace {
 

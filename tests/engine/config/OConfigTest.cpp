@@ -1,4 +1,4 @@
-#include "engine/OConfig.h"
+#include "engine/config/OConfig.h"
 
 #include <climits>
 #include <clocale>
@@ -12,7 +12,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/AtomicFile.h"
+#include "engine/base/AtomicFile.h"
 #include "tests/support/ScratchDir.h"
 
 namespace {

@@ -1,12 +1,12 @@
-#include "engine/OClipButton.h"
+#include "engine/controls/OClipButton.h"
 
 #include <gtest/gtest.h>
 
 #include <ostream>
 
-#include "engine/OBitmap.h"
-#include "engine/OClipCheckBox.h"
-#include "engine/OClipEdit.h"
+#include "engine/image/OBitmap.h"
+#include "engine/controls/OClipCheckBox.h"
+#include "engine/controls/OClipEdit.h"
 #include "platform/VirtualKeys.h"
 #include "tests/support/ClipFixtures.h"
 #include "tests/support/PixelAccess.h"

@@ -1,4 +1,4 @@
-#include "engine/OClipEdit.h"
+#include "engine/controls/OClipEdit.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/OBitmap.h"
+#include "engine/image/OBitmap.h"
 #include "platform/VirtualKeys.h"
 #include "tests/support/ClipFixtures.h"
 #include "tests/support/PixelAccess.h"

@@ -1,4 +1,4 @@
-#include "engine/EncryptedFile.h"
+#include "engine/datafile/EncryptedFile.h"
 
 #include <cstring>
 #include <string>
@@ -6,10 +6,10 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/AtomicFile.h"
-#include "engine/FileKeys.h"
-#include "engine/LittleEndianDes.h"
-#include "engine/Random.h"
+#include "engine/base/AtomicFile.h"
+#include "engine/datafile/FileKeys.h"
+#include "engine/datafile/LittleEndianDes.h"
+#include "engine/base/Random.h"
 #include "tests/support/ScratchDir.h"
 
 namespace {

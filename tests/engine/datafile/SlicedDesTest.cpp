@@ -1,4 +1,4 @@
-#include "engine/SlicedDes.h"
+#include "engine/datafile/SlicedDes.h"
 
 #include <bit>
 #include <cstring>
@@ -8,9 +8,9 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/DesBoxCircuits.h"
-#include "engine/DesTables.h"
-#include "engine/LittleEndianDes.h"
+#include "engine/datafile/DesBoxCircuits.h"
+#include "engine/datafile/DesTables.h"
+#include "engine/datafile/LittleEndianDes.h"
 
 namespace {
 

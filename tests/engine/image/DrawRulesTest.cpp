@@ -1,6 +1,6 @@
 // Draw and Fill against a plain per-pixel model of the rules, over sizes and
 // positions that reach every block and tail of the row loops.
-#include "engine/OBitmap.h"
+#include "engine/image/OBitmap.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "engine/OBitmap.h"
+#include "engine/image/OBitmap.h"
 
 #include <gtest/gtest.h>
 

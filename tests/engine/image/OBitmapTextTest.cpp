@@ -2,8 +2,8 @@
 
 #include <cstring>
 
-#include "engine/OBitmap.h"
-#include "engine/OTextStyle.h"
+#include "engine/image/OBitmap.h"
+#include "engine/image/OTextStyle.h"
 #include "tests/support/PixelAccess.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/JpegSource.h"
-#include "engine/OBitmap.h"
+#include "engine/jpeg/JpegSource.h"
+#include "engine/image/OBitmap.h"
 #include "tests/support/JpegFixture.h"
 #include "tests/support/PixelAccess.h"
 #include "tests/support/ScratchDir.h"

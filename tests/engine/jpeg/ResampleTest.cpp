@@ -1,13 +1,13 @@
-#include "engine/Resample.h"
+#include "engine/jpeg/Resample.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <vector>
 
-#include "engine/MakeZoomClip.h"
-#include "engine/OBitmap.h"
-#include "engine/OClip.h"
+#include "engine/clip/MakeZoomClip.h"
+#include "engine/image/OBitmap.h"
+#include "engine/clip/OClip.h"
 #include "tests/support/JpegFixture.h"
 #include "tests/support/PixelAccess.h"
 

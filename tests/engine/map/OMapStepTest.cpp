@@ -1,4 +1,4 @@
-#include "engine/OMap.h"
+#include "engine/map/OMap.h"
 
 #include <gtest/gtest.h>
 
@@ -7,8 +7,8 @@
 #include <tuple>
 #include <vector>
 
-#include "engine/OConfig.h"
-#include "engine/OEngine.h"
+#include "engine/config/OConfig.h"
+#include "engine/screen/OEngine.h"
 #include "tests/support/LevelPicture.h"
 #include "tests/support/TestMap.h"
 

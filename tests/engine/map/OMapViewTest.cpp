@@ -1,4 +1,4 @@
-#include "engine/OMap.h"
+#include "engine/map/OMap.h"
 
 #include <gtest/gtest.h>
 
@@ -6,8 +6,8 @@
 #include <climits>
 #include <string>
 
-#include "engine/OConfig.h"
-#include "engine/OEngine.h"
+#include "engine/config/OConfig.h"
+#include "engine/screen/OEngine.h"
 #include "tests/support/LevelPicture.h"
 #include "tests/support/TestMap.h"
 

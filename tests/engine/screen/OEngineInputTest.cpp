@@ -1,13 +1,13 @@
-#include "engine/OEngine.h"
+#include "engine/screen/OEngine.h"
 
 #include <gtest/gtest.h>
 
 #include <ostream>
 #include <string>
 
-#include "engine/OClipButton.h"
-#include "engine/OClipEdit.h"
-#include "engine/OWindow.h"
+#include "engine/controls/OClipButton.h"
+#include "engine/controls/OClipEdit.h"
+#include "engine/screen/OWindow.h"
 #include "platform/VirtualKeys.h"
 #include "tests/support/ClipFixtures.h"
 #include "tests/support/ScriptedClipboard.h"

@@ -1,11 +1,11 @@
-#include "engine/OEngine.h"
+#include "engine/screen/OEngine.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "engine/OBitmap.h"
-#include "engine/OClip.h"
+#include "engine/image/OBitmap.h"
+#include "engine/clip/OClip.h"
 #include "tests/support/ClipFixtures.h"
 #include "tests/support/PixelAccess.h"
 #include "tests/support/ScriptedEventSource.h"

@@ -1,4 +1,4 @@
-#include "engine/OEngine.h"
+#include "engine/screen/OEngine.h"
 
 #include <gtest/gtest.h>
 
@@ -6,9 +6,9 @@
 #include <ostream>
 #include <string>
 
-#include "engine/OClip.h"
-#include "engine/OClipButton.h"
-#include "engine/OWindow.h"
+#include "engine/clip/OClip.h"
+#include "engine/controls/OClipButton.h"
+#include "engine/screen/OWindow.h"
 #include "tests/support/ClipFixtures.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "engine/OWindow.h"
+#include "engine/screen/OWindow.h"
 
 #include <gtest/gtest.h>
 
@@ -9,9 +9,9 @@
 #include <utility>
 #include <vector>
 
-#include "engine/DibSection.h"
-#include "engine/OBitmap.h"
-#include "engine/OControl.h"
+#include "engine/image/DibSection.h"
+#include "engine/image/OBitmap.h"
+#include "engine/screen/OControl.h"
 #include "platform/PlatformEvents.h"
 #include "platform/PlatformWindow.h"
 #include "tests/support/ScriptedClipboard.h"

@@ -11,7 +11,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
-#include "engine/OSound.h"
+#include "engine/sound/OSound.h"
 #include "tests/support/DiskAudioCapture.h"
 #include "tests/support/WavFixture.h"
 

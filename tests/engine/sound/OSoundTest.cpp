@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/OSound.h"
+#include "engine/sound/OSound.h"
 #include "tests/support/WavFixture.h"
 
 namespace {
