@@ -7,6 +7,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include "engine/base/GameFiles.h"
+
 namespace {
 
 AtomicFile::BeforeRenameHook beforeRename = nullptr;
@@ -53,7 +55,9 @@ bool AtomicFile::Write(const char* path, const void* data, size_t size)
 {
     if (!path || !*path || (size > 0 && !data))
         return false;
-    std::string target = path;
+    if (!GameFiles::PrepareForWrite(path))
+        return false;
+    std::string target = GameFiles::PathOf(path);
 
     // A name of our own beside the target; a stale one left by a crash is
     // skipped rather than trusted.

@@ -5,10 +5,11 @@
 
 #include "engine/clip/ClipFileReader.h"
 #include "engine/clip/ClipLoader.h"
+#include "engine/base/GameFiles.h"
 
 bool OClip::Load(const char* path)
 {
-    FILE* file = path ? std::fopen(path, "rb") : nullptr;
+    FILE* file = path ? GameFiles::Open(path, "rb") : nullptr;
     // Records are small and images a few kilobytes: a large buffer turns
     // them into a few reads of the file.
     if (file)

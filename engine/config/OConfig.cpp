@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "engine/base/AtomicFile.h"
+#include "engine/base/GameFiles.h"
 
 namespace {
 
@@ -310,7 +311,7 @@ void OConfig::Clear()
 int OConfig::LoadFromFile(const char* path)
 {
     Clear();
-    std::FILE* file = path ? std::fopen(path, "rb") : nullptr;
+    std::FILE* file = path ? GameFiles::Open(path, "rb") : nullptr;
     if (!file) {
         error = 1;
         return 1;

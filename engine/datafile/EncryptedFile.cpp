@@ -9,6 +9,7 @@
 #include "engine/base/LittleEndian.h"
 #include "engine/datafile/LittleEndianDes.h"
 #include "engine/base/Random.h"
+#include "engine/base/GameFiles.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ void XorBlock(uint8_t* block, const uint8_t* with)
 
 bool ReadWholeFile(const char* path, std::vector<uint8_t>& bytes)
 {
-    std::FILE* file = std::fopen(path, "rb");
+    std::FILE* file = GameFiles::Open(path, "rb");
     if (!file)
         return false;
     uint8_t chunk[10240];

@@ -7,6 +7,7 @@
 #include "engine/image/ImageLimits.h"
 #include "engine/jpeg/JpegDecodeError.h"
 #include "engine/jpeg/JpegSource.h"
+#include "engine/base/GameFiles.h"
 
 #ifndef JCS_EXTENSIONS
 #error "the decoder writes blue-green-red rows: it needs libjpeg-turbo's colour-space extensions"
@@ -92,7 +93,7 @@ bool OBitmap::LoadJpeg(const char* path, DibSection* surface)
 {
     if (!path)
         return false;
-    FILE* file = std::fopen(path, "rb");
+    FILE* file = GameFiles::Open(path, "rb");
     if (!file)
         return false;
     JpegDecode d;

@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "engine/base/GameFiles.h"
+
 OSound::~OSound()
 {
     sounds.clear();
@@ -35,12 +37,12 @@ bool OSound::SetDirectSound(void* /*window*/, int requested)
 bool OSound::Load(int id, const char* path)
 {
     std::error_code error;
-    if (!path || !std::filesystem::is_regular_file(path, error))
+    if (!path || !GameFiles::IsRegularFile(path))
         return false;
-    const uintmax_t length = std::filesystem::file_size(path, error);
+    const uintmax_t length = std::filesystem::file_size(GameFiles::PathOf(path), error);
     if (error)
         return false;
-    std::FILE* file = std::fopen(path, "rb");
+    std::FILE* file = GameFiles::Open(path, "rb");
     if (!file)
         return false;
     std::vector<uint8_t> bytes(static_cast<size_t>(length));

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "engine/base/LittleEndian.h"
+#include "engine/base/GameFiles.h"
 
 OSoundData::OSoundData(AudioDevice* device) : device(device) {}
 
@@ -27,7 +28,7 @@ bool OSoundData::MapFile(const char* path)
 {
     format = nullptr;
     dataSize = 0;
-    if (!view.Open(path))
+    if (!view.Open(GameFiles::PathOf(path).c_str()))
         return false;
     // 64-bit sum: a stated size near 4 GiB must not wrap past the check.
     if (view.Size() < kHeaderSize ||

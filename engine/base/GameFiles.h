@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+// The one place where the game's files are opened, probed, created, renamed
+// and deleted. The code names every file by its relative name ("zb2.cfg",
+// "levels/lev0000.cfg", "Zorblat2.dat", "custom/lev0003.cfg"). The player's
+// own files, the options-and-scores file with what is set aside beside it
+// ("Zorblat2.dat" and every name that begins "Zorblat2.dat.") and the custom
+// level set (the folder "custom" and everything in it), live in the player's
+// data directory, so they survive a rebuild of the data directory the program
+// runs in, which may be read-only. Every other name, and every absolute path,
+// is used as it is.
+class GameFiles {
+public:
+    // Where name lives on disk.
+    static std::string PathOf(std::string_view name);
+    static bool IsPlayerName(std::string_view name);
+
+    // fopen of PathOf (name) in the given mode; for writing a player file the
+    // player directory is created first.
+    static std::FILE* Open(std::string_view name, const char* mode);
+    // A regular file that exists (a folder named like a level is no level).
+    static bool IsRegularFile(std::string_view name);
+    static bool IsDirectory(std::string_view name);
+    // Creates the folder (and, for a player name, the player directory
+    // beneath it); true when it exists afterwards.
+    static bool MakeDirectory(std::string_view name);
+    // Moves a file; refuses (false) when to already exists, so a move never
+    // replaces another file.
+    static bool Rename(std::string_view from, std::string_view to);
+    static bool Remove(std::string_view name);
+    // Makes the player directory itself when name is a player name; true when
+    // the folder that will hold the file exists.
+    static bool PrepareForWrite(std::string_view name);
+
+    // The player directory: PlatformDataHome () unless set here (tests).
+    static const std::string& PlayerDirectory();
+    static void SetPlayerDirectory(std::string directory);
+};
