@@ -3,10 +3,10 @@
 // program's screens exist, one plain screen stands in for them: it shows the
 // background colour.
 #include "engine/screen/OEngine.h"
-#include "frontend/BackgroundClips.h"
-#include "frontend/ButtonClips.h"
+#include "frontend/shared/BackgroundClips.h"
+#include "frontend/shared/ButtonClips.h"
 #include "frontend/OMainWindow.h"
-#include "frontend/UiSounds.h"
+#include "frontend/shared/UiSounds.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "frontend/ButtonClipIndex.h"
+#include "frontend/shared/ButtonClipIndex.h"
 #include "tools/Canvas.h"
 #include "tools/ClipWriter.h"
 #include "tools/DataSet.h"

@@ -1,9 +1,9 @@
-#include "frontend/BackgroundClips.h"
+#include "frontend/shared/BackgroundClips.h"
 
 #include "engine/image/DibSection.h"
 #include "engine/clip/OClip.h"
-#include "frontend/BackgroundClipIndex.h"
-#include "frontend/SharedClipFile.h"
+#include "frontend/shared/BackgroundClipIndex.h"
+#include "frontend/shared/SharedClipFile.h"
 
 std::vector<OClip*> BackgroundClips;
 uint8_t BackgroundClipsLoaded = 0;

@@ -1,8 +1,8 @@
-#include "frontend/ButtonClips.h"
+#include "frontend/shared/ButtonClips.h"
 
 #include "engine/controls/OClipButton.h"
-#include "frontend/ButtonClipIndex.h"
-#include "frontend/SharedClipFile.h"
+#include "frontend/shared/ButtonClipIndex.h"
+#include "frontend/shared/SharedClipFile.h"
 
 std::vector<OClipButton*> ButtonClips;
 uint8_t ButtonClipsLoaded = 0;

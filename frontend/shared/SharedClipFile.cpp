@@ -1,4 +1,4 @@
-#include "frontend/SharedClipFile.h"
+#include "frontend/shared/SharedClipFile.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -1,4 +1,4 @@
-#include "frontend/UiSounds.h"
+#include "frontend/shared/UiSounds.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -7,9 +7,9 @@
 #include <string>
 
 #include "engine/screen/OEngine.h"
-#include "frontend/BackgroundClips.h"
-#include "frontend/ButtonClips.h"
-#include "frontend/UiSounds.h"
+#include "frontend/shared/BackgroundClips.h"
+#include "frontend/shared/ButtonClips.h"
+#include "frontend/shared/UiSounds.h"
 #include "platform/PlatformPresent.h"
 #include "platform/PlatformWindow.h"
 #include "platform/VirtualKeys.h"
