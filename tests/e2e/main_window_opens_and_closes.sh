@@ -20,8 +20,10 @@ window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Zorblat 2$' | h
 size=$(xwininfo -id "$window" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}')
 [ "$size" = "800x600" ] || fail "the window is $size, not 800x600"
 
-# Let a few ticks run before closing.
+# Let a few ticks run, then look at what the window shows.
 sleep 0.5
+shot opened 400,300 >"$work/shot" || fail "could not read the window's pixels"
+grep -qx 'size 800 600' "$work/shot" || fail "the shot is not of the 800 x 600 client area"
 kill -0 "$program_pid" 2>/dev/null || fail "the program ended before the window was closed"
 "$closer" "$window" || fail "could not ask the window to close"
 

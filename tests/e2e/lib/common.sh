@@ -49,3 +49,19 @@ wait_for_exit() {
         sleep 0.1
     done
 }
+
+# Writes the picture of $window to build/e2e/<script>-<name>.png, so a person
+# can look at a run, and prints "size W H" and "x,y RRGGBB" for each point
+# given after the name.
+shot() {
+    shot_name=$1
+    shift
+    mkdir -p "$ZORBLAT2_BINARY_DIR/e2e"
+    shot_file="$ZORBLAT2_BINARY_DIR/e2e/$(basename "$0" .sh)-$shot_name.png"
+    "$ZORBLAT2_BINARY_DIR/tests/e2e/zorblat2-windowshot" shot "$window" "$shot_file" "$@"
+}
+
+# The colour shot printed for a point: pixel x,y of the last shot's output.
+pixel_of() {
+    awk -v p="$1" '$1 == p {print $2}' "$2"
+}

@@ -1,0 +1,160 @@
+// Looks at a real window's pixels for the end-to-end scripts.
+//   zorblat2-windowshot shot <window id> <out.png> [x,y ...]
+//       writes the window's client area as a PNG, prints "size W H" and, for
+//       each point, "x,y RRGGBB".
+//   zorblat2-windowshot diff <a.png> <b.png> <x> <y> <w> <h>
+//       prints how many pixels of the rectangle differ between two shots.
+//   zorblat2-windowshot count <a.png> <RRGGBB> <tolerance> <x> <y> <w> <h>
+//       prints how many pixels of the rectangle lie within tolerance (per
+//       channel) of the colour.
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <cairo.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+namespace {
+
+int Shot(int argc, char** argv)
+{
+    if (argc < 4)
+        return 2;
+    Display* display = XOpenDisplay(nullptr);
+    if (!display) {
+        std::fprintf(stderr, "no display\n");
+        return 1;
+    }
+    const Window window = std::strtoul(argv[2], nullptr, 0);
+    XWindowAttributes attributes{};
+    if (!XGetWindowAttributes(display, window, &attributes)) {
+        std::fprintf(stderr, "no such window\n");
+        return 1;
+    }
+    XImage* image = XGetImage(display, window, 0, 0, static_cast<unsigned>(attributes.width),
+                              static_cast<unsigned>(attributes.height), AllPlanes, ZPixmap);
+    if (!image) {
+        std::fprintf(stderr, "the window cannot be read\n");
+        return 1;
+    }
+    const int width = attributes.width;
+    const int height = attributes.height;
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
+    unsigned char* data = cairo_image_surface_get_data(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    for (int y = 0; y < height; ++y) {
+        auto* row = reinterpret_cast<uint32_t*>(data + y * stride);
+        for (int x = 0; x < width; ++x)
+            row[x] = static_cast<uint32_t>(XGetPixel(image, x, y)) & 0xFFFFFFu;
+    }
+    cairo_surface_mark_dirty(surface);
+    const bool written = cairo_surface_write_to_png(surface, argv[3]) == CAIRO_STATUS_SUCCESS;
+    std::printf("size %d %d\n", width, height);
+    for (int i = 4; i < argc; ++i) {
+        int x = -1, y = -1;
+        if (std::sscanf(argv[i], "%d,%d", &x, &y) != 2 || x < 0 || y < 0 || x >= width || y >= height) {
+            std::printf("%s outside\n", argv[i]);
+            continue;
+        }
+        std::printf("%d,%d %06lX\n", x, y, XGetPixel(image, x, y) & 0xFFFFFFul);
+    }
+    cairo_surface_destroy(surface);
+    XDestroyImage(image);
+    XCloseDisplay(display);
+    return written ? 0 : 1;
+}
+
+cairo_surface_t* LoadPng(const char* path)
+{
+    cairo_surface_t* surface = cairo_image_surface_create_from_png(path);
+    if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
+        std::fprintf(stderr, "cannot read %s\n", path);
+        cairo_surface_destroy(surface);
+        return nullptr;
+    }
+    return surface;
+}
+
+uint32_t PixelAt(cairo_surface_t* surface, int x, int y)
+{
+    const unsigned char* data = cairo_image_surface_get_data(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    return reinterpret_cast<const uint32_t*>(data + y * stride)[x] & 0xFFFFFFu;
+}
+
+bool Inside(cairo_surface_t* surface, int x, int y, int w, int h)
+{
+    return x >= 0 && y >= 0 && w > 0 && h > 0 && x + w <= cairo_image_surface_get_width(surface)
+        && y + h <= cairo_image_surface_get_height(surface);
+}
+
+int Diff(int argc, char** argv)
+{
+    if (argc != 8)
+        return 2;
+    cairo_surface_t* a = LoadPng(argv[2]);
+    cairo_surface_t* b = LoadPng(argv[3]);
+    const int x = std::atoi(argv[4]), y = std::atoi(argv[5]), w = std::atoi(argv[6]), h = std::atoi(argv[7]);
+    int result = 1;
+    if (a && b && Inside(a, x, y, w, h) && Inside(b, x, y, w, h)) {
+        long differing = 0;
+        for (int j = y; j < y + h; ++j)
+            for (int i = x; i < x + w; ++i)
+                differing += PixelAt(a, i, j) != PixelAt(b, i, j);
+        std::printf("%ld\n", differing);
+        result = 0;
+    }
+    if (a)
+        cairo_surface_destroy(a);
+    if (b)
+        cairo_surface_destroy(b);
+    return result;
+}
+
+int Count(int argc, char** argv)
+{
+    if (argc != 9)
+        return 2;
+    cairo_surface_t* a = LoadPng(argv[2]);
+    const uint32_t colour = static_cast<uint32_t>(std::strtoul(argv[3], nullptr, 16));
+    const int tolerance = std::atoi(argv[4]);
+    const int x = std::atoi(argv[5]), y = std::atoi(argv[6]), w = std::atoi(argv[7]), h = std::atoi(argv[8]);
+    int result = 1;
+    if (a && Inside(a, x, y, w, h)) {
+        long matching = 0;
+        for (int j = y; j < y + h; ++j) {
+            for (int i = x; i < x + w; ++i) {
+                const uint32_t p = PixelAt(a, i, j);
+                bool near = true;
+                for (int shift = 0; shift < 24; shift += 8) {
+                    const int d = static_cast<int>((p >> shift) & 0xFF) - static_cast<int>((colour >> shift) & 0xFF);
+                    near = near && std::abs(d) <= tolerance;
+                }
+                matching += near;
+            }
+        }
+        std::printf("%ld\n", matching);
+        result = 0;
+    }
+    if (a)
+        cairo_surface_destroy(a);
+    return result;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    int result = 2;
+    if (argc >= 2 && std::strcmp(argv[1], "shot") == 0)
+        result = Shot(argc, argv);
+    else if (argc >= 2 && std::strcmp(argv[1], "diff") == 0)
+        result = Diff(argc, argv);
+    else if (argc >= 2 && std::strcmp(argv[1], "count") == 0)
+        result = Count(argc, argv);
+    if (result == 2)
+        std::fprintf(stderr, "usage: see the head of WindowShot.cpp\n");
+    return result;
+}
