@@ -79,7 +79,7 @@ BattleField::BattleField(OConfig* mainConfig, OConfig* level, OEngine* screen, G
     this->mode = mode;
     demoConfig = demo;
     if (mode == DemoMode::Playback && demoConfig)
-        this->demo.Read(*demoConfig);
+        demoEvents.Read(*demoConfig);
 
     hero = nullptr;
     if (Load(level, "level") && hero) {

@@ -52,7 +52,7 @@ public:
     DemoMode mode = DemoMode::Off;
     int tickCount = 0;             // steps since the level began; the demo's time stamp
     OConfig* demoConfig = nullptr; // recorded or played; not owned
-    DemoEvents demo;               // filled at construction in Playback, grown in Record
+    DemoEvents demoEvents;         // filled at construction in Playback, grown in Record
     // The next event of each group to play back.
     int keysCursor = 0;
     int eCursor = 0;

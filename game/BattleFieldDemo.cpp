@@ -50,17 +50,17 @@ void BattleField::RecordBirth(int) {}
 void BattleField::WriteRecording()
 {
     if (demoConfig)
-        demo.Write(*demoConfig);
+        demoEvents.Write(*demoConfig);
 }
 
 void BattleField::PlayKeys()
 {
-    const int count = static_cast<int>(std::min(demo.keys.size(), demo.keyTicks.size()));
+    const int count = static_cast<int>(std::min(demoEvents.keys.size(), demoEvents.keyTicks.size()));
     // Keys are not tied to a monster: every key of this tick, in order.
-    while (keysCursor < count && demo.keyTicks[static_cast<size_t>(keysCursor)] < tickCount)
+    while (keysCursor < count && demoEvents.keyTicks[static_cast<size_t>(keysCursor)] < tickCount)
         ++keysCursor;
-    while (keysCursor < count && demo.keyTicks[static_cast<size_t>(keysCursor)] == tickCount) {
-        const int key = demo.keys[static_cast<size_t>(keysCursor)];
+    while (keysCursor < count && demoEvents.keyTicks[static_cast<size_t>(keysCursor)] == tickCount) {
+        const int key = demoEvents.keys[static_cast<size_t>(keysCursor)];
         ++keysCursor;
         OnKeyDown(key, 0);
     }
@@ -70,9 +70,10 @@ void BattleField::PlayCourse(int index)
 {
     if (index < 0 || index >= static_cast<int>(monsters.size()))
         return;
-    PlayDue(demo.eTick, demo.eIndex, eCursor, tickCount, index, [&](size_t j) {
+    PlayDue(demoEvents.eTick, demoEvents.eIndex, eCursor, tickCount, index, [&](size_t j) {
         Motion request;
-        if (j < demo.eDelta.size() && RecordedRequest(demo.eCourse[j], demo.eSpeed[j], demo.eDelta[j], request))
+        if (j < demoEvents.eDelta.size() &&
+            RecordedRequest(demoEvents.eCourse[j], demoEvents.eSpeed[j], demoEvents.eDelta[j], request))
             monsters[static_cast<size_t>(index)]->request = request;
     });
 }
@@ -81,10 +82,10 @@ void BattleField::PlayStopCourse(int index)
 {
     if (index < 0 || index >= static_cast<int>(monsters.size()))
         return;
-    PlayDue(demo.stopeTick, demo.stopeIndex, stopeCursor, tickCount, index, [&](size_t j) {
+    PlayDue(demoEvents.stopeTick, demoEvents.stopeIndex, stopeCursor, tickCount, index, [&](size_t j) {
         Motion request;
-        if (j < demo.stopeDelta.size() &&
-            RecordedRequest(demo.stopeCourse[j], demo.stopeSpeed[j], demo.stopeDelta[j], request))
+        if (j < demoEvents.stopeDelta.size() &&
+            RecordedRequest(demoEvents.stopeCourse[j], demoEvents.stopeSpeed[j], demoEvents.stopeDelta[j], request))
             monsters[static_cast<size_t>(index)]->request = request;
     });
 }
@@ -93,9 +94,9 @@ void BattleField::PlayFire(int index)
 {
     if (index < 0 || index >= static_cast<int>(monsters.size()))
         return;
-    PlayDue(demo.bTick, demo.bIndex, bCursor, tickCount, index, [&](size_t j) {
-        if (j < demo.bTimer.size())
-            MonsterFire(monsters[static_cast<size_t>(index)], demo.bTimer[j]);
+    PlayDue(demoEvents.bTick, demoEvents.bIndex, bCursor, tickCount, index, [&](size_t j) {
+        if (j < demoEvents.bTimer.size())
+            MonsterFire(monsters[static_cast<size_t>(index)], demoEvents.bTimer[j]);
     });
 }
 
@@ -103,9 +104,9 @@ void BattleField::PlayBomb(int index)
 {
     if (index < 0 || index >= static_cast<int>(monsters.size()))
         return;
-    PlayDue(demo.bombTick, demo.bombIndex, bombCursor, tickCount, index, [&](size_t j) {
-        if (j < demo.bombTimer.size())
-            MonsterDropBomb(monsters[static_cast<size_t>(index)], demo.bombTimer[j]);
+    PlayDue(demoEvents.bombTick, demoEvents.bombIndex, bombCursor, tickCount, index, [&](size_t j) {
+        if (j < demoEvents.bombTimer.size())
+            MonsterDropBomb(monsters[static_cast<size_t>(index)], demoEvents.bombTimer[j]);
     });
 }
 
@@ -114,5 +115,5 @@ void BattleField::PlayBirth(int index)
     if (index < 0 || index >= static_cast<int>(monsters.size()))
         return;
     // BreedMonster takes the child's code from "ntype" at nCursor.
-    PlayDue(demo.nTick, demo.nIndex, nCursor, tickCount, index, [&](size_t) { BreedMonster(index); });
+    PlayDue(demoEvents.nTick, demoEvents.nIndex, nCursor, tickCount, index, [&](size_t) { BreedMonster(index); });
 }

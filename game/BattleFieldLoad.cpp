@@ -125,7 +125,9 @@ void BattleField::ApplyMonsterSettings(OConfig* level)
 void BattleField::PlacePassageMarkers()
 {
     auto opening = [this](int column, int row) { return !IsWall(CellAt(column, row)); };
-    auto mark = [this](int column, int row, int state) { ReplaceCell(column, row, CellCode::PassageMarker)->state = state; };
+    auto mark = [this](int column, int row, int state) {
+        ReplaceCell(column, row, CellCode::PassageMarker)->state = state;
+    };
 
     const int roomRows = innerRows + 1;
     const int pagesDown = (height - 1) / roomRows;
@@ -215,12 +217,12 @@ OMapObject* BattleField::CreateObject(int code)
         made->state = Random::Next() % 2;
         made->timer = made->state == 1 ? Random::Next() % 500 : Random::Next() % 3000;
         if (mode == DemoMode::Record) {
-            demo.tIndex.push_back(trapCount);
-            demo.tTimer.push_back(made->timer);
-            demo.tState.push_back(made->state);
-        } else if (mode == DemoMode::Playback && trapCount < static_cast<int>(demo.tState.size())) {
-            made->state = demo.tState[static_cast<size_t>(trapCount)];
-            made->timer = demo.tTimer[static_cast<size_t>(trapCount)];
+            demoEvents.tIndex.push_back(trapCount);
+            demoEvents.tTimer.push_back(made->timer);
+            demoEvents.tState.push_back(made->state);
+        } else if (mode == DemoMode::Playback && trapCount < static_cast<int>(demoEvents.tState.size())) {
+            made->state = demoEvents.tState[static_cast<size_t>(trapCount)];
+            made->timer = demoEvents.tTimer[static_cast<size_t>(trapCount)];
         }
         ++trapCount;
     }

@@ -437,8 +437,8 @@ TEST_F(BattleFieldTest, RecordedCoursesReachTheMonsterTheyName)
     auto field = Build(picture, {}, DemoMode::Playback, &demo);
     Enemy* first = field->monsters[0];
     Enemy* second = field->monsters[1];
-    ASSERT_EQ(field->demo.eTick.size(), 4u);
-    ASSERT_EQ(field->demo.stopeTick.size(), 5u);
+    ASSERT_EQ(field->demoEvents.eTick.size(), 4u);
+    ASSERT_EQ(field->demoEvents.stopeTick.size(), 5u);
 
     struct Expected {
         MotionAxis axis;
