@@ -24,9 +24,9 @@ constexpr int EffectLampClip = 39;
 constexpr int HudDepth = -21000;
 constexpr int FrameDepth = -20000;
 
-// The effect lamp's sequences: no effect, an effect running, its last second.
+// The effect lamp's sequences: no effect (0), an effect running (1, shown
+// by the rules that start one), its last second (2).
 constexpr int LampOff = 0;
-constexpr int LampOn = 1;
 constexpr int LampEnding = 2;
 
 int PrimarySequence(uint8_t weapon)

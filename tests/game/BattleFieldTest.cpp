@@ -130,6 +130,33 @@ TEST_F(BattleFieldTest, DestructionTakesEveryClipOffTheScreen)
     EXPECT_TRUE(screen.clips.empty());
 }
 
+// Clip sets too short for the level and the HUD leave objects without
+// clips and the HUD blank, nothing worse.
+TEST_F(BattleFieldTest, MissingClipsLeaveGapsOnly)
+{
+    LevelPicture picture = Rooms(2, 1);
+    picture[5][5] = 'H';
+    picture[5][8] = '3';
+    picture[5][15] = '.';
+    LoadPlayLevel(level, picture);
+    std::vector<OClip*> none;
+    std::vector<OClip*> emptyTile = {nullptr};
+    for (std::vector<OClip*>* tiles : {&none, &emptyTile}) {
+        {
+            BattleField field(&mainConfig, &level, &screen, tiles, &none, DemoMode::Off, nullptr);
+            ASSERT_TRUE(field.IsLoaded());
+            EXPECT_EQ(field.hero->clip, nullptr);
+            EXPECT_EQ(field.CellAt(0, 0)->clip, nullptr);
+            EXPECT_EQ(field.effectIndicator->sequenceCount, 0);
+            for (int i = 0; i < 40; ++i)
+                field.Step(30);
+            field.ShowKeys();
+            EXPECT_EQ(field.tickCount, 40);
+        }
+        EXPECT_TRUE(screen.clips.empty());
+    }
+}
+
 // The view opens on the hero's room; a hero on the line two rooms share
 // belongs to the one on the right or below.
 TEST_F(BattleFieldTest, TheFieldOpensOnTheHerosRoom)
