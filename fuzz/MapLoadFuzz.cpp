@@ -1,7 +1,7 @@
 // fuzz_map_load: a level's configuration text (as a level file holds it)
 // loaded into a tile map, then shown, scrolled and stepped with every mover
 // on the move: a level is either refused, leaving the map empty, or makes a
-// grid at least one view large whose movers never leave it, ring or no ring.
+// grid of whole rooms whose movers never leave it, ring or no ring.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -33,6 +33,7 @@ void CheckLoaded(TestMap& map)
 {
     FUZZ_CHECK(map.width >= map.innerColumns + 2);
     FUZZ_CHECK(map.height >= map.innerRows + 2);
+    FUZZ_CHECK((map.width - 1) % (map.innerColumns + 1) == 0 && (map.height - 1) % (map.innerRows + 1) == 0);
     FUZZ_CHECK(map.cells.size() == static_cast<size_t>(map.width) * static_cast<size_t>(map.height));
     FUZZ_CHECK(map.background.size() == static_cast<size_t>((map.innerColumns + 2) * (map.innerRows + 2)));
     for (int r = 0; r < map.height; ++r) {
@@ -161,6 +162,7 @@ void WriteSeeds(SeedWriter& seeds)
 
     add(WalledRoom(10, 12));  // refused: narrower than a room
     add(WalledRoom(16, 11));  // refused: shorter
+    add(WalledRoom(20, 12));  // refused: not whole rooms
 
     // Codes outside the vocabulary and a ragged last row.
     OConfig odd;

@@ -88,6 +88,12 @@ bool OMap::Load(OConfig* cfg, const char* prefix)
     const int h = static_cast<int>(codes.size() / static_cast<size_t>(w));
     if (h < viewRows)
         return false;
+    // Anything but whole rooms leaves cells that no room shows, where a
+    // mover would walk off the view.
+    const long long roomStepX = (roomColumns > 0 ? roomColumns : innerColumns) + 1LL;
+    const long long roomStepY = (roomRows > 0 ? roomRows : innerRows) + 1LL;
+    if ((w - 1) % roomStepX != 0 || (h - 1) % roomStepY != 0)
+        return false;
 
     width = w;
     height = h;

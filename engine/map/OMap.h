@@ -37,6 +37,11 @@ public:
     int height = 0;
     int innerColumns = 0;
     int innerRows = 0;
+    // The inner size of the rooms a grid is made of; 0 takes the page's
+    // (innerColumns, innerRows). A map whose view is not one room (the
+    // editor's) sets them apart.
+    int roomColumns = 0;
+    int roomRows = 0;
     int page = 0;                // last shown by ShowPage
     int viewLeft = 0;            // the view's first cell
     int viewTop = 0;
@@ -61,7 +66,9 @@ public:
     // Builds the grid, the movers and the background from prefix + ".map"
     // (codes separated by ',') and prefix + ".width". Refuses (false, map
     // left empty) a grid narrower or shorter than the view, a code count that
-    // is not a whole number of rows, or a geometry without pages. A code
+    // is not a whole number of rows, a grid that is not made of whole rooms
+    // (k * (room columns + 1) + 1 wide, m * (room rows + 1) + 1 high: rooms
+    // share their border lines), or a geometry without pages. A code
     // outside 0..CodeCount - 1 counts as the background (floor) code.
     // Shows nothing of the grid: the caller then shows a page or a view.
     virtual bool Load(OConfig* cfg, const char* prefix);

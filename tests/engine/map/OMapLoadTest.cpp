@@ -135,12 +135,30 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(RefusedLevel{"TenCellsWide", 10, 12, 0, true, 0, true},
                       RefusedLevel{"FifteenCellsWide", 15, 12, 0, true, 0, true},
                       RefusedLevel{"ElevenRows", 16, 11, 0, true, 0, true},
+                      // Rooms share their border lines: 15k + 1 by 11m + 1 only.
+                      RefusedLevel{"TwentyCellsWide", 20, 12, 0, true, 0, true},
+                      RefusedLevel{"ThirtyCellsWide", 30, 12, 0, true, 0, true},
+                      RefusedLevel{"SeventeenRows", 16, 17, 0, true, 0, true},
+                      RefusedLevel{"TwentyFourRows", 31, 24, 0, true, 0, true},
                       RefusedLevel{"RaggedLastRow", 16, 12, 5, true, 0, true},
                       RefusedLevel{"WidthMissing", 16, 12, 0, false, 0, true},
                       RefusedLevel{"WidthNegative", 16, 12, 0, true, -16, true},
                       RefusedLevel{"WidthLargerThanTheCodes", 16, 12, 0, true, 1000, true},
                       RefusedLevel{"MapMissing", 16, 12, 0, true, 0, false}),
     [](const ::testing::TestParamInfo<RefusedLevel>& info) { return std::string(info.param.name); });
+
+TEST_F(OMapLoadTest, RoomsOfTheirOwnSizeNeedNotBeViews)
+{
+    StoreLevel(level, WalledRoom(21, 16));
+    EXPECT_FALSE(map.Load(&level, "level")) << "not whole rooms of the view's size";
+    map.roomColumns = 4;
+    map.roomRows = 4;
+    ASSERT_TRUE(map.Load(&level, "level")) << "four rooms of 6 x 6 across, three down";
+    EXPECT_EQ(map.width, 21);
+    EXPECT_EQ(map.height, 16);
+    StoreLevel(level, WalledRoom(31, 23));
+    EXPECT_FALSE(map.Load(&level, "level"));
+}
 
 TEST_F(OMapLoadTest, RefusesWithoutConfigurationOrPrefix)
 {

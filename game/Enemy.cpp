@@ -1,0 +1,3 @@
+#include "game/Enemy.h"
+
+Enemy::~Enemy() = default;

@@ -1,0 +1,3 @@
+#include "game/PackMan.h"
+
+PackMan::~PackMan() = default;
