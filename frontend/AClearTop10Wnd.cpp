@@ -2,6 +2,7 @@
 
 #include "engine/clip/OClip.h"
 #include "engine/controls/OClipButton.h"
+#include "frontend/SharedClipCopies.h"
 #include "frontend/YesNoBox.h"
 #include "frontend/shared/BackgroundClipIndex.h"
 

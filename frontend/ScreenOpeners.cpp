@@ -1,7 +1,9 @@
 #include "frontend/ScreenOpeners.h"
 
+#include "engine/screen/OWindow.h"
 #include "frontend/AClearTop10Wnd.h"
 #include "frontend/AFramedWnd.h"
+#include "frontend/AStatisticsWnd.h"
 #include "frontend/OMainWindow.h"
 #include "frontend/shared/BackgroundClipIndex.h"
 #include "game/AGameWnd.h"
@@ -11,9 +13,8 @@ namespace {
 constexpr int AreaWidth = 800;
 constexpr int AreaHeight = 600;
 
-void Open(OEngine* screen, bool dim, int areaWidth, int areaHeight)
+void Open(AFramedWnd* dialog, bool dim, int areaWidth, int areaHeight)
 {
-    auto* dialog = dynamic_cast<AFramedWnd*>(screen);
     if (!dialog)
         return;
     dialog->dim = dim ? 1 : 0;
@@ -26,8 +27,27 @@ void Open(OEngine* screen, bool dim, int areaWidth, int areaHeight)
 // screen darkens it.
 bool OverTheGame() { return CurrentScreen != nullptr && CurrentScreen == GameScreen; }
 
-void OpenExitDialog() { Open(ExitScreen, false, AreaWidth, AreaHeight); }
-void OpenRestartDialog() { Open(RestartScreen, false, AreaWidth, AreaHeight); }
+AFramedWnd* Dialog(OEngine* screen) { return dynamic_cast<AFramedWnd*>(screen); }
+
+void OpenExitDialog() { Open(Dialog(ExitScreen), false, AreaWidth, AreaHeight); }
+void OpenRestartDialog() { Open(Dialog(RestartScreen), false, AreaWidth, AreaHeight); }
+void OpenHelpDialog() { Open(Dialog(HelpScreen), OverTheGame(), AreaWidth, AreaHeight); }
+void OpenComicsDialog() { Open(Dialog(ComicsScreen), OverTheGame(), AreaWidth, AreaHeight); }
+
+void OpenStatisticsDialog(int timeMs, int bulletsFired, int monstersKilled, int levelScore, int timeBonus)
+{
+    auto* statistics = dynamic_cast<AStatisticsWnd*>(StatisticsScreen);
+    if (!statistics)
+        return;
+    statistics->timeMs = timeMs;
+    statistics->bulletsFired = bulletsFired;
+    statistics->monstersKilled = monstersKilled;
+    statistics->levelScore = levelScore;
+    statistics->timeBonus = timeBonus;
+    // Centred in the window's client area (every screen's window is the main window).
+    const OWindow* window = statistics->window;
+    Open(statistics, true, window ? window->width : AreaWidth, window ? window->height : AreaHeight);
+}
 
 void OpenClearTop10Dialog()
 {
@@ -35,7 +55,7 @@ void OpenClearTop10Dialog()
     const bool editor = OverTheGame();
     if (auto* box = dynamic_cast<AClearTop10Wnd*>(ClearTop10Screen))
         box->AskWithTitle(editor ? BackgroundClipIndex::AreYouSureTitle : BackgroundClipIndex::ClearTop10Title);
-    Open(ClearTop10Screen, editor, AreaWidth, AreaHeight);
+    Open(Dialog(ClearTop10Screen), editor, AreaWidth, AreaHeight);
 }
 
 }  // namespace
@@ -46,5 +66,8 @@ ScreenOpeners FrontEndOpeners()
     openers.openExit = OpenExitDialog;
     openers.openRestart = OpenRestartDialog;
     openers.openClearTop10 = OpenClearTop10Dialog;
+    openers.openHelp = OpenHelpDialog;
+    openers.openComics = OpenComicsDialog;
+    openers.openStatistics = OpenStatisticsDialog;
     return openers;
 }

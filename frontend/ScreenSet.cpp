@@ -5,9 +5,12 @@
 // shared clips are loaded, and their openers installed.
 #include "engine/screen/OEngine.h"
 #include "frontend/AClearTop10Wnd.h"
+#include "frontend/AComicsWnd.h"
 #include "frontend/AExitWnd.h"
 #include "frontend/AFramedWnd.h"
+#include "frontend/AHelpPageWnd.h"
 #include "frontend/ARestartWnd.h"
+#include "frontend/AStatisticsWnd.h"
 #include "frontend/OMainWindow.h"
 #include "frontend/ScreenOpeners.h"
 #include "frontend/shared/BackgroundClips.h"
@@ -30,6 +33,15 @@ OEngine* MakeDialog(OWindow* window, int width, int height)
     dialog->backgroundColour = 0;
     dialog->renderMode = RenderMode::DirtyRects;
     return dialog;
+}
+
+OEngine* MakeHelp(OWindow* window)
+{
+    auto* help = new AHelpPageWnd(window, 0, 0, ScreenWidth, ScreenHeight, nullptr);
+    help->Init();
+    help->backgroundColour = 0;
+    help->renderMode = RenderMode::DirtyRects;
+    return help;
 }
 
 void DeleteScreen(OEngine*& screen)
@@ -57,6 +69,9 @@ bool OMainWindow::OnCreate()
     LoadBackgroundClips();
     LoadButtonClips();
 
+    HelpScreen = MakeHelp(this);
+    ComicsScreen = MakeDialog<AComicsWnd>(this, ScreenWidth, ScreenHeight);
+    StatisticsScreen = MakeDialog<AStatisticsWnd>(this, ScreenWidth, ScreenHeight);
     RestartScreen = MakeDialog<ARestartWnd>(this, 310, 170);
     ClearTop10Screen = MakeDialog<AClearTop10Wnd>(this, 290, 170);
     ExitScreen = MakeDialog<AExitWnd>(this, 290, 170);
@@ -73,9 +88,12 @@ void OMainWindow::OnDestroy()
     InstallScreenOpeners(ScreenOpeners{});
     delete BlankScreen;
     BlankScreen = nullptr;
+    DeleteScreen(HelpScreen);
     DeleteScreen(ExitScreen);
     DeleteScreen(RestartScreen);
     DeleteScreen(ClearTop10Screen);
+    DeleteScreen(StatisticsScreen);
+    DeleteScreen(ComicsScreen);
     FreeButtonClips();
     FreeBackgroundClips();
 }

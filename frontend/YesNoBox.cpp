@@ -3,10 +3,9 @@
 #include "engine/clip/OClip.h"
 #include "engine/controls/OClipButton.h"
 #include "frontend/AFramedWnd.h"
+#include "frontend/SharedClipCopies.h"
 #include "frontend/shared/BackgroundClipIndex.h"
-#include "frontend/shared/BackgroundClips.h"
 #include "frontend/shared/ButtonClipIndex.h"
-#include "frontend/shared/ButtonClips.h"
 
 namespace {
 
@@ -18,15 +17,10 @@ constexpr double ButtonDepth = -4.0;
 
 }  // namespace
 
-OClip* CopyBackground(int index)
-{
-    return new OClip(BackgroundClips.at(static_cast<size_t>(index)));
-}
-
 OClip* BuildYesNoBox(AFramedWnd& dialog, OClipButton* yes, OClipButton* no, int titleIndex)
 {
-    yes->CopyFrom(ButtonClips.at(ButtonClipIndex::Yes));
-    no->CopyFrom(ButtonClips.at(ButtonClipIndex::No));
+    CopyButtonClip(yes, ButtonClipIndex::Yes);
+    CopyButtonClip(no, ButtonClipIndex::No);
     yes->pixelExact = 1;  // transparent pixels do not hit
     no->pixelExact = 1;
     dialog.okButton = yes;

@@ -10,6 +10,3 @@ class OClipButton;
 // the buttons in the bottom corners. Runs the base Init of the dialog.
 // Returns the frame picture.
 OClip* BuildYesNoBox(AFramedWnd& dialog, OClipButton* yes, OClipButton* no, int titleIndex);
-
-// A copy of the shared background entry, for the dialog to own.
-OClip* CopyBackground(int index);
