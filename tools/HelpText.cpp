@@ -41,11 +41,11 @@ top edge of the game to move the window. The game pauses by itself when its
 window loses the focus. <br> <br>
 
 <center> <font_size_20> <b> The main menu </b> </font_size> <br> <justify>
-Start a <b> new game </b> , <b> save </b> the game you are playing and
-<b> load </b> it again later, see the <b> top 10 </b> of the standard levels,
-watch the <b> demo </b> or the <b> slide show </b> , build levels in the
-<b> level editor </b> , read this help, or leave the game. The boxes switch the
-full screen, the sound and the <b> custom levels </b> (your own) on and off; a
+From the main menu you start a <b> new game </b> or play on, <b> save </b> the
+game you are playing and <b> load </b> it again later, see the <b> top 10 </b> of
+the standard levels, watch the <b> demo </b> or the <b> slide show </b> and open
+the <b> level editor </b> to build levels of your own. The boxes switch the full
+screen, the sound and the <b> custom levels </b> (your own) on and off; a
 change of the level set starts a new game once you agree. <br> <br>
 
 <center> <font_size_20> <b> Weapons </b> </font_size> <br> <justify>
