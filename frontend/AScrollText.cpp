@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 
+#include "engine/base/GameFiles.h"
 #include "engine/image/OBitmap.h"
 #include "frontend/ToLowerCopy.h"
 
@@ -123,11 +124,31 @@ const OBitmap* FirstFrameImage(const OClip& clip)
     return nullptr;
 }
 
+// Texts name pictures of the data directory only: a relative path without
+// ".." that names a regular file. Anything else shows the stand-in.
+bool IsDataPicture(const std::string& file)
+{
+    if (file.empty() || file[0] == '/')
+        return false;
+    size_t start = 0;
+    for (;;) {
+        const size_t slash = file.find('/', start);
+        if (file.compare(start, slash == std::string::npos ? std::string::npos : slash - start, "..") == 0)
+            return false;
+        if (slash == std::string::npos)
+            break;
+        start = slash + 1;
+    }
+    return GameFiles::IsRegularFile(file);
+}
+
 OBitmap* LoadPicture(const std::string& file, bool jpeg)
 {
     auto* image = new OBitmap();
     bool loaded = false;
-    if (jpeg) {
+    if (!IsDataPicture(file)) {
+        // left as the stand-in
+    } else if (jpeg) {
         loaded = image->LoadJpeg(file.c_str(), nullptr);
     } else {
         OClip clip(static_cast<DibSection*>(nullptr));

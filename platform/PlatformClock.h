@@ -12,3 +12,8 @@ public:
 // Replaces the clock; null restores the monotonic system clock.
 void PlatformSetClock(Clock* clock);
 uint32_t PlatformTimeMs();
+
+// Milliseconds of the wall clock since 1970, cut to 32 bits. Unlike the tick
+// clock it differs from run to run (and scripted clocks do not replace it):
+// the seed of chance, never a measure of time.
+uint32_t PlatformWallClockMs();

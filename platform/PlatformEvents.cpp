@@ -85,3 +85,5 @@ int PlatformGetModifiers() { return Source().Modifiers(); }
 void PlatformGetCursorClientPos(PlatformWindow* window, int* x, int* y) { Source().CursorPos(window, x, y); }
 
 PlatformWindow* PlatformGetForegroundWindow() { return Source().Foreground(); }
+
+bool PlatformIsLeftButtonDown() { return Source().LeftButtonDown(); }

@@ -18,6 +18,8 @@ public:
     virtual void CursorPos(PlatformWindow* window, int* x, int* y) = 0;
     // The window that has the keyboard focus, or null.
     virtual PlatformWindow* Foreground() = 0;
+    // The left mouse button is held now.
+    virtual bool LeftButtonDown() = 0;
 };
 
 // Replaces the input source; null restores SDL's. The caller keeps ownership.
@@ -37,3 +39,4 @@ void PlatformPostQuitMessage(int exitCode);
 int PlatformGetModifiers();
 void PlatformGetCursorClientPos(PlatformWindow* window, int* x, int* y);
 PlatformWindow* PlatformGetForegroundWindow();
+bool PlatformIsLeftButtonDown();

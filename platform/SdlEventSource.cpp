@@ -128,3 +128,14 @@ PlatformWindow* SdlEventSource::Foreground()
     }
     return nullptr;
 }
+
+bool SdlEventSource::LeftButtonDown()
+{
+    if (SDL_WasInit(SDL_INIT_VIDEO) == 0) {
+        return false;
+    }
+    // The desktop's pointer knows about a release outside the window too.
+    const Uint32 buttons = VideoIsDummy() ? SDL_GetMouseState(nullptr, nullptr)
+                                          : SDL_GetGlobalMouseState(nullptr, nullptr);
+    return (buttons & SDL_BUTTON_LMASK) != 0;
+}

@@ -14,6 +14,7 @@ public:
     int Modifiers() override;
     void CursorPos(PlatformWindow* window, int* x, int* y) override;
     PlatformWindow* Foreground() override;
+    bool LeftButtonDown() override;
 
 private:
     // Moves everything SDL holds into the queue, so that a run of mouse

@@ -1,6 +1,7 @@
 // The 21 shared background clips "clp/bg0.clp" .. "clp/bg20.clp": dialog
-// titles, the rule under every title, the game-over pictures, the pause and
-// attract overlays and a few spare emblems.
+// titles (also the level editor's "Are you sure?"), the rule under every
+// title, the game-over pictures, the pause and attract overlays and a few
+// spare emblems.
 //
 // Titles are 260 x 36 (the confirmations, 290 and 310 wide, place theirs
 // centred too); the rule is 400 x 6 and fades out at its ends, so the
@@ -136,23 +137,6 @@ std::string Logo()
     return Masked(canvas);
 }
 
-std::string Ornament()
-{
-    Canvas canvas(64, 16);
-    cairo_t* cr = canvas.Context();
-    for (int i = 0; i < 3; ++i) {
-        const double cx = 12 + 20 * i;
-        cairo_move_to(cr, cx, 2);
-        cairo_line_to(cr, cx + 6, 8);
-        cairo_line_to(cr, cx, 14);
-        cairo_line_to(cr, cx - 6, 8);
-        cairo_close_path(cr);
-    }
-    canvas.SetVerticalGradient(2, UiStyle::kTitleTop, 14, UiStyle::kTitleBottom);
-    cairo_fill(cr);
-    return Masked(canvas);
-}
-
 template <class Draw>
 std::string Emblem(Draw draw)
 {
@@ -183,7 +167,7 @@ void ProduceBackgrounds(DataSet& out)
     clips[7] = Overlay("PAUSED", 180, UiStyle::kGold, 26);
     clips[8] = Rule();
     clips[9] = Title("Main menu");
-    clips[10] = Ornament();
+    clips[10] = Title("Are you sure?");
     clips[11] = Title("Game over");
     clips[12] = Title("Clear the top 10?");
     clips[13] = Title("Exit the game?");

@@ -4,13 +4,19 @@
 
 #include "engine/image/OBitmap.h"
 
+OClipControl* LastHoveredControl = nullptr;
+
 OClipControl::OClipControl()
     : OClip()
 {
     ResetFlags();
 }
 
-OClipControl::~OClipControl() = default;
+OClipControl::~OClipControl()
+{
+    if (LastHoveredControl == this)
+        LastHoveredControl = nullptr;
+}
 
 bool OClipControl::OnMouseMove(int, int, bool) { return false; }
 bool OClipControl::OnMouseDown(int, int) { return false; }

@@ -8,6 +8,13 @@
 // sequences are its looks, and its screen hands it mouse, key, character
 // and focus events. Mouse coordinates are relative to the screen's origin,
 // in the same space as the clip's x and y.
+class OClipControl;
+
+// The control that the last dialog mouse move reported as hovered, shared by
+// every dialog. It is forgotten when that control leaves its screen's lists
+// or is destroyed, so a new control at the same address is hovered anew.
+extern OClipControl* LastHoveredControl;
+
 class OClipControl : public OClip {
 public:
     uint8_t pressed = 0;     // the mouse went down on it; the screen's release walk clears it

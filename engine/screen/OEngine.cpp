@@ -382,11 +382,17 @@ void OEngine::EraseClipAt(size_t index)
 
 void OEngine::EraseControl(OClip* clip)
 {
+    if (LastHoveredControl && static_cast<OClip*>(LastHoveredControl) == clip)
+        LastHoveredControl = nullptr;
     std::erase_if(controls, [clip](OClipControl* control) { return static_cast<OClip*>(control) == clip; });
 }
 
 void OEngine::Clear(bool deleteClips)
 {
+    for (OClipControl* control : controls) {
+        if (LastHoveredControl == control)
+            LastHoveredControl = nullptr;
+    }
     controls.clear();
     std::vector<OClip*> old;
     old.swap(clips);

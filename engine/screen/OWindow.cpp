@@ -148,6 +148,8 @@ void OWindow::Close() { PlatformSendMessage(hwnd, WM_CLOSE, 0, 0); }
 
 void OWindow::GetCursorClientPos(int* cx, int* cy) { PlatformGetCursorClientPos(hwnd, cx, cy); }
 
+bool OWindow::IsLeftButtonDown() { return PlatformIsLeftButtonDown(); }
+
 void OWindow::GetDesktopSize(int* w, int* h) { PlatformGetDesktopSize(w, h); }
 
 int OWindow::GetModifiers() { return PlatformGetModifiers(); }
@@ -244,6 +246,7 @@ intptr_t WindowProc(PlatformWindow* window, unsigned message, uintptr_t wParam, 
         return 0;
     }
     case WM_ACTIVATE:
+        self->hasFocus = LowWord(wParam) != WA_INACTIVE ? 1 : 0;
         self->restorePending = 1;
         self->OnActivate();
         return 0;

@@ -37,6 +37,9 @@ public:
     PlatformDisplayMode* directDraw = nullptr;  // the full-screen mode, while on
     uint8_t fullScreen = 0;
     uint8_t restorePending = 0;
+    // Follows the focus events (WM_ACTIVATE); a new window is taken to be in
+    // front until told otherwise.
+    uint8_t hasFocus = 1;
 
     OWindow();
     OWindow(const OWindow&) = delete;
@@ -69,6 +72,8 @@ public:
     void Move(int x, int y, int width, int height);
     void Close();
     void GetCursorClientPos(int* x, int* y);
+    // The left mouse button as it is now, also outside the window.
+    bool IsLeftButtonDown();
     void GetDesktopSize(int* width, int* height);
     int GetModifiers();
     void GetClipboardText(char* dst, int max);

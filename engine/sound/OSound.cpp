@@ -62,8 +62,12 @@ bool OSound::Load(int id, const char* path)
 
 void OSound::Play(int id, bool interrupt)
 {
+    if (!enabled)
+        return;
+    if (onPlay)
+        onPlay(id, interrupt);
     const auto found = sounds.find(id);
-    if (found == sounds.end() || !enabled)
+    if (found == sounds.end())
         return;
     WavInfoStruct& info = found->second;
     if (mode == DirectSound && device && info.soundData) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -23,6 +24,9 @@ public:
     };
 
     uint8_t enabled = 1;  // 0 silences Play
+    // Told of every Play that the enabled flag lets through, loaded sound or
+    // not: the sounds a screen asks for can be checked without listening.
+    std::function<void(int id, bool interrupt)> onPlay;
     AudioDevice* device = nullptr;  // owned; null unless the mode is DirectSound
     SoundMode mode = PlaySound;
     std::map<int, WavInfoStruct> sounds;

@@ -13,7 +13,7 @@ struct BackgroundClipIndex {
         PauseOverlay = 7,        // left-hand picture of the pause pair
         TitleFrame = 8,          // the rule under every dialog title
         MenuTitle = 9,
-        Unused10 = 10,
+        AreYouSureTitle = 10,    // the clear confirmation's title when the level editor asks
         GameOverTitle = 11,
         ClearTop10Title = 12,
         ExitTitle = 13,

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,20 @@ ClipImageEntry Keyed(int width, int height, int colour)
     return e;
 }
 
+// Runs a test in the folder that holds its pictures: texts name them relative
+// to the working directory.
+class WorkingDirectory {
+public:
+    explicit WorkingDirectory(const std::string& dir) : previous(std::filesystem::current_path())
+    {
+        std::filesystem::current_path(dir);
+    }
+    ~WorkingDirectory() { std::filesystem::current_path(previous); }
+
+private:
+    std::filesystem::path previous;
+};
+
 const OBitmap& Defined(const AScrollText& view, const std::string& name)
 {
     auto found = view.pictures.find(name);
@@ -57,10 +72,11 @@ TEST_F(Pictures, ClipFileGivesACopyOfItsFirstFrameImage)
         {"con_tainer.clp", container, 6, 4, kBlue},
         {"images.clp", imagesOnly, 7, 2, kYellow},
     };
+    WorkingDirectory cwd(dir.Path());
     for (const auto& c : cases) {
         dir.Write(c.file, c.writer.Bytes());
         auto view = View(300, 40);
-        view->SetText("<ADD_CLIP_pic_" + dir.File(c.file) + "> <pic_up_pic>", TextAlignMode::Left, false);
+        view->SetText(std::string("<ADD_CLIP_pic_") + c.file + "> <pic_up_pic>", TextAlignMode::Left, false);
         EXPECT_EQ(Flat(*view), (std::vector<std::string>{"", "[pic]"})) << c.file;
         const OBitmap& image = Defined(*view, "pic");
         ASSERT_EQ(image.data->width, c.width) << c.file;
@@ -80,9 +96,9 @@ TEST_F(Pictures, JpegFileIsDecodedAndDrawnInline)
     dir.Write("my_photo.jpg", EncodeJpeg(picture));
     dir.Write("broken.jpg", "\xFF\xD8\xFF not a picture");
 
+    WorkingDirectory cwd(dir.Path());
     auto view = View(300, 40);
-    view->SetText("<add_jpeg_photo_" + dir.File("my_photo.jpg") + "> <add_jpeg_bad_" + dir.File("broken.jpg") +
-            "> <pic_up_photo> <pic_up_bad>",
+    view->SetText("<add_jpeg_photo_my_photo.jpg> <add_jpeg_bad_broken.jpg> <pic_up_photo> <pic_up_bad>",
         TextAlignMode::Left, false);
     ASSERT_EQ(Flat(*view), (std::vector<std::string>{"", "[photo]", "[bad]"}));
     const OBitmap& photo = Defined(*view, "photo");
@@ -103,6 +119,37 @@ TEST_F(Pictures, JpegFileIsDecodedAndDrawnInline)
     EXPECT_EQ(PixelAt(*view->canvas, badLeft, 0), kRed);
     EXPECT_EQ(PixelAt(*view->canvas, badLeft + 9, 9), kRed);
     EXPECT_NE(PixelAt(*view->canvas, badLeft - 1, 0), kRed);
+}
+
+TEST_F(Pictures, OnlyRelativeNamesOfRegularFilesWithoutParentStepsAreOpened)
+{
+    ScratchDir dir;
+    std::filesystem::create_directories(dir.File("data/sub/folder.clp"));
+    ClipFileWriter clip;
+    clip.images = {Keyed(6, 4, kBlue)};
+    clip.sequences = {{{0, 0, 0}}};
+    dir.Write("outside.clp", clip.Bytes());
+    dir.Write("data/sub/inside.clp", clip.Bytes());
+    WorkingDirectory cwd(dir.File("data"));
+
+    const struct {
+        const char* file;
+        bool opened;
+    } cases[] = {
+        {"sub/inside.clp", true},
+        {"../outside.clp", false},
+        {"sub/../../outside.clp", false},
+        {"sub/folder.clp", false},
+        {nullptr, false},  // the absolute name of a file that exists
+    };
+    for (const auto& c : cases) {
+        const std::string file = c.file ? c.file : dir.File("outside.clp");
+        auto view = View(300, 40);
+        view->SetText("<add_clip_pic_" + file + ">", TextAlignMode::Left, false);
+        const OBitmap& image = Defined(*view, "pic");
+        EXPECT_EQ(image.data->width, c.opened ? 6 : 10) << file;
+        EXPECT_EQ(PixelAt(image, 1, 1), c.opened ? kBlue : kRed) << file;
+    }
 }
 
 }  // namespace

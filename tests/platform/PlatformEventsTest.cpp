@@ -14,6 +14,9 @@ std::vector<std::string> received;
 
 intptr_t RecordingProc(PlatformWindow* window, unsigned message, uintptr_t wParam, intptr_t lParam)
 {
+    if (message == WM_ACTIVATE) {
+        received.push_back("activate " + std::to_string(wParam));
+    }
     if (message >= WM_MOUSEMOVE && message <= WM_RBUTTONDBLCLK) {
         received.push_back(std::to_string(message) + " " + std::to_string(LowWord(lParam)) + "," +
                            std::to_string(HighWord(lParam)));
@@ -112,6 +115,20 @@ TEST_F(SdlQueueTest, QuickSecondRightPressArrivesAsDoubleClickAndAnotherButtonBr
                                                   M(WM_RBUTTONDBLCLK, 7, 7), M(WM_RBUTTONUP, 7, 7),
                                                   M(WM_LBUTTONDOWN, 7, 7), M(WM_RBUTTONDOWN, 7, 7),
                                                   M(WM_LBUTTONDOWN, 7, 7)}));
+}
+
+TEST_F(SdlQueueTest, FocusEventsArriveAsActivateMessages)
+{
+    for (Uint8 event : {SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_FOCUS_GAINED}) {
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.windowID = SDL_GetWindowID(window->sdl);
+        e.window.event = event;
+        SDL_PushEvent(&e);
+    }
+    Pump();
+    EXPECT_EQ(received, (std::vector<std::string>{"activate " + std::to_string(WA_INACTIVE),
+                                                  "activate " + std::to_string(WA_ACTIVE)}));
 }
 
 TEST_F(SdlQueueTest, WithoutADisplayTheWindowCountsAsFocused)

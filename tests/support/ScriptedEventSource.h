@@ -35,11 +35,13 @@ public:
     int Modifiers() override { return modifiers; }
     void CursorPos(PlatformWindow*, int* x, int* y) override { *x = cursorX, *y = cursorY; }
     PlatformWindow* Foreground() override { return foreground; }
+    bool LeftButtonDown() override { return leftButton; }
 
     int modifiers = 0;
     int cursorX = 0;
     int cursorY = 0;
     PlatformWindow* foreground = nullptr;
+    bool leftButton = false;
     int maxWaits = 1000;
     std::vector<int> waits;  // the timeout of every Wait, in order
 

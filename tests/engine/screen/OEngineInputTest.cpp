@@ -282,4 +282,57 @@ TEST_F(OEngineInputTest, PasteFillsAFocusedEditField)
     EXPECT_EQ(edit->text, "Zorb 2");  // a pasted character above 127 is dropped by the field
 }
 
+// --- the hovered control -----------------------------------------------------
+
+struct ForgetCase {
+    const char* name;
+    // Takes the button (on the screen) away and lets it go.
+    void (*leave)(OEngine& screen, OClipButton* button);
+};
+
+void PrintTo(const ForgetCase& c, std::ostream* os) { *os << c.name; }
+
+const ForgetCase forgetCases[] = {
+    {"RemovedThenDeleted",
+     [](OEngine& s, OClipButton* b) {
+         s.RemoveControl(b, false);
+         delete b;
+     }},
+    {"RemovedAsAClip", [](OEngine& s, OClipButton* b) { s.RemoveClip(b, true); }},
+    {"ScreenCleared",
+     [](OEngine& s, OClipButton* b) {
+         s.Clear(false);
+         delete b;
+     }},
+    {"DeletedOffAnyScreen",
+     [](OEngine& s, OClipButton* b) {
+         s.controls.clear();  // as if it had never been added
+         s.clips.clear();
+         delete b;
+     }},
+};
+
+class OEngineForgetHoverTest : public OEngineInputTest, public ::testing::WithParamInterface<ForgetCase> {};
+
+TEST_P(OEngineForgetHoverTest, HoveredControlIsForgottenWithIt)
+{
+    OClipButton* button = AddButton(0);
+    LastHoveredControl = button;
+    GetParam().leave(screen, button);
+    EXPECT_EQ(LastHoveredControl, nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, OEngineForgetHoverTest, ::testing::ValuesIn(forgetCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(OEngineInputTest, RemovingAnotherControlKeepsTheHoveredOne)
+{
+    OClipButton* hovered = AddButton(0);
+    OClipButton* other = AddButton(20);
+    LastHoveredControl = hovered;
+    screen.RemoveControl(other, true);
+    EXPECT_EQ(LastHoveredControl, hovered);
+    LastHoveredControl = nullptr;
+}
+
 }  // namespace

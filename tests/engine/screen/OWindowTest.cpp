@@ -226,6 +226,15 @@ TEST_F(OWindowTest, ActivateArmsTheRestoreThatTheNextSizeApplies)
     EXPECT_EQ(window.restorePending, 0);
 }
 
+TEST_F(OWindowTest, FocusFlagFollowsTheActivateMessages)
+{
+    EXPECT_EQ(window.hasFocus, 1);  // a new window counts as in front
+    WindowProc(window.hwnd, WM_ACTIVATE, WA_INACTIVE, 0);
+    EXPECT_EQ(window.hasFocus, 0);
+    WindowProc(window.hwnd, WM_ACTIVATE, 2, 0);  // activated by a click
+    EXPECT_EQ(window.hasFocus, 1);
+}
+
 TEST_F(OWindowTest, SizeWhileMinimisedKeepsTheRestorePending)
 {
     window.width = 100;

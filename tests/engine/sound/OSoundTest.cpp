@@ -206,4 +206,17 @@ TEST_F(OSoundTest, WithoutAnAudioDeviceTheBankStaysInPlaySoundModeAndSilent)
     EXPECT_FALSE(bank.SetDirectSound(nullptr, OSound::DirectSound));
 }
 
+TEST_F(OSoundTest, ListenerHearsEveryPlayTheEnabledFlagLetsThrough)
+{
+    OSound bank;  // nothing loaded: the listener still hears the requests
+    std::vector<std::pair<int, bool>> heard;
+    bank.onPlay = [&](int id, bool interrupt) { heard.emplace_back(id, interrupt); };
+    bank.Play(3, false);
+    bank.enabled = 0;
+    bank.Play(4, true);
+    bank.enabled = 1;
+    bank.Play(5, true);
+    EXPECT_EQ(heard, (std::vector<std::pair<int, bool>>{{3, false}, {5, true}}));
+}
+
 }  // namespace

@@ -1,0 +1,277 @@
+#include "frontend/AFramedWnd.h"
+
+#include <typeinfo>
+
+#include "engine/clip/OClip.h"
+#include "engine/controls/OClipButton.h"
+#include "engine/controls/OClipCheckBox.h"
+#include "engine/controls/OClipEdit.h"
+#include "engine/image/OBitmap.h"
+#include "engine/screen/OWindow.h"
+#include "frontend/shared/UiSoundId.h"
+#include "frontend/shared/UiSounds.h"
+#include "platform/VirtualKeys.h"
+
+namespace {
+
+constexpr int OutsideColour = 0xFF0000;  // where the screen beneath does not reach
+constexpr int ShadeAlpha = 100;
+constexpr double BackdropDepth = 100.0;  // behind every other picture
+
+// The dialog keys act on exact types: a class derived from a button is
+// neither a button nor a check box here.
+bool IsButton(const OClipControl* c) { return c && typeid(*c) == typeid(OClipButton); }
+bool IsCheckBox(const OClipControl* c) { return c && typeid(*c) == typeid(OClipCheckBox); }
+bool IsEdit(const OClipControl* c) { return c && typeid(*c) == typeid(OClipEdit); }
+
+bool Ticked(const OClipControl* c) { return static_cast<const OClipCheckBox*>(c)->checked != 0; }
+
+}  // namespace
+
+AFramedWnd::AFramedWnd(OWindow* window, int x, int y, int width, int height, OClip* titleClip, OClipButton* ok,
+                       OClipButton* cancel)
+    : OEngine(window, x, y, width, height),
+      title(titleClip),
+      okButton(ok),
+      cancelButton(cancel),
+      initialRect{x, y, width, height}
+{
+}
+
+AFramedWnd::~AFramedWnd() = default;
+
+bool AFramedWnd::Init()
+{
+    if (okButton)
+        AddControl(okButton);
+    if (cancelButton)
+        AddControl(cancelButton);
+    if (title)
+        SetTitle(title);
+    return true;
+}
+
+void AFramedWnd::SetTitle(OClip* clip)
+{
+    title = clip;
+    if (!clip)
+        return;
+    clip->x = (initialRect.width - clip->width) / 2;
+    clip->y = 0;
+    clip->z = 0;
+    AddClip(clip);
+}
+
+void AFramedWnd::OnOk() {}
+void AFramedWnd::OnCancel() {}
+
+void AFramedWnd::DeleteClip(OClip* clip) { RemoveClip(clip, true); }
+
+void AFramedWnd::DeleteControl(OClipControl* control)
+{
+    RemoveControl(control, true);
+    selected = 0;
+}
+
+void AFramedWnd::ShowAll()
+{
+    for (OClipControl* control : controls)
+        SetClipVisible(control, true);
+    for (OClip* clip : clips)
+        SetClipVisible(clip, true);
+}
+
+void AFramedWnd::HideAll()
+{
+    for (OClipControl* control : controls)
+        SetClipVisible(control, false);
+    for (OClip* clip : clips)
+        SetClipVisible(clip, false);
+    SetClipVisible(backdrop, true);
+}
+
+OClipControl* AFramedWnd::SelectedControl() const
+{
+    if (selected < 0 || selected >= static_cast<int>(controls.size()))
+        return nullptr;
+    return controls[static_cast<size_t>(selected)];
+}
+
+bool AFramedWnd::HasEditField() const
+{
+    for (const OClipControl* control : controls) {
+        if (IsEdit(control))
+            return true;
+    }
+    return false;
+}
+
+void AFramedWnd::ShowHoverLook(OClipControl* control)
+{
+    if (IsButton(control))
+        control->SetFrame(0, ButtonState::Hover);
+    else if (IsCheckBox(control))
+        control->SetFrame(0, Ticked(control) ? CheckBoxState::HoverChecked : CheckBoxState::HoverUnchecked);
+}
+
+void AFramedWnd::ShowRestingLook(OClipControl* control)
+{
+    if (IsButton(control))
+        control->SetFrame(0, ButtonState::Normal);
+    else if (IsCheckBox(control))
+        control->SetFrame(0, Ticked(control) ? CheckBoxState::Checked : CheckBoxState::Unchecked);
+}
+
+void AFramedWnd::Activate(OEngine** current)
+{
+    auto* snapshot = new OBitmap(width, height, nullptr);
+    snapshot->fillColour = OutsideColour;
+    snapshot->Fill(nullptr);
+    OEngine* lower = current ? *current : nullptr;
+    if (lower && lower->backBuffer)
+        snapshot->Draw(lower->backBuffer, lower->originX - originX, lower->originY - originY, nullptr);
+    if (dim) {
+        OBitmap shade(width, height, nullptr);
+        shade.fillColour = 0;
+        shade.Fill(nullptr);
+        shade.alphaLevel = ShadeAlpha;
+        snapshot->Draw(&shade, 0, 0, nullptr);
+    }
+    backdrop = new OClip();
+    backdrop->AddFrame(snapshot);
+    backdrop->x = 0;
+    backdrop->y = 0;
+    backdrop->z = BackdropDepth;
+    AddClip(backdrop);
+
+    ShowAll();
+    selected = 0;
+    int x = 0;
+    int y = 0;
+    if (window)
+        window->GetCursorClientPos(&x, &y);
+    OnMouseMove(x, y);
+    OEngine::Activate(current);
+}
+
+void AFramedWnd::Close(int result)
+{
+    if (backdrop) {
+        RemoveClip(backdrop, true);
+        backdrop = nullptr;
+    }
+    OEngine::Close(result);
+}
+
+void AFramedWnd::Update(int elapsedMs)
+{
+    if (!controls.empty())
+        ShowHoverLook(SelectedControl());
+    OEngine::Update(elapsedMs);
+}
+
+OClipControl* AFramedWnd::OnMouseMove(int x, int y)
+{
+    OClipControl* hovered = OEngine::OnMouseMove(x, y);
+    if (controls.empty())
+        return nullptr;
+    if (hovered != LastHoveredControl) {
+        if (hovered)
+            UiSounds.Play(UiSoundId::SelectionMoved, false);
+        LastHoveredControl = hovered;
+        if (!hovered)
+            return nullptr;
+        if (!IsButton(hovered) && !IsCheckBox(hovered))
+            return hovered;  // an edit field is hovered, not selected
+        for (size_t i = 0; i < controls.size(); ++i) {
+            if (controls[i] == hovered)
+                selected = static_cast<int>(i);
+        }
+    }
+    ShowHoverLook(SelectedControl());
+    return hovered;
+}
+
+OClipControl* AFramedWnd::OnLButtonUp(int x, int y)
+{
+    OClipControl* clicked = OEngine::OnLButtonUp(x, y);
+    if (clicked)
+        UiSounds.Play(UiSoundId::Click, false);
+    return clicked;
+}
+
+void AFramedWnd::OnButton(OClipButton* button)
+{
+    if (!button)
+        return;
+    if (button == okButton)
+        OnOk();
+    else if (button == cancelButton)
+        OnCancel();
+}
+
+void AFramedWnd::OnChildClosed(OEngine*, int)
+{
+    ShowAll();
+    RedrawAll();
+}
+
+int AFramedWnd::OnKeyDown(int key, int modifiers)
+{
+    if (key == VK_SPACE && HasEditField()) {
+        OEngine::OnKeyDown(key, modifiers);  // the space is typed as a character
+        return 0;
+    }
+    if (key == VK_LEFT || key == VK_RIGHT) {
+        OEngine::OnKeyDown(key, modifiers);
+        return 0;
+    }
+    if (key == VK_RETURN || key == VK_SPACE) {
+        if (!controls.empty()) {
+            UiSounds.Play(UiSoundId::Click, false);
+            ClickSelected();
+        }
+        return 0;
+    }
+    if (key == VK_ESCAPE) {
+        OnCancel();
+        return 0;
+    }
+    if (key == VK_UP || key == VK_DOWN) {
+        if (!controls.empty())
+            MoveSelection(key == VK_UP ? -1 : 1);
+        return 0;
+    }
+    return OEngine::OnKeyDown(key, modifiers);
+}
+
+void AFramedWnd::ClickSelected()
+{
+    OClipControl* control = SelectedControl();
+    if (IsButton(control)) {
+        OnButton(static_cast<OClipButton*>(control));
+    } else if (IsCheckBox(control)) {
+        // A click just inside its corner, in window coordinates, so the box
+        // toggles exactly as under the mouse.
+        const int x = static_cast<int>(control->x + 1) + originX;
+        const int y = static_cast<int>(control->y + 1) + originY;
+        OnLButtonDown(x, y);
+        OnLButtonUp(x, y);
+    }
+}
+
+void AFramedWnd::MoveSelection(int direction)
+{
+    ShowRestingLook(SelectedControl());
+    const int count = static_cast<int>(controls.size());
+    const int from = SelectedControl() ? selected : 0;
+    for (int step = 1; step <= count; ++step) {
+        const int i = ((from + direction * step) % count + count) % count;
+        const OClipControl* control = controls[static_cast<size_t>(i)];
+        if (control->visible && !IsEdit(control)) {
+            selected = i;
+            UiSounds.Play(UiSoundId::SelectionMoved, false);
+            return;
+        }
+    }
+}

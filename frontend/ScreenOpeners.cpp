@@ -1,0 +1,73 @@
+#include "frontend/ScreenOpeners.h"
+
+#include "engine/screen/OWindow.h"
+#include "frontend/AClearTop10Wnd.h"
+#include "frontend/AFramedWnd.h"
+#include "frontend/AStatisticsWnd.h"
+#include "frontend/OMainWindow.h"
+#include "frontend/shared/BackgroundClipIndex.h"
+#include "game/AGameWnd.h"
+
+namespace {
+
+constexpr int AreaWidth = 800;
+constexpr int AreaHeight = 600;
+
+void Open(AFramedWnd* dialog, bool dim, int areaWidth, int areaHeight)
+{
+    if (!dialog)
+        return;
+    dialog->dim = dim ? 1 : 0;
+    dialog->SetRect((areaWidth - dialog->width) / 2, (areaHeight - dialog->height) / 2, dialog->width,
+                    dialog->height);
+    dialog->Activate(&CurrentScreen);
+}
+
+// One darkening per stack: only a dialog opened straight over the game
+// screen darkens it.
+bool OverTheGame() { return CurrentScreen != nullptr && CurrentScreen == GameScreen; }
+
+AFramedWnd* Dialog(OEngine* screen) { return dynamic_cast<AFramedWnd*>(screen); }
+
+void OpenExitDialog() { Open(Dialog(ExitScreen), false, AreaWidth, AreaHeight); }
+void OpenRestartDialog() { Open(Dialog(RestartScreen), false, AreaWidth, AreaHeight); }
+void OpenHelpDialog() { Open(Dialog(HelpScreen), OverTheGame(), AreaWidth, AreaHeight); }
+void OpenComicsDialog() { Open(Dialog(ComicsScreen), OverTheGame(), AreaWidth, AreaHeight); }
+
+void OpenStatisticsDialog(int timeMs, int bulletsFired, int monstersKilled, int levelScore, int timeBonus)
+{
+    auto* statistics = dynamic_cast<AStatisticsWnd*>(StatisticsScreen);
+    if (!statistics)
+        return;
+    statistics->timeMs = timeMs;
+    statistics->bulletsFired = bulletsFired;
+    statistics->monstersKilled = monstersKilled;
+    statistics->levelScore = levelScore;
+    statistics->timeBonus = timeBonus;
+    // Centred in the window's client area (every screen's window is the main window).
+    const OWindow* window = statistics->window;
+    Open(statistics, true, window ? window->width : AreaWidth, window ? window->height : AreaHeight);
+}
+
+void OpenClearTop10Dialog()
+{
+    // Straight over the game screen it is the level editor that asks.
+    const bool editor = OverTheGame();
+    if (auto* box = dynamic_cast<AClearTop10Wnd*>(ClearTop10Screen))
+        box->AskWithTitle(editor ? BackgroundClipIndex::AreYouSureTitle : BackgroundClipIndex::ClearTop10Title);
+    Open(Dialog(ClearTop10Screen), editor, AreaWidth, AreaHeight);
+}
+
+}  // namespace
+
+ScreenOpeners FrontEndOpeners()
+{
+    ScreenOpeners openers;
+    openers.openExit = OpenExitDialog;
+    openers.openRestart = OpenRestartDialog;
+    openers.openClearTop10 = OpenClearTop10Dialog;
+    openers.openHelp = OpenHelpDialog;
+    openers.openComics = OpenComicsDialog;
+    openers.openStatistics = OpenStatisticsDialog;
+    return openers;
+}

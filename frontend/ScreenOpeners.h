@@ -1,0 +1,10 @@
+#pragma once
+
+#include "frontend/shared/Screens.h"
+
+// The openers of the dialogs the front end builds: each sets whether the
+// dialog darkens what lies below, centres it (in 800 x 600, or in the main
+// window's client area for game over and the statistics) keeping its own
+// size, and activates it over the current screen. A dialog not built yet
+// opens nothing.
+ScreenOpeners FrontEndOpeners();

@@ -1,0 +1,106 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "engine/config/OConfig.h"
+#include "engine/screen/OEngine.h"
+#include "game/TScoresTable.h"
+
+class OClip;
+class OClipButton;
+class OClipControl;
+class OWindow;
+
+// The shell of the game screen: the player's options, name, total score and
+// top-10 table, kept in the options-and-scores file "Zorblat2.dat"; pausing
+// (also when the window loses the focus), the attract-mode pictures, dragging
+// the window by its top strip, the options saved before attract mode and put
+// back after it, and the hand-over between the dialogs that close over the
+// game screen. The game flow derives from it and adds the play field.
+//
+// Calls of the virtual operations from inside this class are virtual, except
+// where the constructor, ResetOptions, OnChildClosed and the main window's
+// destroy handler name this class's own LoadOptions or SaveOptions.
+class AGameWnd : public OEngine {
+public:
+    std::string playerName;          // "Game.Options.PlayerName"
+    TScoresTable scores;             // "Game.Scores.Table"
+    OConfig options;                 // the file's tree as last read, plus what SaveOptions sets
+    std::string optionsFileName;     // "Zorblat2.dat"
+    int dragX = 0;                   // where in the client area a window drag began
+    int dragY = 0;
+    uint8_t dragging = 0;
+    OClip* pauseOverlay = nullptr;   // left picture of the pause pair
+    OClip* sideOverlay = nullptr;    // right picture of the pair on show (pause or attract)
+    OClip* attractOverlay = nullptr; // left picture of the attract pair
+    uint8_t gameOverPending = 0;     // the game-over sequence has not finished
+    uint8_t soundOn = 0;             // "Game.Options.Sound"
+    uint8_t attractMode = 0;         // demos play behind the attract pictures
+    uint8_t paused = 0;              // "Game.Options.Paused"
+    uint8_t editMode = 0;            // the level editor was asked for by the menu
+    uint8_t customMode = 0;          // "Game.Options.CustomMode": the custom level set
+    int score = 0;                   // "Game.Options.Score"
+    uint8_t windowMode = 0;          // "Game.Options.WindowMode": 1 full screen
+    uint8_t snapshotValid = 0;
+    OConfig snapshot;                // "Sound", "Score", "EditMode", "CustomMode"
+
+    // Reads the options file and writes it back, so that it exists (with the
+    // defaults when it was missing or unreadable) from the first start on.
+    AGameWnd(OWindow* window, int x, int y, int width, int height);
+    ~AGameWnd() override;
+
+    void Update(int elapsedMs) override;
+    OClipControl* OnRButtonDown(int x, int y) override;
+    OClipControl* OnLButtonDown(int x, int y) override;
+    OClipControl* OnLButtonUp(int x, int y) override;
+    int OnKeyDown(int virtualKey, int modifiers) override;
+    void OnButton(OClipButton* button) override;
+    void OnChildClosed(OEngine* child, int result) override;
+    // Once, when the intro closes: screen mode, new game, main menu.
+    void Activate(OEngine** current) override;
+
+    // LoadResources, then ResetOptions.
+    virtual bool Init();
+    // The program's only seeding of the random generator; reads the options again.
+    virtual bool ResetOptions();
+    virtual void NewGame();
+    virtual void SaveOptions();
+    virtual void LoadOptions(bool initial);
+    virtual void StoreSnapshot();
+    virtual void RestoreSnapshot();
+    virtual void EnterAttractMode(bool store);
+    virtual void LeaveAttractMode(bool restore);
+    virtual void ShowGameOver();
+    // Called after the main menu closed with OK, before the options are saved.
+    virtual void OnOptionsConfirmed();
+    virtual void Pause();
+    virtual void Resume();
+    virtual void LoadResources();
+    // 0 here; the game flow tells whether the game or the level set ended.
+    virtual int GetEndState();
+
+private:
+    void ApplyDefaults();
+    // Moves an unreadable options file aside, so that writing the defaults
+    // never destroys a top 10 or a saved game.
+    void SetAsideUnreadableFile();
+    // Places a left and a right picture side by side above the bottom edge.
+    void PlacePair(OClip* left, OClip* right);
+    void DeleteOverlay(OClip*& overlay);
+    void UpdateDrag();
+    void BlinkOverlays(int elapsedMs);
+};
+
+// The game screen (the game flow's screen), made once by the main window.
+extern AGameWnd* GameScreen;
+
+// Start a new game at the game screen's next update; set by the main menu,
+// the restart and game-over dialogs and the game screen itself.
+extern uint8_t NewGameNeeded;
+// Set by the game-over dialog: the score may enter the top 10.
+extern uint8_t TopTenQualified;
+// The last LoadOptions could not read the options file.
+extern uint8_t OptionsLoadFailed;
+// Time summed towards the next blink of the pause and attract pictures.
+extern int OverlayBlinkTimer;

@@ -1,0 +1,190 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <ostream>
+#include <string>
+
+#include "engine/base/AtomicFile.h"
+#include "engine/base/Random.h"
+#include "platform/PlatformClock.h"
+#include "tests/game/GameWndFixture.h"
+
+namespace {
+
+using AGameWndOptionsTest = GameWndTest;
+
+constexpr char AnnsRow[] = "2024-01-02\tAnn\t0\t500\n";
+
+void ExpectDefaults(const AGameWnd& s)
+{
+    EXPECT_EQ(s.soundOn, 1);
+    EXPECT_EQ(s.windowMode, 1);
+    EXPECT_EQ(s.score, 0);
+    EXPECT_EQ(s.paused, 0);
+    EXPECT_EQ(s.customMode, 0);
+    EXPECT_EQ(s.editMode, 0);
+    EXPECT_EQ(s.playerName, "");
+    EXPECT_TRUE(s.scores.records.empty());
+}
+
+TEST_F(AGameWndOptionsTest, EveryKeySurvivesASaveAndTheNextStart)
+{
+    WriteOptions({{"savedgame", "level 3"}}, {});
+    AGameWnd& first = MakeScreen();
+    first.soundOn = 0;
+    first.paused = 1;
+    first.score = 4321;
+    first.playerName = "Zoe \"the\" Brave";
+    first.windowMode = 0;
+    first.customMode = 1;
+    first.scores.AddRecord(AnnsRow);
+    NewGameNeeded = 0;
+    first.SaveOptions();
+
+    const OConfig written = ReadOptions();
+    ASSERT_EQ(written.error, 0);
+    EXPECT_EQ(written.entries.at("Game.Options.NewGameNeeded"), "0");
+    EXPECT_EQ(written.entries.at("savedgame"), "\"level 3\"");  // kept although this class never sets it
+
+    AGameWnd next(&window, 0, 0, 800, 600);
+    EXPECT_EQ(next.soundOn, 0);
+    EXPECT_EQ(next.paused, 1);
+    EXPECT_EQ(next.score, 4321);
+    EXPECT_EQ(next.playerName, "Zoe \"the\" Brave");
+    EXPECT_EQ(next.windowMode, 0);
+    EXPECT_EQ(next.customMode, 1);
+    EXPECT_EQ(next.scores.SaveToText(), AnnsRow);
+    EXPECT_EQ(UiSounds.enabled, 0);  // the sound option reaches the bank
+    EXPECT_EQ(NewGameNeeded, 1);     // whatever the file says
+    // A game saved paused starts paused, without the pictures.
+    EXPECT_EQ(next.pauseOverlay, nullptr);
+}
+
+TEST_F(AGameWndOptionsTest, MissingFileGivesTheDefaultsAndIsWrittenAtOnceIntoThePlayersDirectory)
+{
+    AGameWnd& s = MakeScreen();
+    ExpectDefaults(s);
+    EXPECT_EQ(OptionsLoadFailed, 1);
+    EXPECT_EQ(GameFiles::PathOf("Zorblat2.dat"), player.Path() + "/zorblat2/Zorblat2.dat");
+    EXPECT_TRUE(std::filesystem::is_regular_file(player.Path() + "/zorblat2/Zorblat2.dat"));
+    EXPECT_FALSE(std::filesystem::exists("Zorblat2.dat"));  // nothing in the working directory
+    const OConfig written = ReadOptions();
+    ASSERT_EQ(written.error, 0);
+    EXPECT_EQ(written.entries.at("Game.Options.Sound"), "1");
+    EXPECT_EQ(written.entries.at("Game.Options.WindowMode"), "1");
+}
+
+struct UnreadableCase {
+    const char* name;
+    std::string (*bytes)();
+};
+
+void PrintTo(const UnreadableCase& c, std::ostream* os) { *os << c.name; }
+
+std::string Enciphered(const char* key)
+{
+    ScratchDir dir;
+    const std::string path = dir.File("f");
+    EXPECT_TRUE(WriteEncryptedFile(path.c_str(), "Game = { Options = { Sound = 0 } }", key));
+    return dir.Read("f");
+}
+
+const UnreadableCase unreadableCases[] = {
+    {"Damaged", [] { return std::string("not a container at all, just bytes"); }},
+    {"WrongKey", [] { return Enciphered(helpFileKey); }},
+    {"CutShort", [] { return Enciphered(optionsFileKey).substr(0, 13); }},
+};
+
+class AGameWndUnreadableTest : public GameWndTest, public ::testing::WithParamInterface<UnreadableCase> {};
+
+TEST_P(AGameWndUnreadableTest, FileIsSetAsideBesideEarlierCopiesAndTheDefaultsWritten)
+{
+    const std::string bytes = GetParam().bytes();
+    ScratchDir& home = player;
+    std::filesystem::create_directories(home.File("zorblat2"));
+    home.Write("zorblat2/Zorblat2.dat", bytes);
+    home.Write("zorblat2/Zorblat2.dat.bad", "an earlier copy");
+
+    testing::internal::CaptureStderr();
+    AGameWnd& s = MakeScreen();
+    const std::string err = testing::internal::GetCapturedStderr();
+
+    ExpectDefaults(s);
+    EXPECT_EQ(home.Read("zorblat2/Zorblat2.dat.bad"), "an earlier copy");
+    EXPECT_EQ(home.Read("zorblat2/Zorblat2.dat.bad.1"), bytes);
+    EXPECT_EQ(ReadOptions().error, 0);  // the defaults, readable
+    EXPECT_NE(err.find("Zorblat2.dat.bad.1"), std::string::npos) << err;
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, AGameWndUnreadableTest, ::testing::ValuesIn(unreadableCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(AGameWndOptionsTest, WithoutTheScoreTableTheWholeDefaultSetApplies)
+{
+    WriteOptions({{"Game.Options.PlayerName", "Ann"}},
+                 {{"Game.Options.Sound", 0}, {"Game.Options.Paused", 1}, {"Game.Options.Score", 500},
+                  {"Game.Options.WindowMode", 0}, {"Game.Options.CustomMode", 1}});
+    AGameWnd& s = MakeScreen();
+    ExpectDefaults(s);
+    EXPECT_EQ(OptionsLoadFailed, 0);
+    EXPECT_FALSE(std::filesystem::exists(player.File("zorblat2/Zorblat2.dat.bad")));  // readable: not set aside
+}
+
+TEST_F(AGameWndOptionsTest, WithoutTheSoundKeyTheSoundIsOff)
+{
+    WriteOptions({{"Game.Scores.Table", AnnsRow}}, {{"Game.Options.Score", 70}});
+    AGameWnd& s = MakeScreen();
+    EXPECT_EQ(s.soundOn, 0);
+    EXPECT_EQ(UiSounds.enabled, 0);
+    EXPECT_EQ(s.score, 70);
+    EXPECT_EQ(s.windowMode, 1);  // its own getter default
+    EXPECT_EQ(s.scores.records.size(), 1u);
+}
+
+bool FailRename(const char*) { return false; }
+
+TEST_F(AGameWndOptionsTest, FailedWriteKeepsTheOldFileWholeAndIsReported)
+{
+    AGameWnd& s = MakeScreen();
+    const std::string before = player.Read("zorblat2/Zorblat2.dat");
+    s.score = 999;
+    AtomicFile::SetBeforeRenameHook(FailRename);
+    testing::internal::CaptureStderr();
+    s.SaveOptions();
+    const std::string err = testing::internal::GetCapturedStderr();
+    AtomicFile::SetBeforeRenameHook(nullptr);
+
+    EXPECT_EQ(player.Read("zorblat2/Zorblat2.dat"), before);
+    EXPECT_NE(err.find("could not be written"), std::string::npos) << err;
+    EXPECT_EQ(s.score, 999);
+    EXPECT_EQ(s.options.entries.at("Game.Options.Score"), "999");  // kept in memory for the next save
+}
+
+TEST_F(AGameWndOptionsTest, LaterLoadOfAMissingFileKeepsTheSavedGameOfTheEarlierTree)
+{
+    WriteOptions({{"savedgame", "level 3"}, {"Game.Scores.Table", AnnsRow}}, {{"Game.Options.Sound", 0}});
+    AGameWnd& s = MakeScreen();
+    ASSERT_TRUE(GameFiles::Remove("Zorblat2.dat"));
+    s.LoadOptions(false);
+    ExpectDefaults(s);
+    EXPECT_EQ(s.options.entries.at("savedgame"), "\"level 3\"");
+}
+
+TEST_F(AGameWndOptionsTest, ResetOptionsSeedsTheGeneratorFromTheWallClock)
+{
+    AGameWnd& s = MakeScreen();
+    const uint32_t before = PlatformWallClockMs();
+    s.ResetOptions();
+    const uint32_t state = Random::State();
+    const uint32_t after = PlatformWallClockMs();
+    bool found = false;
+    for (uint32_t t = before; t != after + 1 && !found; ++t) {
+        Random::Seed(t);
+        found = Random::State() == state;
+    }
+    EXPECT_TRUE(found) << "not seeded from a wall-clock time between " << before << " and " << after;
+}
+
+}  // namespace
