@@ -74,6 +74,16 @@ void AGameWnd::ShowGameOver()
 void AGameWnd::OnOptionsConfirmed() {}
 void AGameWnd::LoadResources() {}
 int AGameWnd::GetEndState() { return 0; }
+
+bool AGameWnd::CanSaveGame()
+{
+    return true;
+}
+
+bool AGameWnd::CanLoadGame()
+{
+    return true;
+}
 void AGameWnd::OnButton(OClipButton*) {}
 
 void AGameWnd::Update(int elapsedMs)

@@ -79,6 +79,11 @@ public:
     virtual void LoadResources();
     // 0 here; the game flow tells whether the game or the level set ended.
     virtual int GetEndState();
+    // Whether the main menu's save and load buttons would store or restore a
+    // game: true here; the game flow answers false in the level editor, in
+    // test play and while a demo plays, so the menu hides those buttons.
+    virtual bool CanSaveGame();
+    virtual bool CanLoadGame();
 
 private:
     void ApplyDefaults();
