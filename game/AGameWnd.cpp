@@ -75,15 +75,10 @@ void AGameWnd::OnOptionsConfirmed() {}
 void AGameWnd::LoadResources() {}
 int AGameWnd::GetEndState() { return 0; }
 
-bool AGameWnd::CanSaveGame()
-{
-    return true;
-}
+bool AGameWnd::CanSaveGame() { return true; }
 
-bool AGameWnd::CanLoadGame()
-{
-    return true;
-}
+bool AGameWnd::CanLoadGame() { return true; }
+
 void AGameWnd::OnButton(OClipButton*) {}
 
 void AGameWnd::Update(int elapsedMs)
