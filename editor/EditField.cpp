@@ -9,11 +9,11 @@
 #include "game/CellCode.h"
 #include "platform/VirtualKeys.h"
 
-int EditField::scrollTickCounter = 0;
+unsigned EditField::scrollTickCounter = 0;
 
 namespace {
 
-constexpr int ScrollEveryTicks = 3;
+constexpr unsigned ScrollEveryTicks = 3;
 constexpr int TileSize = 48;
 
 }  // namespace

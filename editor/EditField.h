@@ -96,7 +96,7 @@ public:
     int roomRows = 10;
 
     // Ticks counted by Step, shared by every editor for the whole run.
-    static int scrollTickCounter;
+    static unsigned scrollTickCounter;
 
     // The game screen's configuration and clip sets stay the screen's. A
     // fileName of "" opens the first custom level, or a new board when the
@@ -107,8 +107,9 @@ public:
 
     // Tile-map overrides.
     // Reads a level file's tree into the board (the editor passes "level").
-    // False, with the board empty, for a file that does not name itself or
-    // whose grid the map refuses; the level is then refused (RefuseLevel).
+    // A file that does not name itself (CheckLevelSet) or whose grid the map
+    // refuses is refused (RefuseLevel): false, and should the program go
+    // on, the board starts anew.
     bool Load(OConfig* level, const char* prefix) override;
     OMapObject* CreateObject(int code) override;
     void AttachClip(OMapObject* object) override;
@@ -132,6 +133,7 @@ public:
     virtual void OnLButtonDown(int x, int y);
     virtual void OnLButtonUp(int x, int y);
     virtual void OnMouseMove(int x, int y);
+    // The control a release clicked (or null), before the release itself.
     virtual void OnButton(OClipControl* clicked);
 
     // Board operations. Those that change cells or the view (PlaceCode
@@ -172,12 +174,48 @@ public:
     // The code of a cell: its object's, or Floor for an empty one.
     int CodeAt(int column, int row);
 
+    // The custom level set, numbered from 0000 without gaps in "custom".
+    // At most 9999 levels, 0000 to 9998.
+    static constexpr int LastCustomNumber = 9998;
+    // "custom/lev%04d.cfg" of the number.
+    static std::string CustomLevelName(int number);
+    // Exactly a name of that form.
+    static bool IsCustomLevelName(const std::string& name);
+    // The number a level path carries at characters 10 to 13 (both set
+    // names are six characters), or -1 when they are no four digits.
+    static int LevelNumberOf(const std::string& name);
+    // The number in fileName, or -1 for none.
+    int FileNumber() const;
+    // The first custom level numbered above after's number ("": from
+    // 0000), or "" when there is none up to 9999; a level is a regular file.
+    static std::string NextCustomLevel(const std::string& after);
+    // The first custom level numbered below before's number ("": from
+    // 9999 down), or "" when there is none down to 0000.
+    static std::string PreviousCustomLevel(const std::string& before);
+    // Renumbers the custom set to 0000, 0001, ... in the order of the
+    // numbers; returns the new name of the last level moved, or "" when
+    // none moved. A level is written whole under its new number (only
+    // "editor.num" changes) before the old file goes, and a file that cannot
+    // be read is moved with its bytes unchanged; nothing replaces another
+    // file. A move that fails stops the renumbering, which the next
+    // compaction takes up again. When follow names a level that moves, it
+    // is set to the level's new name.
+    static std::string CompactCustomSet(std::string* follow = nullptr);
+    // Writes the board into its level file, whole or not at all. A board
+    // without a custom file of its own takes the next number at the end of
+    // the compacted set. False, with a message and every file as it was,
+    // when the write fails or the set is full.
+    bool Save();
+    // The level-number display shows FileNumber, or 0 without one.
+    void ShowLevelNumber();
+
     // The level set check: true when the level's "editor.set" and
     // "editor.num" name fileName; otherwise the level is refused.
     bool CheckLevelSet(OConfig* level);
     // What happens to a level file the editor cannot open: the message
-    // "Corrupted levels set was found." and the end of the program
-    // through levelRefusedExit.
+    // "Corrupted levels set was found.", the custom file set aside
+    // ("custom/levNNNN.cfg.bad") so that the next start does not stop on it
+    // again, and the end of the program through levelRefusedExit.
     void RefuseLevel();
     // Ends the program after a refused level; the game screen installs one
     // that saves the options first. The default exits with code 255.
@@ -207,7 +245,8 @@ private:
     // cell (c - dx, r - dy); old cells outside it are deleted with their settings.
     void Regrid(int newWidth, int newHeight, int dx, int dy);
     void WallCell(int column, int row);
-    void EraseMonsterKeysOutside(int firstColumn, int lastColumn, int firstRow, int lastRow);
+    // The board as a level file's tree, without the two editor keys.
+    void StoreBoard(OConfig& level);
     bool WholeRoomsWide() const;
     bool WholeRoomsHigh() const;
 };

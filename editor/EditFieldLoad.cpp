@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "editor/ImageList.h"
+#include "engine/base/GameFiles.h"
 #include "engine/clip/OClip.h"
 #include "engine/config/OConfig.h"
 #include "engine/controls/OClipEdit.h"
@@ -20,6 +21,8 @@ namespace {
 constexpr int RefusedLevelExitCode = 255;
 constexpr int MaxAggressiveness = 4;
 constexpr int MaxIntellect = 9;
+// Names tried for setting a refused file aside; Rename replaces none.
+constexpr int AsideNames = 100;
 
 void ExitAfterRefusedLevel()
 {
@@ -79,7 +82,15 @@ void EditField::RefuseLevel()
     if (engine && engine->window)
         engine->window->LeaveFullScreen();
     ShowMessage("Corrupted levels set was found.");
-    levelRefusedExit();
+    if (IsCustomLevelName(fileName) && GameFiles::IsRegularFile(fileName)) {
+        for (int n = 1; n <= AsideNames; ++n) {
+            const std::string aside = fileName + ".bad" + (n == 1 ? std::string() : std::to_string(n));
+            if (GameFiles::Rename(fileName, aside))
+                break;
+        }
+    }
+    if (levelRefusedExit)
+        levelRefusedExit();
 }
 
 bool EditField::LoadGrid(OConfig* level, const char* prefix)
@@ -168,8 +179,14 @@ bool EditField::OpenLevel(const std::string& name)
 
 void EditField::OpenFirstBoard()
 {
+    // The level the editor comes back to may move down with the others.
+    CompactCustomSet(&fileName);
     if (fileName.empty())
+        fileName = NextCustomLevel("");
+    if (fileName.empty()) {
         NewBoard();
-    else
-        OpenLevel(fileName);
+        return;
+    }
+    if (OpenLevel(fileName))
+        ShowLevelNumber();
 }

@@ -18,9 +18,6 @@
 
 namespace {
 
-int refusals = 0;
-void CountRefusal() { ++refusals; }
-
 // A level tree as the editor writes it, parsed back from its text (the
 // monster keys are listed only for parsed text).
 struct LevelFile {
@@ -29,7 +26,7 @@ struct LevelFile {
     BoardPicture board;
     std::string theme = "u1";
     std::string set = "custom";
-    int number = 3;
+    int number = 0;
     std::map<std::string, std::string> extra;  // further keys, value text as written
 
     std::string Text() const
@@ -54,13 +51,7 @@ struct LevelFile {
 
 class EditFieldLoadTest : public EditorBoardTest {
 protected:
-    EditFieldLoadTest()
-    {
-        refusals = 0;
-        EditField::levelRefusedExit = CountRefusal;
-        GameFiles::MakeDirectory("custom");
-    }
-    ~EditFieldLoadTest() override { EditField::levelRefusedExit = savedExit; }
+    EditFieldLoadTest() { GameFiles::MakeDirectory("custom"); }
 
     // Replaces the board by the level, as the editor's commands do.
     bool LoadOnBoard(const LevelFile& file, const std::string& fileName)
@@ -87,8 +78,6 @@ protected:
         board[2][25] = 'g';
         return board;
     }
-
-    void (*savedExit)() = EditField::levelRefusedExit;
 };
 
 TEST_F(EditFieldLoadTest, ALevelFileShowsItsCodesThemeOwnerAndSettings)
@@ -100,11 +89,11 @@ TEST_F(EditFieldLoadTest, ALevelFileShowsItsCodesThemeOwnerAndSettings)
         {"aggressiveness.000099_000099", "1"}, {"intellect.000099_000099", "1"},  // no cell of the board
         {"aggressiveness.4_3", "1"}, {"aggressiveness.cell", "1"},               // no cell key at all
     };
-    ASSERT_TRUE(WriteEncryptedFile("custom/lev0003.cfg", file.Text(), levelFileKey));
-    Open("custom/lev0003.cfg");
+    ASSERT_TRUE(WriteEncryptedFile("custom/lev0000.cfg", file.Text(), levelFileKey));
+    Open("custom/lev0000.cfg");
 
     EXPECT_EQ(refusals, 0);
-    EXPECT_EQ(field->fileName, "custom/lev0003.cfg");
+    EXPECT_EQ(field->fileName, "custom/lev0000.cfg");
     EXPECT_EQ(Picture(), file.board);
     EXPECT_EQ(field->themeList->first, 3);
     EXPECT_EQ(field->ThemeName(), "u1");
@@ -127,7 +116,7 @@ TEST_F(EditFieldLoadTest, AThemeOutsideTheSelectorKeepsItAndDrawsWithTheFilesLis
     ASSERT_EQ(field->themeList->first, 1);
     LevelFile file{TwoRooms()};
     file.theme = "odd";
-    ASSERT_TRUE(LoadOnBoard(file, "custom/lev0003.cfg"));
+    ASSERT_TRUE(LoadOnBoard(file, "custom/lev0000.cfg"));
     EXPECT_EQ(field->themeList->first, 1);
     EXPECT_EQ(Picture(), file.board);
     EXPECT_EQ(ClipCentreColour(field->CellAt(0, 0)->clip), EditorClipSets::TileColour(EditorClipSets::OddThemeTile));
@@ -135,7 +124,7 @@ TEST_F(EditFieldLoadTest, AThemeOutsideTheSelectorKeepsItAndDrawsWithTheFilesLis
 
     // A theme without any clip list shows every code with tile 0.
     file.theme = "none";
-    ASSERT_TRUE(LoadOnBoard(file, "custom/lev0003.cfg"));
+    ASSERT_TRUE(LoadOnBoard(file, "custom/lev0000.cfg"));
     EXPECT_EQ(ClipCentreColour(field->CellAt(25, 2)->clip), EditorClipSets::TileColour(0));
 }
 
@@ -143,7 +132,7 @@ TEST_F(EditFieldLoadTest, ALevelTheEditorCannotOpenIsRefusedAndTheBoardStartsAne
 {
     LevelFile good{TwoRooms()};
     LevelFile otherNumber = good;
-    otherNumber.number = 4;
+    otherNumber.number = 1;
     LevelFile otherSet = good;
     otherSet.set = "levels";
     LevelFile noWidth = good;
@@ -167,16 +156,31 @@ TEST_F(EditFieldLoadTest, ALevelTheEditorCannotOpenIsRefusedAndTheBoardStartsAne
     for (const Case& c : cases) {
         refusals = 0;
         if (!c.bytes.empty() && c.bytes != "plain text")
-            ASSERT_TRUE(WriteEncryptedFile("custom/lev0003.cfg", c.bytes, levelFileKey));
+            ASSERT_TRUE(WriteEncryptedFile("custom/lev0000.cfg", c.bytes, levelFileKey));
         else if (!c.bytes.empty())
-            playerDir.Write("custom/lev0003.cfg", c.bytes);
-        Open("custom/lev0003.cfg");
+            playerDir.Write("custom/lev0000.cfg", c.bytes);
+        const std::string bytes = playerDir.Read("custom/lev0000.cfg");
+        Open("custom/lev0000.cfg");
         EXPECT_EQ(refusals, 1) << c.what;
         // Had the program gone on, it would have a board of its own.
         EXPECT_EQ(Picture(), WalledBoard(16, 12)) << c.what;
         EXPECT_EQ(field->fileName, "") << c.what;
-        std::remove(playerDir.File("custom/lev0003.cfg").c_str());
+        // The file is set aside whole, so the next start opens the set without it.
+        EXPECT_FALSE(GameFiles::IsRegularFile("custom/lev0000.cfg")) << c.what;
+        EXPECT_EQ(playerDir.Read("custom/lev0000.cfg.bad"), bytes) << c.what;
+        std::remove(playerDir.File("custom/lev0000.cfg.bad").c_str());
     }
+}
+
+TEST_F(EditFieldLoadTest, ASecondRefusedFileIsSetAsideBesideTheFirst)
+{
+    playerDir.Write("custom/lev0000.cfg.bad", "the first");
+    playerDir.Write("custom/lev0000.cfg", "the second");
+    Open();
+    EXPECT_EQ(refusals, 1);
+    EXPECT_EQ(playerDir.Read("custom/lev0000.cfg.bad"), "the first");
+    EXPECT_EQ(playerDir.Read("custom/lev0000.cfg.bad2"), "the second");
+    EXPECT_FALSE(GameFiles::IsRegularFile("custom/lev0000.cfg"));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "editor/ImageList.h"
+#include "game/AClipNum.h"
 #include "engine/base/GameFiles.h"
 #include "engine/clip/OClip.h"
 #include "game/CellCode.h"
@@ -44,14 +45,19 @@ BoardPicture WalledBoard(int columns, int rows)
     return picture;
 }
 
+int EditorBoardTest::refusals = 0;
+
 EditorBoardTest::EditorBoardTest()
 {
     GameFiles::SetPlayerDirectory(playerDir.Path());
+    refusals = 0;
+    EditField::levelRefusedExit = CountRefusal;
 }
 
 EditorBoardTest::~EditorBoardTest()
 {
     field.reset();
+    EditField::levelRefusedExit = savedExit;
     EXPECT_TRUE(screen.clips.empty()) << "the editor left clips on the screen";
     EXPECT_TRUE(screen.controls.empty());
 }
@@ -161,4 +167,12 @@ void EditorBoardTest::ChangeZoom(int zoom)
     field->SetZoom(zoom);
     field->BuildBackground();
     field->SetView(&field->viewColumn, &field->viewRow);
+}
+
+std::string EditorBoardTest::ShownNumber() const
+{
+    std::string digits;
+    for (const OClip* place : field->levelNumber->digitClips)
+        digits += static_cast<char>('0' + place->sequence);
+    return digits;
 }

@@ -16,7 +16,8 @@
 using BoardPicture = std::vector<std::string>;
 
 // An editor on a plain screen over an empty custom set in a scratch player
-// directory, with the fixture's clip sets.
+// directory, with the fixture's clip sets. A refused level counts in
+// refusals instead of ending the program.
 class EditorBoardTest : public ::testing::Test {
 protected:
     EditorBoardTest();
@@ -40,6 +41,12 @@ protected:
     // The zoom change: view and background rebuilt at the new zoom.
     void ChangeZoom(int zoom);
 
+    // The digits the level-number display shows.
+    std::string ShownNumber() const;
+
+    static int refusals;
+    static void CountRefusal() { ++refusals; }
+    void (*savedExit)() = EditField::levelRefusedExit;
     ScratchDir playerDir;
     OEngine screen{nullptr, 0, 0, 800, 600};
     EditorClipSets sets;
