@@ -1,0 +1,128 @@
+// The custom level set: its names, the probes forwards and backwards, and
+// the renumbering that keeps it without gaps.
+#include "editor/EditField.h"
+
+#include <cstdio>
+
+#include "engine/base/GameFiles.h"
+#include "engine/config/OConfig.h"
+#include "engine/datafile/EncryptedFile.h"
+#include "engine/datafile/FileKeys.h"
+#include "game/AClipNum.h"
+
+namespace {
+
+constexpr int HighestProbe = 9999;
+constexpr size_t NumberAt = 10;
+constexpr size_t NumberDigits = 4;
+constexpr char customPrefix[] = "custom/lev";
+constexpr char levelSuffix[] = ".cfg";
+
+// A level moved from one number to another. A readable level is written
+// whole under the new name with its new "editor.num" before the old file
+// goes, so a crash between the two leaves a duplicate, never a loss; a
+// file that cannot be read keeps its bytes and is renamed.
+bool MoveLevel(const std::string& from, const std::string& to, int number)
+{
+    std::string text;
+    OConfig level;
+    if (!ReadEncryptedFile(from.c_str(), text, levelFileKey) || level.LoadFromText(text.c_str()) != 0)
+        return GameFiles::Rename(from, to);
+    if (GameFiles::IsRegularFile(to))
+        return false;
+    level.SetInt("editor.num", number);
+    if (!WriteEncryptedFile(to.c_str(), level.SaveToText(), levelFileKey))
+        return false;
+    if (GameFiles::Remove(from))
+        return true;
+    // The old file stays: the copy would only be a second level.
+    GameFiles::Remove(to);
+    return false;
+}
+
+}  // namespace
+
+std::string EditField::CustomLevelName(int number)
+{
+    char name[32];
+    std::snprintf(name, sizeof name, "custom/lev%04d.cfg", number);
+    return name;
+}
+
+int EditField::LevelNumberOf(const std::string& name)
+{
+    if (name.size() < NumberAt + NumberDigits)
+        return -1;
+    int number = 0;
+    for (size_t i = NumberAt; i < NumberAt + NumberDigits; ++i) {
+        const char c = name[i];
+        if (c < '0' || c > '9')
+            return -1;
+        number = number * 10 + (c - '0');
+    }
+    return number;
+}
+
+bool EditField::IsCustomLevelName(const std::string& name)
+{
+    const std::string prefix = customPrefix;
+    return name.size() == NumberAt + NumberDigits + sizeof levelSuffix - 1 && name.compare(0, prefix.size(), prefix) == 0 &&
+           LevelNumberOf(name) >= 0 && name.compare(NumberAt + NumberDigits, std::string::npos, levelSuffix) == 0;
+}
+
+int EditField::FileNumber() const
+{
+    return LevelNumberOf(fileName);
+}
+
+std::string EditField::NextCustomLevel(const std::string& after)
+{
+    const int number = after.empty() ? -1 : LevelNumberOf(after);
+    for (int n = number + 1; n <= HighestProbe; ++n) {
+        const std::string name = CustomLevelName(n);
+        if (GameFiles::IsRegularFile(name))
+            return name;
+    }
+    return "";
+}
+
+std::string EditField::PreviousCustomLevel(const std::string& before)
+{
+    const int number = before.empty() ? -1 : LevelNumberOf(before);
+    for (int n = number < 0 ? HighestProbe : number - 1; n >= 0; --n) {
+        const std::string name = CustomLevelName(n);
+        if (GameFiles::IsRegularFile(name))
+            return name;
+    }
+    return "";
+}
+
+std::string EditField::CompactCustomSet(std::string* follow)
+{
+    std::string result;
+    std::string current;
+    for (int k = 0; k <= HighestProbe; ++k) {
+        const std::string expected = CustomLevelName(k);
+        current = NextCustomLevel(current);
+        if (current.empty())
+            return result;
+        if (current == expected)
+            continue;
+        // Stopping keeps the order of the set: nothing may overtake a level
+        // that could not move.
+        if (!MoveLevel(current, expected, k))
+            return result;
+        if (follow && *follow == current)
+            *follow = expected;
+        result = expected;
+    }
+    return result;
+}
+
+void EditField::ShowLevelNumber()
+{
+    if (!levelNumber)
+        return;
+    const int number = FileNumber();
+    levelNumber->SetValue(number < 0 ? 0 : number, 1);
+}

@@ -1,0 +1,192 @@
+// A new board, and a level file read onto the board.
+#include "editor/EditField.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "editor/ImageList.h"
+#include "engine/base/GameFiles.h"
+#include "engine/clip/OClip.h"
+#include "engine/config/OConfig.h"
+#include "engine/controls/OClipEdit.h"
+#include "engine/datafile/EncryptedFile.h"
+#include "engine/datafile/FileKeys.h"
+#include "engine/screen/OEngine.h"
+#include "engine/screen/OWindow.h"
+#include "engine/screen/ShowMessage.h"
+#include "game/CellCode.h"
+
+namespace {
+
+constexpr int RefusedLevelExitCode = 255;
+constexpr int MaxAggressiveness = 4;
+constexpr int MaxIntellect = 9;
+// Names tried for setting a refused file aside; Rename replaces none.
+constexpr int AsideNames = 100;
+
+void ExitAfterRefusedLevel()
+{
+    std::exit(RefusedLevelExitCode);
+}
+
+int Clamp(int value, int low, int high)
+{
+    return value < low ? low : value > high ? high : value;
+}
+
+}  // namespace
+
+void (*EditField::levelRefusedExit)() = ExitAfterRefusedLevel;
+
+void EditField::NewBoard()
+{
+    if (!cells.empty() || !background.empty())
+        OMap::Clear();
+    FillClipOfCode(ThemeName());
+    BuildBackground();
+    width = roomColumns + 2;
+    height = roomRows + 2;
+    cells.assign(static_cast<size_t>(width) * static_cast<size_t>(height), nullptr);
+    for (int r = 0; r < height; ++r) {
+        for (int c = 0; c < width; ++c) {
+            if (r == 0 || c == 0 || r == height - 1 || c == width - 1)
+                WallCell(c, r);
+        }
+    }
+    if (nameBox) {
+        nameBox->text.clear();
+        nameBox->caret = 0;
+        nameBox->firstVisible = 0;
+        nameBox->RenderText();
+    }
+    BuildPalettes();
+    fileName.clear();
+    aggressiveness.clear();
+    intellect.clear();
+}
+
+bool EditField::CheckLevelSet(OConfig* level)
+{
+    const std::string set = level ? level->GetString("editor.set", "") : std::string();
+    const int number = level ? level->GetInt("editor.num", 0) : 0;
+    char name[64];
+    std::snprintf(name, sizeof name, "/lev%04d.cfg", number);
+    if (set + name == fileName)
+        return true;
+    RefuseLevel();
+    return false;
+}
+
+void EditField::RefuseLevel()
+{
+    if (engine && engine->window)
+        engine->window->LeaveFullScreen();
+    ShowMessage("Corrupted levels set was found.");
+    if (IsCustomLevelName(fileName) && GameFiles::IsRegularFile(fileName)) {
+        for (int n = 1; n <= AsideNames; ++n) {
+            const std::string aside = fileName + ".bad" + (n == 1 ? std::string() : std::to_string(n));
+            if (GameFiles::Rename(fileName, aside))
+                break;
+        }
+    }
+    if (levelRefusedExit)
+        levelRefusedExit();
+}
+
+bool EditField::LoadGrid(OConfig* level, const char* prefix)
+{
+    if (!cells.empty() || !background.empty())
+        OMap::Clear();
+    const int viewColumns = innerColumns;
+    const int viewRows = innerRows;
+    OEngine* screen = engine;
+    innerColumns = roomColumns;
+    innerRows = roomRows;
+    engine = nullptr;
+    const bool loaded = OMap::Load(level, prefix);
+    // The room-sized background made on the way reached no screen.
+    for (OClip* clip : background)
+        delete clip;
+    background.clear();
+    innerColumns = viewColumns;
+    innerRows = viewRows;
+    engine = screen;
+    if (loaded)
+        BuildBackground();
+    return loaded;
+}
+
+bool EditField::Load(OConfig* level, const char* prefix)
+{
+    if (!level || !prefix)
+        return false;
+    if (!CheckLevelSet(level)) {
+        // Only reached when the program was not ended: a board always has cells.
+        NewBoard();
+        return false;
+    }
+    aggressiveness.clear();
+    intellect.clear();
+
+    const std::string theme = level->GetString("level.theme", "");
+    for (size_t i = 0; i < themeNames.size(); ++i) {
+        if (themeNames[i] == theme && themeList) {
+            themeList->first = static_cast<int>(i);
+            themeList->Layout();
+            break;
+        }
+    }
+    FillClipOfCode(theme);
+
+    if (!LoadGrid(level, prefix)) {
+        RefuseLevel();
+        NewBoard();
+        return false;
+    }
+
+    if (nameBox) {
+        nameBox->text = level->GetString("level.ownername", "");
+        nameBox->caret = 0;
+        nameBox->firstVisible = 0;
+        nameBox->RenderText();
+    }
+
+    // Keys are text from the file: only those naming a cell of the board count.
+    for (const std::string& key : level->ChildKeys("aggressiveness")) {
+        int column = 0;
+        int row = 0;
+        if (!ParseCellKey(key, column, row) || !Contains(column, row))
+            continue;
+        aggressiveness[key] = Clamp(level->GetInt(("aggressiveness." + key).c_str(), 0), 0, MaxAggressiveness);
+        intellect[key] = Clamp(level->GetInt(("intellect." + key).c_str(), 0), 0, MaxIntellect);
+    }
+    BuildPalettes();
+    return true;
+}
+
+bool EditField::OpenLevel(const std::string& name)
+{
+    fileName = name;
+    std::string text;
+    OConfig level;
+    if (!ReadEncryptedFile(name.c_str(), text, levelFileKey) || level.LoadFromText(text.c_str()) != 0) {
+        RefuseLevel();
+        NewBoard();
+        return false;
+    }
+    return Load(&level, "level");
+}
+
+void EditField::OpenFirstBoard()
+{
+    // The level the editor comes back to may move down with the others.
+    CompactCustomSet(&fileName);
+    if (fileName.empty())
+        fileName = NextCustomLevel("");
+    if (fileName.empty()) {
+        NewBoard();
+        return;
+    }
+    if (OpenLevel(fileName))
+        ShowLevelNumber();
+}

@@ -1,0 +1,202 @@
+#include "editor/EditField.h"
+
+#include <gtest/gtest.h>
+
+#include "editor/AProgressBar.h"
+#include "editor/ImageList.h"
+#include "engine/clip/OClip.h"
+#include "game/CellCode.h"
+#include "platform/VirtualKeys.h"
+#include "tests/editor/EditorBoard.h"
+
+namespace {
+
+class EditFieldPaintTest : public EditorBoardTest {
+protected:
+    EditFieldPaintTest() { Open(); }
+
+    int CountOf(int code) const
+    {
+        int n = 0;
+        for (int r = 0; r < field->height; ++r) {
+            for (int c = 0; c < field->width; ++c)
+                n += field->CodeAt(c, r) == code ? 1 : 0;
+        }
+        return n;
+    }
+};
+
+TEST_F(EditFieldPaintTest, ANewBoardIsOneWalledRoomInTheFirstTheme)
+{
+    EXPECT_EQ(field->width, 16);
+    EXPECT_EQ(field->height, 12);
+    EXPECT_EQ(Picture(), WalledBoard(16, 12));
+    EXPECT_EQ(CountOf(CellCode::SolidWall), 52);
+    EXPECT_EQ(field->fileName, "");
+    EXPECT_EQ(field->ThemeName(), "cboard");
+    EXPECT_EQ(field->zoom, 2);
+    EXPECT_EQ(field->activePalette, PaletteLayer::Landscape);
+    EXPECT_EQ(field->landscapePalette->selected, 0);
+    EXPECT_TRUE(field->landscapePalette->marker->visible);
+    EXPECT_FALSE(field->goodiesPalette->marker->visible);
+    EXPECT_TRUE(field->aggressiveness.empty());
+    // The whole room is in view, drawn with the theme's tile of each code.
+    ExpectViewShown();
+    EXPECT_EQ(ClipCentreColour(field->CellAt(0, 0)->clip), EditorClipSets::TileColour(CellCode::SolidWall));
+    EXPECT_EQ(field->background.size(), 26u * 24u);
+}
+
+TEST_F(EditFieldPaintTest, PaintingPutsThePalettesCodeIntoTheCellUnderThePoint)
+{
+    struct Case {
+        PaletteLayer layer;
+        int thumbnail;
+        int x, y;           // screen point
+        int column, row;    // the cell painted, or -1 for none
+        int code;
+    };
+    const Case cases[] = {
+        {PaletteLayer::Goodies, 1, 81, 68, 3, 2, CellCode::ExtraLife},
+        {PaletteLayer::Landscape, 2, 4 + 24 * 14 + 23, 19 + 24 * 10 + 23, 14, 10, CellCode::BreakableWall},
+        {PaletteLayer::Enemies, 0, 4 + 24 * 5, 19 + 24 * 6, 5, 6, CellCode::Monster1},
+        {PaletteLayer::Goodies, 0, 628, 68, -1, -1, 0},             // right of the view
+        {PaletteLayer::Goodies, 0, 81, 595, -1, -1, 0},             // below the view
+        {PaletteLayer::Goodies, 0, 10, 68, -1, -1, 0},              // border column 0
+        {PaletteLayer::Goodies, 0, 81, 19 + 24 * 11 + 5, -1, -1, 0}, // the last row
+        {PaletteLayer::Goodies, 0, 4 + 24 * 15 + 5, 68, -1, -1, 0},  // the last column
+        {PaletteLayer::Goodies, 0, 4 + 24 * 20, 68, -1, -1, 0},      // in view, beyond the board
+    };
+    for (const Case& c : cases) {
+        Open();
+        ChooseThumbnail(c.layer, c.thumbnail);
+        const BoardPicture before = Picture();
+        field->OnLButtonDown(c.x, c.y);
+        field->OnLButtonUp(c.x, c.y);
+        if (c.column < 0) {
+            EXPECT_EQ(Picture(), before) << c.x << "," << c.y;
+            continue;
+        }
+        EXPECT_EQ(field->CodeAt(c.column, c.row), c.code) << c.x << "," << c.y;
+        EXPECT_EQ(CountOf(c.code), c.code == CellCode::SolidWall ? 53 : 1);
+        ExpectViewShown();
+    }
+}
+
+TEST_F(EditFieldPaintTest, EraseModeEmptiesTheCell)
+{
+    ChooseThumbnail(PaletteLayer::Goodies, 0);
+    ClickCell(4, 4);
+    ASSERT_EQ(field->CodeAt(4, 4), CellCode::Goodie);
+    field->drawMode = 0;
+    ClickCell(4, 4);
+    ClickCell(0, 4);  // the border stays whatever the mode
+    EXPECT_EQ(Picture(), WalledBoard(16, 12));
+    ExpectViewShown();
+}
+
+TEST_F(EditFieldPaintTest, TheBoardKeepsOneHero)
+{
+    ChooseThumbnail(PaletteLayer::Landscape, 1);
+    ClickCell(3, 3);
+    ClickCell(9, 7);
+    EXPECT_EQ(CountOf(CellCode::Hero), 1);
+    EXPECT_EQ(field->CodeAt(9, 7), CellCode::Hero);
+    EXPECT_EQ(field->CodeAt(3, 3), CellCode::Floor);
+    ExpectViewShown();
+    field->drawMode = 0;
+    ClickCell(9, 7);
+    EXPECT_EQ(CountOf(CellCode::Hero), 0);
+}
+
+TEST_F(EditFieldPaintTest, MonstersTakeTheBarsSettingsThatLeaveWithThem)
+{
+    const std::string key = CellKey(7, 5);
+    field->aggressivenessBar->SetValue(2);
+    field->intellectBar->SetValue(7);
+    ChooseThumbnail(PaletteLayer::Enemies, 3);
+    ClickCell(7, 5);
+    EXPECT_EQ(field->CodeAt(7, 5), CellCode::Monster4);
+    EXPECT_EQ(field->aggressiveness, (std::map<std::string, int>{{key, 2}}));
+    EXPECT_EQ(field->intellect, (std::map<std::string, int>{{key, 7}}));
+
+    // Painting the monster again takes the bars as they are now.
+    field->intellectBar->SetValue(1);
+    ClickCell(7, 5);
+    EXPECT_EQ(field->intellect.at(key), 1);
+
+    // A goodie over it drops the settings, as erasing does.
+    ChooseThumbnail(PaletteLayer::Goodies, 0);
+    ClickCell(7, 5);
+    EXPECT_TRUE(field->aggressiveness.empty());
+    EXPECT_TRUE(field->intellect.empty());
+    ChooseThumbnail(PaletteLayer::Enemies, 0);
+    ClickCell(7, 5);
+    field->drawMode = 0;
+    ClickCell(7, 5);
+    EXPECT_TRUE(field->aggressiveness.empty());
+    EXPECT_TRUE(field->intellect.empty());
+}
+
+TEST_F(EditFieldPaintTest, ADragPaintsEveryCellThePointerPasses)
+{
+    ChooseThumbnail(PaletteLayer::Goodies, 0);
+    field->OnLButtonDown(4 + 24 * 2 + 5, 19 + 24 * 3 + 5);
+    for (int c = 2; c <= 6; ++c)
+        field->OnMouseMove(4 + 24 * c + 5, 19 + 24 * 3 + 5);
+    field->OnLButtonUp(4 + 24 * 6 + 5, 19 + 24 * 3 + 5);
+    EXPECT_EQ(Picture()[3], "#.ggggg........#");
+    // After the release a move paints nothing.
+    field->OnMouseMove(4 + 24 * 8 + 5, 19 + 24 * 3 + 5);
+    EXPECT_EQ(Picture()[3], "#.ggggg........#");
+}
+
+TEST_F(EditFieldPaintTest, PaintingStopsWhenADialogTakesTheRelease)
+{
+    for (int key : {VK_ESCAPE, VK_F1}) {
+        Open();
+        ChooseThumbnail(PaletteLayer::Goodies, 0);
+        // Pressed on the board, then the key opens a dialog, which gets the release.
+        field->OnLButtonDown(4 + 24 * 2 + 5, 19 + 24 * 3 + 5);
+        field->OnKeyDown(key, 0);
+        field->OnMouseMove(4 + 24 * 4 + 5, 19 + 24 * 3 + 5);
+        field->OnMouseMove(4 + 24 * 5 + 5, 19 + 24 * 6 + 5);
+        EXPECT_EQ(Picture(), WalledBoard(16, 12)) << key;
+        EXPECT_EQ(field->painting, 0);
+    }
+}
+
+TEST_F(EditFieldPaintTest, APaletteMissingFromTheConfigurationPaintsNothing)
+{
+    sets.mainConfig.entries.erase("goodies");
+    Open();
+    EXPECT_EQ(field->goodiesPalette->Count(), 0);
+    field->activePalette = PaletteLayer::Goodies;
+    ClickCell(4, 4);
+    EXPECT_EQ(Picture(), WalledBoard(16, 12));
+}
+
+TEST_F(EditFieldPaintTest, BadThemeEntriesAndMissingTilesDrawTileZeroOrNothing)
+{
+    // Goodies take an index beyond the tiles; extra lives a tile that did not load.
+    std::vector<int> clips = sets.mainConfig.GetIntList("cboard.clips", ' ');
+    clips[CellCode::Goodie] = 99;
+    clips[CellCode::ExtraLife] = 3;
+    sets.mainConfig.SetIntList("cboard.clips", clips.data(), static_cast<int>(clips.size()), ' ');
+    delete sets.editorTiles[3];
+    sets.editorTiles[3] = new OClip(static_cast<DibSection*>(nullptr));
+    Open();
+
+    ChooseThumbnail(PaletteLayer::Goodies, 0);
+    ClickCell(4, 4);
+    ASSERT_NE(field->CellAt(4, 4)->clip, nullptr);
+    EXPECT_EQ(ClipCentreColour(field->CellAt(4, 4)->clip), EditorClipSets::TileColour(0));
+    ChooseThumbnail(PaletteLayer::Goodies, 1);
+    ClickCell(5, 4);
+    EXPECT_EQ(field->CodeAt(5, 4), CellCode::ExtraLife);
+    EXPECT_EQ(field->CellAt(5, 4)->clip, nullptr);
+    Redisplay();
+    EXPECT_EQ(field->CellAt(5, 4)->clip, nullptr);
+    EXPECT_EQ(ClipCentreColour(field->CellAt(4, 4)->clip), EditorClipSets::TileColour(0));
+}
+
+}  // namespace
