@@ -5,7 +5,8 @@
 #include "tools/InterfaceClipIndex.h"
 
 // Where the play field puts its HUD on the 800 x 600 game screen, and the
-// sizes our HUD art has there. The view of 16 x 12 cells of 48 pixels
+// sizes our HUD art has there. The right piece ends where the bottom piece
+// begins, so the pieces never overlap. The view of 16 x 12 cells of 48 pixels
 // covers (4, 19) to (771, 594).
 namespace HudLayout {
 
@@ -50,7 +51,7 @@ constexpr int RightOf(const Number& number)
 using namespace InterfaceClipIndex;
 inline constexpr std::array<Box, 4> kFrames = {{
     {HudTop, 0, 0, 800, 19},
-    {HudRight, 773, 19, 27, 581},
+    {HudRight, 773, 19, 27, 576},
     {HudBottom, 5, 595, 795, 5},
     {HudLeft, 0, 20, 4, 580},
 }};
