@@ -4,7 +4,7 @@
 
 namespace {
 
-// The whole start-up data set, made in memory (what every build runs).
+// The whole data set, made in memory (what every build runs).
 void BM_BuildDataSet(benchmark::State& state)
 {
     size_t bytes = 0;
@@ -28,6 +28,8 @@ void BM_Producer(benchmark::State& state)
         benchmark::DoNotOptimize(set.Files().size());
     }
 }
-BENCHMARK(BM_Producer)->DenseRange(0, 7)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Producer)
+    ->DenseRange(0, static_cast<int>(DataProducers().size()) - 1)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -120,6 +120,33 @@ double Canvas::FitSize(const std::string& text, double maxWidth, double maxHeigh
     return size;
 }
 
+void Canvas::DrawRaster(const Raster& picture, double x, double y, double scale)
+{
+    cairo_surface_t* source = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, picture.width, picture.height);
+    cairo_surface_flush(source);
+    unsigned char* data = cairo_image_surface_get_data(source);
+    const int stride = cairo_image_surface_get_stride(source);
+    for (int row = 0; row < picture.height; ++row) {
+        uint32_t* out = reinterpret_cast<uint32_t*>(data + static_cast<size_t>(row) * stride);
+        for (int column = 0; column < picture.width; ++column) {
+            const int colour = picture.ColourAt(column, row);
+            const uint32_t a =
+                picture.HasMask() ? 255u - picture.mask[static_cast<size_t>(row) * picture.width + column] : 255u;
+            auto premultiplied = [&](int shift) { return (static_cast<uint32_t>(colour >> shift & 0xFF) * a + 127) / 255; };
+            out[column] = a << 24 | premultiplied(16) << 16 | premultiplied(8) << 8 | premultiplied(0);
+        }
+    }
+    cairo_surface_mark_dirty(source);
+    cairo_save(cr);
+    cairo_translate(cr, x, y);
+    cairo_scale(cr, scale, scale);
+    cairo_set_source_surface(cr, source, 0, 0);
+    cairo_pattern_set_filter(cairo_get_source(cr), scale < 1 ? CAIRO_FILTER_GOOD : CAIRO_FILTER_NEAREST);
+    cairo_paint(cr);
+    cairo_restore(cr);
+    cairo_surface_destroy(source);
+}
+
 template <class PixelFn>
 Raster Canvas::Convert(bool withMask, PixelFn fn) const
 {

@@ -40,6 +40,10 @@ public:
     double FitSize(const std::string& text, double maxWidth, double maxHeight, double maxSize,
                    FontFaces::Style style = FontFaces::Style::Bold);
 
+    // Paints a picture (its mask as transparency) with its top-left corner
+    // at (x, y), scaled by the factor with area smoothing.
+    void DrawRaster(const Raster& picture, double x, double y, double scale = 1.0);
+
     // Every pixel composited over the backdrop colour; no mask.
     Raster Flattened(int backdrop) const;
     // Colours with the alpha taken out and a mask of the transparency; fully

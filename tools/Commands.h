@@ -8,7 +8,7 @@
 //   build DIR               write the game's data set under DIR
 //   decrypt ROLE FILE       print the plain text of an enciphered file
 //   encrypt ROLE IN OUT     encipher the plain file IN into OUT
-//   inspect FILE            load a clip file and list what it holds
+//   inspect FILE            list what a clip, level or demo file holds
 // ROLE names the file kind, and so its key: main, level, options or help.
 // Returns the exit code: 0 done, 1 refused (with "error: " and the reason
 // on err), 2 wrong usage.

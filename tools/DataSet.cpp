@@ -74,6 +74,9 @@ const std::vector<DataProducer>& DataProducers()
         {"interface and game sounds", ProduceUiSounds},
         {"main configuration", ProduceMainConfig},
         {"help pages", ProduceHelpPages},
+        {"play and editor tiles", ProduceTileSets},
+        {"interface and theme thumbnails", ProduceInterfaceClips},
+        {"standard levels", ProduceStandardLevels},
     };
     return producers;
 }

@@ -1,10 +1,20 @@
 #include "tools/InspectCommand.h"
 
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
+#include "engine/clip/ClipFileFormat.h"
+#include "engine/clip/OClip.h"
+#include "engine/config/OConfig.h"
+#include "engine/datafile/EncryptedFile.h"
+#include "engine/datafile/FileKeys.h"
 #include "engine/image/DibSection.h"
 #include "engine/image/OBitmap.h"
-#include "engine/clip/OClip.h"
+#include "tools/DemoInspect.h"
+#include "tools/LevelInspect.h"
 
 namespace {
 
@@ -20,15 +30,8 @@ void ListFrames(const OClip& clip, int sequence, std::ostream& out)
     }
 }
 
-}  // namespace
-
-int RunInspect(const std::string& path, std::ostream& out, std::ostream& err)
+int InspectClip(const std::string& path, std::ostream& out, std::ostream& err)
 {
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error)) {
-        err << "error: cannot open " << path << '\n';
-        return 1;
-    }
     OClip clip(static_cast<DibSection*>(nullptr));  // no shared surface
     if (!clip.Load(path.c_str())) {
         err << "error: " << path << " is not a valid clip file\n";
@@ -43,4 +46,53 @@ int RunInspect(const std::string& path, std::ostream& out, std::ostream& err)
             ListFrames(*clip.sequences[s], static_cast<int>(s), out);
     }
     return 0;
+}
+
+// The path a level file is checked against: its own, when it lies in a set
+// folder under its number's name, else the one its tree names.
+std::string LevelPathOf(const std::string& path, OConfig& level)
+{
+    const std::filesystem::path file(path);
+    const std::string folder = file.parent_path().filename().string();
+    const std::string name = file.filename().string();
+    if ((folder == "levels" || folder == "custom") && name.size() == 11 && name.rfind("lev", 0) == 0)
+        return folder + "/" + name;
+    char named[64];
+    std::snprintf(named, sizeof named, "%s/lev%04d.cfg", level.GetString("editor.set", "").c_str(),
+                  level.GetInt("editor.num", 0));
+    return named;
+}
+
+}  // namespace
+
+int RunInspect(const std::string& path, std::ostream& out, std::ostream& err)
+{
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error)) {
+        err << "error: cannot open " << path << '\n';
+        return 1;
+    }
+    std::ifstream file(path, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    if (file.bad()) {
+        err << "error: cannot read " << path << '\n';
+        return 1;
+    }
+    if (bytes.size() >= ClipFile::signatureSize && std::memcmp(bytes.data(), ClipFile::signature, ClipFile::signatureSize) == 0)
+        return InspectClip(path, out, err);
+    std::string text;
+    if (ReadEncryptedBuffer(bytes.data(), bytes.size(), text, levelFileKey)) {
+        OConfig level;
+        if (level.LoadFromText(text.c_str()) != 0) {
+            err << "error: " << path << " is a level file whose text does not parse\n";
+            return 1;
+        }
+        InspectLevel(level, LevelPathOf(path, level), out);
+        return 0;
+    }
+    OConfig demo;
+    if (bytes.find('\0') == std::string::npos && demo.LoadFromText(bytes.c_str()) == 0 && LooksLikeDemo(demo))
+        return InspectDemo(demo, out, err) ? 0 : 1;
+    err << "error: " << path << " is not a valid clip, level or demo file\n";
+    return 1;
 }

@@ -3,9 +3,12 @@
 // the five themes' clip lists and the editor's palettes.
 //
 // Speeds are pixels per 30 ms step on 48-pixel cells; the hero runs at 4
-// (a speed-up at most triples it, still within a cell per step). Monster
-// speeds run from about a quarter of the hero's (aggressiveness 1) up to
-// the hero's own (aggressiveness 4), so the hero can always outrun them.
+// (a speed-up at most triples it, well within the game's limit of half a
+// cell per step). A monster's speed goes from its minimum (aggressiveness
+// 1) to its maximum (aggressiveness 4) in three equal steps; each pair
+// differs by 1.5 or 3, so every speed reached is a multiple of a half and
+// reads back exactly from the six decimals a demo file keeps. No monster
+// is faster than the hero.
 // Periods are milliseconds, the bomb and chase ranges cells, the bullet
 // range its flight time in milliseconds (15 pixels a step: 300 ms is about
 // three cells).
@@ -52,7 +55,7 @@ constexpr IntRow kDifficulty[] = {
 };
 
 constexpr PerTypeSpeed kSpeedMin = {1.0, 1.0, 1.0, 1.0, 1.5, 1.5, 2.0, 1.5, 0.0};
-constexpr PerTypeSpeed kSpeedMax = {4.0, 3.0, 3.0, 3.0, 3.5, 3.5, 4.0, 3.0, 0.0};
+constexpr PerTypeSpeed kSpeedMax = {4.0, 2.5, 2.5, 2.5, 3.0, 3.0, 3.5, 3.0, 0.0};
 
 // The editor's palettes. Landscape and monsters show one page of 3 x 3.
 const std::vector<int> kLandscape = {0, 4, 14, 3, 18, 22, 23, 24, 25};

@@ -11,10 +11,11 @@
 // play field and the editor both look it up, so every list entry stays
 // below the editor set's 62.
 //
-//   0 .. 46   the tile or sprite of cell code i in the first theme ("cboard")
-//   47 .. 58  the other themes' own solid wall, floor and breakable wall, in
-//             that order, three per theme in the order of kThemeNames
-//   59 .. 61  spare
+//   0 .. 46   the default art of cell code i (a neutral grey for the solid
+//             wall, the floor and the breakable wall, which every theme
+//             replaces)
+//   47 .. 61  the themes' own solid wall, floor and breakable wall, in that
+//             order, three per theme in the order of kThemeNames
 //   62        (play field only) the blood splash of the hero's death
 class TileSetLayout {
 public:
@@ -23,19 +24,19 @@ public:
     static constexpr int kEditorTiles = 62;
     static constexpr int kBloodSplash = 62;
     static constexpr int kFirstThemeTile = 47;
+    static constexpr int kTilesPerTheme = 3;
     static constexpr std::array<const char*, 5> kThemeNames = {"cboard", "badcboard", "newboard", "u1", "u2"};
+    static constexpr int kThemes = static_cast<int>(kThemeNames.size());
 
     // Cell codes that each theme draws in its own way.
     static constexpr int kSolidWall = 0;
     static constexpr int kFloor = 1;
     static constexpr int kBreakableWall = 4;
 
-    // The tile index of a cell code in a theme (0 is the first theme).
+    // The tile index of a cell code in a theme (0 .. kThemes - 1).
     static constexpr int TileOf(int theme, int code)
     {
-        if (theme == 0)
-            return code;
-        const int base = kFirstThemeTile + 3 * (theme - 1);
+        const int base = kFirstThemeTile + kTilesPerTheme * theme;
         switch (code) {
         case kSolidWall:
             return base;
@@ -47,4 +48,24 @@ public:
             return code;
         }
     }
+    // The theme whose own tile index is, or -1 for a shared one.
+    static constexpr int ThemeOfTile(int index)
+    {
+        if (index < kFirstThemeTile || index >= kFirstThemeTile + kTilesPerTheme * kThemes)
+            return -1;
+        return (index - kFirstThemeTile) / kTilesPerTheme;
+    }
+    // The cell code that a tile index pictures (the blood splash: -1).
+    static constexpr int CodeOfTile(int index)
+    {
+        if (index < kCellCodes)
+            return index;
+        if (ThemeOfTile(index) < 0)
+            return -1;
+        constexpr int codes[kTilesPerTheme] = {kSolidWall, kFloor, kBreakableWall};
+        return codes[(index - kFirstThemeTile) % kTilesPerTheme];
+    }
 };
+static_assert(TileSetLayout::TileOf(TileSetLayout::kThemes - 1, TileSetLayout::kBreakableWall) ==
+                  TileSetLayout::kEditorTiles - 1,
+              "the themes' tiles fill the editor set exactly");

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "tools/DataSet.h"
 #include "tools/Producers.h"
 #include "tools/Commands.h"
+#include "tools/LevelCompiler.h"
 
 namespace {
 
@@ -181,6 +183,84 @@ TEST(CommandsTest, InspectRefusesADamagedClipOfTheDataSet)
         EXPECT_EQ(run.out, "");
         EXPECT_EQ(run.err.rfind("error: ", 0), 0u) << run.err;
     }
+}
+
+// A level file lists its size, theme, owner and place, its codes, its
+// monsters with their settings, its map in the sources' characters and the
+// rules it breaks (checked against the file's own name).
+TEST(CommandsTest, InspectListsALevel)
+{
+    const std::string source =
+        "theme u1\nauthor Ann\nmap\n"
+        "################\n#@.............#\n#..............#\n#....1.........#\n#..............#\n"
+        "#.......N.....o#\n#..............#\n#..............#\n#..............#\n#..............#\n"
+        "#.............X#\n################\nend\n"
+        "monster 5,3 aggressiveness 2 intellect 7\n";
+    std::string file;
+    std::vector<std::string> problems;
+    ASSERT_TRUE(LevelCompiler::Compile(source + "monsters N aggressiveness 1 intellect 0\n", 2, file, problems));
+    ScratchDir dir;
+    std::filesystem::create_directories(dir.File("levels"));
+    dir.Write("levels/lev0002.cfg", file);
+    dir.Write("levels/lev0005.cfg", file);
+    const std::string map =
+        "map\n################\n#@.............#\n#..............#\n#....1.........#\n#..............#\n"
+        "#.......N.....o#\n#..............#\n#..............#\n#..............#\n#..............#\n"
+        "#.............X#\n################\n";
+    const std::string head =
+        "level size=16x12 rooms=1x1 theme=u1 owner=\"Ann\" set=levels number=2\n"
+        "code 0 SolidWall count=52\n"
+        "code 1 Floor count=135\n"
+        "code 2 Goodie count=1\n"
+        "code 3 Hero count=1\n"
+        "code 18 Exit count=1\n"
+        "code 27 Monster1 count=1\n"
+        "code 46 MonsterNest count=1\n"
+        "monster 5,3 Monster1 aggressiveness=2 intellect=7\n"
+        "monster 8,5 MonsterNest aggressiveness=1 intellect=0\n";
+    Outcome run = Command({"inspect", dir.File("levels/lev0002.cfg")});
+    EXPECT_EQ(run.code, 0);
+    EXPECT_EQ(run.out, head + map + "check ok\n");
+    EXPECT_EQ(run.err, "");
+    run = Command({"inspect", dir.File("levels/lev0005.cfg")});
+    EXPECT_EQ(run.code, 0);
+    EXPECT_NE(run.out.find("check: \"editor.set\" and \"editor.num\" name levels/lev0002.cfg, not levels/lev0005.cfg"),
+              std::string::npos)
+        << run.out;
+}
+
+// A demo file (plain text) lists its level, its length in ticks and
+// seconds, and the events of each group; a group whose arrays differ in
+// length is refused.
+TEST(CommandsTest, InspectListsADemo)
+{
+    ScratchDir dir;
+    const std::string demo =
+        "LevelName=\"levels/lev0003.cfg\"\n"
+        "keys=[39 32 40]\nkeyticks=[0 15 1000]\n"
+        "etick=[3 1200]\neindex=[0 1]\necourse=[2 1]\nespd=[-2.500000 1.000000]\nedelta=[0.000000 0.000000]\n"
+        "btick=[40]\nbindex=[0]\nbtimer=[600]\n"
+        "tindex=[0 1]\nttimer=[120 2400]\ntstate=[1 0]\n";
+    dir.Write("demo00.cfg", demo);
+    Outcome run = Command({"inspect", dir.File("demo00.cfg")});
+    EXPECT_EQ(run.code, 0) << run.err;
+    EXPECT_EQ(run.out,
+              "demo level=levels/lev0003.cfg ticks=1201 seconds=36.030\n"
+              "group keys events=3\n"
+              "group e events=2\n"
+              "group stop-e events=0\n"
+              "group b events=1\n"
+              "group bomb events=0\n"
+              "group n events=0\n"
+              "group t events=2\n");
+    dir.Write("demo01.cfg", demo + "bombtick=[5 9]\nbombindex=[0]\nbombtimer=[2 2]\n");
+    run = Command({"inspect", dir.File("demo01.cfg")});
+    EXPECT_EQ(run.code, 1);
+    EXPECT_EQ(run.err, "error: the arrays of group bomb differ in length: bombtick=2 bombindex=1 bombtimer=2\n");
+    dir.Write("notes.txt", "shopping = { milk=1 }\n");
+    run = Command({"inspect", dir.File("notes.txt")});
+    EXPECT_EQ(run.code, 1);
+    EXPECT_EQ(run.err.rfind("error: ", 0), 0u);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -12,6 +13,7 @@
 #include "tests/support/ScratchDir.h"
 #include "tools/Commands.h"
 #include "tools/DataSet.h"
+#include "tools/LevelSources.h"
 
 namespace {
 
@@ -29,8 +31,16 @@ std::map<std::string, std::string> FilesUnder(const std::string& dir)
     return files;
 }
 
-// What the game loads at start-up.
-std::set<std::string> StartupPaths()
+std::string Numbered(const char* format, int n)
+{
+    char path[64];
+    std::snprintf(path, sizeof path, format, n);
+    return path;
+}
+
+// What the game loads at start-up, and the play set: the four clip sets
+// and the standard levels.
+std::set<std::string> DataSetPaths()
 {
     std::set<std::string> paths = {"clp/i1.clp", "clp/num.clp", "zb2.cfg", "help.dat"};
     for (int i = 0; i <= 26; ++i)
@@ -41,6 +51,16 @@ std::set<std::string> StartupPaths()
         paths.insert("clp/sld" + std::to_string(i) + ".clp");
     for (int i = 0; i <= 18; ++i)
         paths.insert("wav/i" + std::to_string(i) + ".wav");
+    for (int i = 0; i <= 62; ++i)
+        paths.insert(Numbered("clp/set02/clp%03d.clp", i));
+    for (int i = 0; i <= 61; ++i)
+        paths.insert(Numbered("clp/set01/clp%03d.clp", i));
+    for (int i = 0; i <= 43; ++i)
+        paths.insert(Numbered("clp/set03/sclp%03d.clp", i));
+    for (int i = 0; i <= 4; ++i)
+        paths.insert(Numbered("clp/set04/tclp%02d.clp", i));
+    for (size_t i = 0; i < StandardLevelSources().size(); ++i)
+        paths.insert(Numbered("levels/lev%04d.cfg", static_cast<int>(i)));
     return paths;
 }
 
@@ -71,7 +91,7 @@ TEST(DataSetTest, TwoBuildsAreByteIdenticalAndSpareThePlayersFiles)
     std::set<std::string> written;
     for (const auto& [path, bytes] : a)
         written.insert(path);
-    EXPECT_EQ(written, StartupPaths());
+    EXPECT_EQ(written, DataSetPaths());
     ASSERT_EQ(a.size(), b.size());
     for (const auto& [path, bytes] : a)
         EXPECT_TRUE(b[path] == bytes) << path << " differs between two builds";

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -58,7 +61,7 @@ TEST_F(MainConfigTest, HoldsEveryKeyTheGameReads)
     EXPECT_GT(config.GetInt("pmgodperiod", 0), 0);
     const double heroSpeed = config.GetDouble("pmspd", 0);
     EXPECT_GT(heroSpeed, 0);
-    EXPECT_LE(3 * heroSpeed, 48) << "a speed-up must stay within a cell per step";
+    EXPECT_LE(3 * heroSpeed, 24) << "a speed-up must stay within half a cell per step";
 
     // Minimum and maximum of each pair, per monster type.
     const char* pairs[][2] = {{"bulletperiodmin", "bulletperiodmax"}, {"bulletrangemin", "bulletrangemax"},
@@ -86,18 +89,45 @@ TEST_F(MainConfigTest, HoldsEveryKeyTheGameReads)
         EXPECT_LT(slow[k], heroSpeed) << "type " << k << " is not slower than the hero when calm";
         EXPECT_LE(slow[k], fast[k]) << "type " << k;
         EXPECT_LE(fast[k], heroSpeed) << "type " << k << " outruns the hero";
+        EXPECT_LE(fast[k], 24) << "type " << k;
     }
 }
 
+// A monster's speed is min + (A - 1) x (1/3) x (max - min) for its
+// aggressiveness A; a demo file keeps speeds with six decimals, so each one
+// reached must read back exactly from them.
+TEST_F(MainConfigTest, MonsterSpeedsSurviveSixDecimals)
+{
+    const std::vector<double> slow = Doubles("basespeedmin");
+    const std::vector<double> fast = Doubles("basespeedmax");
+    ASSERT_EQ(slow.size(), fast.size());
+    for (size_t k = 0; k < slow.size(); ++k) {
+        for (int aggressiveness = 1; aggressiveness <= 4; ++aggressiveness) {
+            const double speed = slow[k] + (aggressiveness - 1) * (1.0 / 3) * (fast[k] - slow[k]);
+            char written[64];
+            std::snprintf(written, sizeof written, "%f", speed);
+            EXPECT_EQ(std::strtod(written, nullptr), speed) << "type " << k << ", aggressiveness " << aggressiveness;
+        }
+    }
+}
+
+// Every list entry names a tile of both sets; the walls and the floor are
+// each theme's own, everything else the code's own tile.
 TEST_F(MainConfigTest, ThemeListsPointIntoBothTileSets)
 {
+    std::set<int> themed;
     for (const char* theme : TileSetLayout::kThemeNames) {
         SCOPED_TRACE(theme);
         const std::vector<int> clips = Ints((std::string(theme) + ".clips").c_str());
         ASSERT_EQ(clips.size(), 47u);
-        for (int clip : clips) {
-            EXPECT_GE(clip, 0);
-            EXPECT_LT(clip, TileSetLayout::kEditorTiles);
+        for (int code = 0; code < 47; ++code) {
+            EXPECT_GE(clips[code], 0);
+            EXPECT_LT(clips[code], TileSetLayout::kEditorTiles);
+            if (code == 0 || code == 1 || code == 4) {
+                EXPECT_TRUE(themed.insert(clips[code]).second) << "code " << code << " shares tile " << clips[code];
+            } else {
+                EXPECT_EQ(clips[code], code);
+            }
         }
     }
 }

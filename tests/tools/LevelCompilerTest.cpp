@@ -1,0 +1,279 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/config/OConfig.h"
+#include "engine/datafile/EncryptedFile.h"
+#include "engine/datafile/FileKeys.h"
+#include "tools/LevelCompiler.h"
+#include "tools/LevelDraft.h"
+#include "tools/LevelRules.h"
+
+namespace {
+
+using Map = std::vector<std::string>;
+
+// Rooms of floor inside walls; the hero top left, the exit bottom right,
+// an opening in the middle of each inner border.
+Map Rooms(int across, int down)
+{
+    const int width = 1 + 15 * across, height = 1 + 11 * down;
+    Map map(static_cast<size_t>(height), std::string(static_cast<size_t>(width), '.'));
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            if (x % 15 == 0 || y % 11 == 0)
+                map[y][x] = '#';
+    for (int x = 15; x < width - 1; x += 15)
+        for (int room = 0; room < down; ++room)
+            map[room * 11 + 5][x] = '.';
+    for (int y = 11; y < height - 1; y += 11)
+        for (int room = 0; room < across; ++room)
+            map[y][room * 15 + 7] = '.';
+    map[1][1] = '@';
+    map[height - 2][width - 2] = 'X';
+    return map;
+}
+
+std::string Source(const Map& map, const std::string& extra = "", const std::string& theme = "cboard")
+{
+    std::string text = "// a test level\ntheme " + theme + "\nauthor Tester\nmap\n";
+    for (const std::string& row : map)
+        text += row + "\n";
+    return text + "end\n" + extra;
+}
+
+std::vector<std::string> Problems(const std::string& source)
+{
+    std::string file;
+    std::vector<std::string> problems;
+    EXPECT_FALSE(LevelCompiler::Compile(source, 0, file, problems)) << "the source compiled";
+    EXPECT_TRUE(file.empty());
+    return problems;
+}
+
+bool Names(const std::vector<std::string>& problems, const std::string& part)
+{
+    for (const std::string& problem : problems)
+        if (problem.find(part) != std::string::npos)
+            return true;
+    return false;
+}
+
+Map With(Map map, const std::vector<std::tuple<int, int, char>>& cells)
+{
+    for (const auto& [x, y, c] : cells)
+        map[static_cast<size_t>(y)][static_cast<size_t>(x)] = c;
+    return map;
+}
+
+TEST(LevelCompilerTest, WritesTheLevelFileAsTheGameReadsIt)
+{
+    const Map map = With(Rooms(2, 1), {{5, 5, '1'}, {20, 3, 'a'}});
+    std::string file;
+    std::vector<std::string> problems;
+    ASSERT_TRUE(LevelCompiler::Compile(Source(map, "monster 5,5 aggressiveness 2 intellect 7\n"), 3, file, problems))
+        << testing::PrintToString(problems);
+    std::string text;
+    ASSERT_TRUE(ReadEncryptedBuffer(file.data(), file.size(), text, levelFileKey));
+    OConfig level;
+    ASSERT_EQ(level.LoadFromText(text.c_str()), 0);
+    const std::vector<int> codes = level.GetIntList("level.map", ',');
+    ASSERT_EQ(codes.size(), 31u * 12u);
+    EXPECT_EQ(level.GetInt("level.width", 0), 31);
+    EXPECT_EQ(codes[0], 0);
+    EXPECT_EQ(codes[1 * 31 + 1], 3);
+    EXPECT_EQ(codes[5 * 31 + 5], 27);
+    EXPECT_EQ(codes[3 * 31 + 20], 19);
+    EXPECT_EQ(codes[2 * 31 + 2], 1) << "an empty cell is floor";
+    EXPECT_EQ(level.GetString("level.theme", ""), "cboard");
+    EXPECT_EQ(level.GetString("level.ownername", ""), "Tester");
+    EXPECT_EQ(level.GetString("editor.set", ""), "levels");
+    EXPECT_EQ(level.GetInt("editor.num", -1), 3);
+    EXPECT_EQ(level.ChildKeys("aggressiveness"), std::vector<std::string>{"000005_000005"});
+    EXPECT_EQ(level.GetInt("aggressiveness.000005_000005", -1), 2);
+    EXPECT_EQ(level.GetInt("intellect.000005_000005", -1), 7);
+    // The writer's order: the blocks by their names' bytes.
+    const size_t aggressiveness = text.find("aggressiveness = {"), editor = text.find("editor = {"),
+                 intellect = text.find("intellect = {"), levelBlock = text.find("level = {");
+    ASSERT_NE(levelBlock, std::string::npos);
+    EXPECT_LT(aggressiveness, editor);
+    EXPECT_LT(editor, intellect);
+    EXPECT_LT(intellect, levelBlock);
+}
+
+// A setting for a cell comes before the setting of the monster's kind.
+TEST(LevelCompilerTest, CellSettingsComeBeforeTheKinds)
+{
+    const Map map = With(Rooms(1, 1), {{3, 3, '2'}, {6, 6, '2'}, {8, 8, 'N'}});
+    LevelDraft draft;
+    std::vector<std::string> problems;
+    ASSERT_TRUE(LevelCompiler::Draft(Source(map, "monsters 2 aggressiveness 1 intellect 4\n"
+                                                 "monster 6,6 intellect 9 aggressiveness 3\n"
+                                                 "monsters N aggressiveness 2 intellect 0\n"),
+                                     0, draft, problems))
+        << testing::PrintToString(problems);
+    EXPECT_EQ(draft.monsters.at("000003_000003").aggressiveness, 1);
+    EXPECT_EQ(draft.monsters.at("000003_000003").intellect, 4);
+    EXPECT_EQ(draft.monsters.at("000006_000006").aggressiveness, 3);
+    EXPECT_EQ(draft.monsters.at("000006_000006").intellect, 9);
+    EXPECT_EQ(draft.monsters.at("000008_000008").aggressiveness, 2);
+}
+
+// Each broken source names what it breaks.
+TEST(LevelCompilerTest, RefusesSourcesThatBreakARule)
+{
+    const struct Case {
+        const char* name;
+        std::string source;
+        const char* problem;
+    } cases[] = {
+        {"a column too many", Source([] { Map m = Rooms(1, 1); for (auto& row : m) row += '#'; return m; }()),
+         "17 x 12 cells is not whole rooms"},
+        {"a row too few", Source([] { Map m = Rooms(1, 1); m.pop_back(); m.back() = std::string(16, '#'); return m; }()),
+         "not whole rooms"},
+        {"a hole in the outer ring", Source(With(Rooms(1, 1), {{0, 5, '.'}})), "(0, 5) on the outer ring is not solid wall"},
+        {"a breakable outer wall", Source(With(Rooms(1, 1), {{7, 11, '%'}})), "(7, 11) on the outer ring"},
+        {"no hero", Source(With(Rooms(1, 1), {{1, 1, '.'}})), "no hero"},
+        {"two heroes", Source(With(Rooms(1, 1), {{5, 5, '@'}})), "2 heroes"},
+        {"the hero on a room border", Source(With(Rooms(2, 1), {{1, 1, '.'}, {15, 3, '@'}})),
+         "the hero starts on a border at (15, 3)"},
+        {"the hero beside an opening", Source(With(Rooms(2, 1), {{1, 1, '.'}, {14, 5, '@'}})),
+         "the hero starts at (14, 5), beside the opening at (15, 5)"},
+        {"a goodie where a marker goes", Source(With(Rooms(2, 1), {{16, 5, 'o'}})),
+         "the opening at (15, 5) needs free floor at (16, 5)"},
+        {"a door with a wall behind", Source(With(Rooms(1, 2), {{7, 11, 'A'}, {7, 12, '#'}, {3, 3, 'a'}})),
+         "the opening at (7, 11) needs free floor at (7, 12)"},
+        {"an opening where borders cross", Source(With(Rooms(2, 2), {{15, 11, '.'}})),
+         "the opening at (15, 11) is where two room borders cross"},
+        {"a monster without settings", Source(With(Rooms(1, 1), {{5, 5, '3'}})),
+         "the monster at (5, 5) has no aggressiveness 0 to 4"},
+        {"aggressiveness 5", Source(With(Rooms(1, 1), {{5, 5, '3'}}), "monsters 3 aggressiveness 5 intellect 3\n"),
+         "the monster at (5, 5) has no aggressiveness 0 to 4"},
+        {"intellect 10", Source(With(Rooms(1, 1), {{5, 5, 'N'}}), "monsters N aggressiveness 1 intellect 10\n"),
+         "the monster at (5, 5) has no intellect 0 to 9"},
+        {"no exit", Source(With(Rooms(1, 1), {{14, 10, '.'}})), "no exit"},
+        {"a walled-in exit", Source(With(Rooms(1, 1), {{13, 10, '#'}, {14, 9, '='}})), "cannot reach an exit"},
+        {"breakable walls in the only way", Source(With(Rooms(1, 1), {{13, 10, '%'}, {14, 9, '%'}})),
+         "cannot reach an exit"},
+        {"the key behind its own door", Source(With(Rooms(2, 1), {{15, 5, 'A'}, {20, 5, 'a'}})), "cannot reach an exit"},
+        {"the wrong key", Source(With(Rooms(2, 1), {{15, 5, 'B'}, {5, 5, 'a'}})), "cannot reach an exit"},
+        {"an unknown theme", Source(Rooms(1, 1), "", "marble"), "the theme \"marble\" is none of"},
+        {"an unknown map character", Source(With(Rooms(1, 1), {{4, 2, 'Z'}})), "line 7: unknown map character 'Z'"},
+        {"a short map row", Source([] { Map m = Rooms(1, 1); m[3].pop_back(); return m; }()),
+         "line 8: a map row of 15 cells, the first has 16"},
+        {"no end of the map", "theme cboard\nauthor A\nmap\n################\n", "the map has no \"end\" line"},
+        {"no theme", "author A\nmap\n#\nend\n", "the source lacks its theme"},
+        {"no map", "theme cboard\nauthor A\n", "the source lacks its map"},
+        {"an unknown keyword", "theme cboard\ncolour red\n", "line 2: unknown keyword \"colour\""},
+        {"settings for an empty cell", Source(Rooms(1, 1), "monster 4,4 aggressiveness 1 intellect 1\n"),
+         "no monster starts in column 4, row 4"},
+        {"settings for an absent kind", Source(Rooms(1, 1), "monsters 7 aggressiveness 1 intellect 1\n"),
+         "the map has no monster 7"},
+        {"settings for no monster", Source(Rooms(1, 1), "monsters x aggressiveness 1 intellect 1\n"),
+         "\"x\" is no monster's character"},
+        {"a setting missing", Source(With(Rooms(1, 1), {{5, 5, '1'}}), "monsters 1 aggressiveness 1\n"),
+         "needs both aggressiveness and intellect"},
+        {"a setting twice", Source(With(Rooms(1, 1), {{5, 5, '1'}}), "monsters 1 intellect 1 intellect 2\n"),
+         "\"intellect\" given twice"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<std::string> problems = Problems(c.source);
+        EXPECT_TRUE(Names(problems, c.problem)) << testing::PrintToString(problems);
+    }
+}
+
+// The search carries the keys: a door opens once its key was picked up,
+// wherever that was, and a key stays held.
+TEST(LevelCompilerTest, KeysFoundOnTheWayOpenTheirDoors)
+{
+    const Map chain = With(Rooms(3, 1), {{15, 5, 'B'}, {30, 5, 'A'}, {3, 8, 'b'}, {20, 9, 'a'}});
+    const Map doubled = With(Rooms(2, 1), {{15, 5, 'A'}, {3, 8, 'a'}, {22, 3, 'C'}, {22, 2, 'c'}});
+    for (const Map& map : {chain, doubled}) {
+        std::string file;
+        std::vector<std::string> problems;
+        EXPECT_TRUE(LevelCompiler::Compile(Source(map), 0, file, problems)) << testing::PrintToString(problems);
+    }
+}
+
+class LevelRulesTest : public testing::Test {
+protected:
+    // A good level's tree, as the game reads it.
+    static OConfig Level()
+    {
+        LevelDraft draft;
+        std::vector<std::string> problems;
+        EXPECT_TRUE(LevelCompiler::Draft(Source(With(Rooms(1, 1), {{5, 5, '1'}}), "monsters 1 aggressiveness 1 intellect 1\n"),
+                                         0, draft, problems));
+        OConfig level;
+        level.LoadFromText(draft.ToConfig().SaveToText().c_str());
+        return level;
+    }
+    static std::vector<std::string> Check(const std::function<void(OConfig&)>& change)
+    {
+        OConfig level = Level();
+        change(level);
+        OConfig read;
+        read.LoadFromText(level.SaveToText().c_str());
+        return LevelRules::Check(read, "levels/lev0000.cfg");
+    }
+    static void SetCode(OConfig& level, int index, int code)
+    {
+        std::vector<int> codes = level.GetIntList("level.map", ',');
+        codes[static_cast<size_t>(index)] = code;
+        level.SetIntList("level.map", codes.data(), static_cast<int>(codes.size()), ',');
+    }
+};
+
+TEST_F(LevelRulesTest, AGoodLevelKeepsEveryRule)
+{
+    EXPECT_EQ(Check([](OConfig&) {}), std::vector<std::string>{});
+}
+
+// What only a file (not a source) can break.
+TEST_F(LevelRulesTest, RefusesFilesThatBreakARule)
+{
+    const struct Case {
+        const char* name;
+        std::function<void(OConfig&)> change;
+        const char* problem;
+    } cases[] = {
+        {"a passage marker in the map", [](OConfig& l) { SetCode(l, 2 * 16 + 2, 7); }, "(2, 2) holds code 7"},
+        {"a start pad in the map", [](OConfig& l) { SetCode(l, 3 * 16 + 3, 17); }, "(3, 3) holds code 17"},
+        {"a bullet in the map", [](OConfig& l) { SetCode(l, 3 * 16 + 3, 26); }, "holds code 26"},
+        {"a code beyond the table", [](OConfig& l) { SetCode(l, 3 * 16 + 3, 47); }, "holds code 47"},
+        {"another set", [](OConfig& l) { l.SetString("editor.set", "custom"); }, "name custom/lev0000.cfg, not levels/lev0000.cfg"},
+        {"another number", [](OConfig& l) { l.SetInt("editor.num", 4); }, "name levels/lev0004.cfg"},
+        {"no number", [](OConfig& l) { l.entries.erase("editor.num"); }, "no \"editor.set\" and \"editor.num\""},
+        {"no owner", [](OConfig& l) { l.entries.erase("level.ownername"); }, "no \"level.ownername\""},
+        {"no theme", [](OConfig& l) { l.entries.erase("level.theme"); }, "no \"level.theme\""},
+        {"no map", [](OConfig& l) { l.entries.erase("level.map"); }, "no \"level.map\""},
+        {"ragged rows", [](OConfig& l) { l.SetInt("level.width", 15); }, "is not whole rows of \"level.width\" 15"},
+        {"settings without a monster", [](OConfig& l) { l.SetInt("aggressiveness.000004_000004", 1); l.SetInt("intellect.000004_000004", 1); },
+         "aggressiveness for (4, 4), where no monster starts"},
+        {"settings for no cell", [](OConfig& l) { l.SetInt("aggressiveness.here", 1); }, "\"aggressiveness.here\" names no cell"},
+        {"intellect alone", [](OConfig& l) { l.entries.erase("aggressiveness.000005_000005"); },
+         "intellect for (5, 5) without its aggressiveness"},
+        {"a negative setting", [](OConfig& l) { l.SetInt("intellect.000005_000005", -1); }, "has no intellect 0 to 9"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<std::string> problems = Check(c.change);
+        EXPECT_TRUE(Names(problems, c.problem)) << testing::PrintToString(problems);
+    }
+}
+
+// A map broken in every cell names the first few and counts the rest.
+TEST_F(LevelRulesTest, ManyBrokenCellsAreCountedNotListed)
+{
+    const std::vector<std::string> problems = Check([](OConfig& l) {
+        for (int x = 1; x < 15; ++x)
+            SetCode(l, x, 1);
+    });
+    EXPECT_EQ(problems.size(), 5u) << testing::PrintToString(problems);
+    EXPECT_TRUE(Names(problems, "... and 10 more of: ring"));
+}
+
+}  // namespace

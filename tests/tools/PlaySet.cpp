@@ -1,0 +1,14 @@
+#include "tests/tools/PlaySet.h"
+
+#include "tools/Producers.h"
+
+const DataSet& PlayClipSet()
+{
+    static const DataSet set = [] {
+        DataSet made;
+        ProduceTileSets(made);
+        ProduceInterfaceClips(made);
+        return made;
+    }();
+    return set;
+}

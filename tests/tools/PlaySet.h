@@ -1,0 +1,8 @@
+#pragma once
+
+#include "tools/DataSet.h"
+
+// The clip sets of the play set (play and editor tiles, interface clips,
+// theme thumbnails), as the data builder makes them; built once per test
+// process.
+const DataSet& PlayClipSet();

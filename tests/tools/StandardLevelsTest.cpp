@@ -1,0 +1,140 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/config/OConfig.h"
+#include "engine/datafile/EncryptedFile.h"
+#include "engine/datafile/FileKeys.h"
+#include "game/CellCode.h"
+#include "tools/DataSet.h"
+#include "tools/LevelDraft.h"
+#include "tools/LevelRules.h"
+#include "tools/LevelSources.h"
+#include "tools/Producers.h"
+#include "tools/TileSetLayout.h"
+
+namespace {
+
+// The standard set as the game reads it, level by level.
+class StandardLevelsTest : public testing::Test {
+protected:
+    struct Level {
+        std::string path;
+        OConfig tree;
+        int width = 0;
+        int height = 0;
+        std::vector<int> codes;
+    };
+
+    static void SetUpTestSuite()
+    {
+        DataSet set;
+        ProduceStandardLevels(set);
+        levels = new std::vector<Level>;
+        for (int n = 0;; ++n) {
+            auto found = set.Files().find(StandardLevelPath(n));
+            if (found == set.Files().end())
+                break;
+            Level level;
+            level.path = found->first;
+            std::string text;
+            EXPECT_TRUE(ReadEncryptedBuffer(found->second.data(), found->second.size(), text, levelFileKey)) << level.path;
+            EXPECT_EQ(level.tree.LoadFromText(text.c_str()), 0) << level.path;
+            level.codes = level.tree.GetIntList("level.map", ',');
+            level.width = level.tree.GetInt("level.width", 1);
+            level.height = static_cast<int>(level.codes.size()) / level.width;
+            levels->push_back(std::move(level));
+        }
+        EXPECT_EQ(levels->size(), set.Files().size()) << "the set's numbers have a gap";
+    }
+    static void TearDownTestSuite()
+    {
+        delete levels;
+        levels = nullptr;
+    }
+
+    static int Rooms(const Level& level) { return (level.width - 1) / 15 * ((level.height - 1) / 11); }
+    // The highest setting of the level's monsters, or -1 without monsters.
+    static int Highest(Level& level, const char* setting)
+    {
+        int highest = -1;
+        for (const std::string& key : level.tree.ChildKeys("aggressiveness"))
+            highest = std::max(highest, level.tree.GetInt((std::string(setting) + "." + key).c_str(), -1));
+        return highest;
+    }
+
+    static std::vector<Level>* levels;
+};
+
+std::vector<StandardLevelsTest::Level>* StandardLevelsTest::levels = nullptr;
+
+TEST_F(StandardLevelsTest, TwelveOrMoreLevelsKeepEveryRule)
+{
+    EXPECT_GE(levels->size(), 12u);
+    EXPECT_EQ(levels->size(), StandardLevelSources().size());
+    for (Level& level : *levels) {
+        SCOPED_TRACE(level.path);
+        EXPECT_EQ(LevelRules::Check(level.tree, level.path), std::vector<std::string>{});
+    }
+}
+
+// From one room to at least 4 x 3, in every theme.
+TEST_F(StandardLevelsTest, GrowFromOneRoomAndUseEveryTheme)
+{
+    EXPECT_EQ(Rooms(levels->front()), 1);
+    int largest = 0;
+    std::set<std::string> themes;
+    for (Level& level : *levels) {
+        largest = std::max(largest, Rooms(level));
+        themes.insert(level.tree.GetString("level.theme", ""));
+    }
+    EXPECT_GE(largest, 4 * 3);
+    EXPECT_EQ(themes, std::set<std::string>(TileSetLayout::kThemeNames.begin(), TileSetLayout::kThemeNames.end()));
+}
+
+// Every element a level may hold appears, a few new ones per level.
+TEST_F(StandardLevelsTest, IntroduceEveryElementAFewAtATime)
+{
+    std::set<int> seen;
+    for (const Level& level : *levels) {
+        SCOPED_TRACE(level.path);
+        std::set<int> fresh;
+        for (int code : level.codes)
+            if (!seen.count(code))
+                fresh.insert(code);
+        EXPECT_LE(fresh.size(), 7u) << "too much at once";
+        seen.insert(fresh.begin(), fresh.end());
+    }
+    for (int code = 0; code < CellCode::Count; ++code) {
+        if (CellCodeInfoOf(code)->inLevelFile) {
+            EXPECT_TRUE(seen.count(code)) << CellCodeInfoOf(code)->name << " appears in no level";
+        }
+    }
+}
+
+// Monsters act (aggressiveness 1 or more) and grow fiercer and cleverer
+// from level to level, fiercest in the last.
+TEST_F(StandardLevelsTest, MonstersActAndGrowFiercer)
+{
+    int fiercest = -1, cleverest = -1;
+    for (Level& level : *levels) {
+        SCOPED_TRACE(level.path);
+        for (const std::string& key : level.tree.ChildKeys("aggressiveness"))
+            EXPECT_GE(level.tree.GetInt(("aggressiveness." + key).c_str(), 0), 1) << key;
+        const int aggressiveness = Highest(level, "aggressiveness");
+        const int intellect = Highest(level, "intellect");
+        if (aggressiveness < 0)
+            continue;
+        EXPECT_GE(aggressiveness, fiercest);
+        EXPECT_GE(intellect, cleverest);
+        fiercest = aggressiveness;
+        cleverest = intellect;
+    }
+    EXPECT_EQ(Highest(levels->back(), "aggressiveness"), 4);
+    EXPECT_EQ(Highest(levels->front(), "aggressiveness"), -1) << "the first level is for learning the way";
+}
+
+}  // namespace

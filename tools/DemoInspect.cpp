@@ -1,0 +1,81 @@
+#include "tools/DemoInspect.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+#include "engine/config/OConfig.h"
+
+namespace {
+
+struct Group {
+    const char* name;
+    std::vector<const char*> keys;  // the tick array first, when the group has one
+    bool ticked;
+};
+
+const std::array<Group, 7>& Groups()
+{
+    static const std::array<Group, 7> groups = {{
+        {"keys", {"keyticks", "keys"}, true},
+        {"e", {"etick", "eindex", "ecourse", "espd", "edelta"}, true},
+        {"stop-e", {"stopetick", "stopeindex", "stopecourse", "stopespd", "stopedelta"}, true},
+        {"b", {"btick", "bindex", "btimer"}, true},
+        {"bomb", {"bombtick", "bombindex", "bombtimer"}, true},
+        {"n", {"ntick", "nindex", "ntype"}, true},
+        {"t", {"tindex", "ttimer", "tstate"}, false},
+    }};
+    return groups;
+}
+
+}  // namespace
+
+bool LooksLikeDemo(OConfig& config)
+{
+    if (config.entries.count("LevelName"))
+        return true;
+    for (const Group& group : Groups())
+        for (const char* key : group.keys)
+            if (config.entries.count(key))
+                return true;
+    return false;
+}
+
+bool InspectDemo(OConfig& demo, std::ostream& out, std::ostream& err)
+{
+    bool sound = true;
+    const std::string level = demo.GetString("LevelName", "");
+    if (demo.error) {
+        err << "error: the demo names no level (\"LevelName\")\n";
+        sound = false;
+    }
+    int ticks = 0;
+    std::vector<std::pair<const char*, size_t>> counts;
+    for (const Group& group : Groups()) {
+        std::vector<size_t> lengths;
+        for (const char* key : group.keys)
+            lengths.push_back(demo.GetDoubleList(key, ' ').size());
+        if (group.ticked) {
+            for (int tick : demo.GetIntList(group.keys.front(), ' '))
+                ticks = std::max(ticks, tick + 1);
+        }
+        if (std::adjacent_find(lengths.begin(), lengths.end(), std::not_equal_to<>()) != lengths.end()) {
+            err << "error: the arrays of group " << group.name << " differ in length:";
+            for (size_t i = 0; i < lengths.size(); ++i)
+                err << ' ' << group.keys[i] << '=' << lengths[i];
+            err << '\n';
+            sound = false;
+        }
+        counts.emplace_back(group.name, lengths.front());
+    }
+    // A tick is 30 ms of play.
+    const long long ms = ticks * 30LL;
+    char seconds[32];
+    std::snprintf(seconds, sizeof seconds, "%lld.%03lld", ms / 1000, ms % 1000);
+    out << "demo level=" << level << " ticks=" << ticks << " seconds=" << seconds << '\n';
+    for (const auto& [name, count] : counts)
+        out << "group " << name << " events=" << count << '\n';
+    return sound;
+}

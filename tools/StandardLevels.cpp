@@ -1,0 +1,46 @@
+// The standard levels "levels/lev0000.cfg" upwards, compiled from their
+// text sources tools/levels/lev0000.txt upwards. The build stops on a
+// source that breaks a rule, naming it and every problem.
+
+#include <cstdio>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "tools/DataSet.h"
+#include "tools/LevelCompiler.h"
+#include "tools/LevelSources.h"
+#include "tools/Producers.h"
+
+namespace {
+
+std::string SourceName(int number)
+{
+    char name[32];
+    std::snprintf(name, sizeof name, "lev%04d.txt", number);
+    return name;
+}
+
+}  // namespace
+
+void ProduceStandardLevels(DataSet& out)
+{
+    const std::vector<LevelSourceFile>& sources = StandardLevelSources();
+    if (sources.empty())
+        throw std::runtime_error("no standard level sources (tools/levels/lev0000.txt upwards)");
+    for (size_t i = 0; i < sources.size(); ++i) {
+        const int number = static_cast<int>(i);
+        if (sources[i].name != SourceName(number))
+            throw std::runtime_error("tools/levels/" + std::string(sources[i].name) + " stands where " +
+                                     SourceName(number) + " belongs: the levels are numbered without gaps");
+        std::string file;
+        std::vector<std::string> problems;
+        if (!LevelCompiler::Compile(sources[i].text, number, file, problems)) {
+            std::string message = "tools/levels/" + std::string(sources[i].name) + ":";
+            for (const std::string& problem : problems)
+                message += "\n  " + problem;
+            throw std::runtime_error(message);
+        }
+        out.Add(StandardLevelPath(number), std::move(file));
+    }
+}

@@ -1,0 +1,40 @@
+// The play field's tiles and sprites "clp/set02/clp000.clp" .. "clp062.clp"
+// and the editor's tiles "clp/set01/clp000.clp" .. "clp061.clp", drawn once
+// each: editor tile i is the look of play tile i, as a frame clip of two
+// 48 x 48 pictures on surfaces of their own, the tile on black and on white
+// (the editor makes its masked zoom tiles from that pair).
+
+#include <cstdio>
+#include <string>
+
+#include "tools/DataSet.h"
+#include "tools/Producers.h"
+#include "tools/TileArt.h"
+#include "tools/TileSetLayout.h"
+
+namespace {
+
+constexpr int kEditorTileSize = 48;
+constexpr int kBloodQuality = 85;
+
+std::string Numbered(const char* format, int index)
+{
+    char path[64];
+    std::snprintf(path, sizeof path, format, index);
+    return path;
+}
+
+}  // namespace
+
+void ProduceTileSets(DataSet& out)
+{
+    for (int index = 0; index < TileSetLayout::kGameTiles; ++index) {
+        const TileArt art = DrawTileArt(index);
+        const bool large = index == TileSetLayout::kBloodSplash;
+        out.Add(Numbered("clp/set02/clp%03d.clp", index),
+                large ? SpriteClip::JpegBytes(art.sequences, kBloodQuality) : SpriteClip::Bytes(art.sequences));
+        if (index < TileSetLayout::kEditorTiles)
+            out.Add(Numbered("clp/set01/clp%03d.clp", index),
+                    SpriteClip::BlackAndWhitePair(art.EditorLook(), kEditorTileSize, kEditorTileSize));
+    }
+}
