@@ -8,7 +8,6 @@
 #include "engine/controls/OClipButton.h"
 #include "engine/controls/OClipCheckBox.h"
 #include "engine/screen/OEngine.h"
-#include "engine/screen/ShowMessage.h"
 #include "frontend/shared/Screens.h"
 
 namespace {
@@ -201,8 +200,7 @@ void EditField::DeleteLevel()
         return;
     OMap::Clear();
     DeletePalettes();
-    if (!GameFiles::Remove(fileName))
-        ShowMessage("The level could not be deleted.");
+    GameFiles::Remove(fileName);
     CompactCustomSet();
     // The next level now carries this number; at the end of the set, the
     // one before it.
