@@ -22,6 +22,7 @@
 #include "game/BattleField.h"
 #include "game/CellCode.h"
 #include "tests/editor/EditorBoard.h"
+#include "tests/support/ClipFixtures.h"
 #include "tests/support/PlayFieldFixture.h"
 
 namespace {
@@ -479,6 +480,21 @@ TEST_F(EditFieldCommandsTest, ANewThemeRedrawsTheSameCellsAndRebuildsThePalettes
         Click(field->themeList->prevButton);
     EXPECT_EQ(field->ThemeName(), "cboard");
     EXPECT_EQ(ClipCentreColour(field->CellAt(0, 0)->clip), EditorClipSets::TileColour(CellCode::SolidWall));
+}
+
+TEST_F(EditFieldCommandsTest, AThumbnailBeyondTheThemesStandsForTheFirstTheme)
+{
+    auto* extra = new OClip(static_cast<DibSection*>(nullptr));  // the sets own it
+    AddSolidFrame(*extra, 100, 20, 0x606060);
+    sets.themeThumbs.push_back(extra);
+    Open();
+    for (int i = 0; i < 5; ++i)
+        Click(field->themeList->nextButton);
+    ASSERT_EQ(field->themeList->first, 5);
+    EXPECT_EQ(field->ThemeName(), "cboard");
+    EXPECT_EQ(ClipCentreColour(field->background[0]), EditorClipSets::TileColour(CellCode::Floor));
+    ASSERT_TRUE(field->Save());
+    EXPECT_EQ(ReadLevel(field->fileName).GetString("level.theme", ""), "cboard");
 }
 
 TEST_F(EditFieldCommandsTest, OtherControlsGoToThePalettesAndTheBars)
