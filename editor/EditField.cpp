@@ -29,6 +29,8 @@ EditField::EditField(OConfig* mainConfigIn, OEngine* screen, const EditorTileCli
     fileName = fileNameIn;
     originY = 19;
     originX = 4;
+    roomColumns = 14;
+    roomRows = 10;
     outerWall.hitWidth = TileSize;
     outerWall.hitHeight = TileSize;
 
@@ -161,5 +163,3 @@ void EditField::OnMouseMove(int x, int y)
     if (painting)
         PaintAt(x, y);
 }
-
-void EditField::OnButton(OClipControl*) {}

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "editor/PaletteLayer.h"
-#include "engine/map/OMap.h"
 #include "game/ClipSets.h"
+#include "game/EditorWorld.h"
 
 class AClipNum;
 class AProgressBar;
@@ -29,7 +29,12 @@ class OEngine;
 // Boards are built from whole rooms: 16 + 15k columns by 12 + 11m rows whose
 // room border lines are walls, with a solid outer ring that painting never
 // touches. Monster settings are kept by the CellKey of their cell.
-class EditField : public OMap {
+//
+// The game screen drives it as an EditorWorld: the forwarded input, the
+// control each release clicked (OnButton), the answer of the yes/no box that
+// delete and shrink ask (ApplyConfirmedAction), and testPlayRequested, set by
+// a save-and-test whose save succeeded.
+class EditField : public EditorWorld {
 public:
     // Commands waiting for the yes/no box.
     uint8_t pendingDelete = 0;
@@ -37,7 +42,6 @@ public:
     uint8_t pendingShrinkBottom = 0;
     uint8_t pendingShrinkLeft = 0;
     uint8_t pendingShrinkRight = 0;
-    uint8_t testPlayRequested = 0;   // read and acted on by the game screen
     uint8_t painting = 0;            // the left button went down and is not yet released
     OConfig* mainConfig = nullptr;   // palettes' code lists and themes' clip lists; not owned
     PaletteLayer activePalette = PaletteLayer::Landscape;
@@ -56,7 +60,6 @@ public:
     std::vector<OClip*> thumbnails;                    // the palettes' 30-pixel tiles; owned
     const InterfaceClips* interfaceClips = nullptr;    // looks of the controls; not owned
     std::map<int, int> clipOfCode;   // CellCode -> index into the editor tiles, by theme
-    std::string fileName;            // the board's level file, "" for a board never saved
     OClip* backgroundClip = nullptr;
     OClipCheckBox* zoom2Box = nullptr;
     OClipCheckBox* zoom4Box = nullptr;
@@ -92,8 +95,6 @@ public:
     int viewColumn = 0;              // the view's first cell, as SetView wrote it back
     int viewRow = 0;
     int zoom = 2;                    // 2 or 4
-    int roomColumns = 14;            // a room spans roomColumns + 1 columns between border lines
-    int roomRows = 10;
 
     // Ticks counted by Step, shared by every editor for the whole run.
     static unsigned scrollTickCounter;
@@ -128,13 +129,32 @@ public:
     int BackgroundCode() override;
 
     // What the game screen forwards, in the play field's order.
-    virtual void OnKeyDown(int virtualKey, int modifiers);
-    virtual void OnKeyUp(int virtualKey, int modifiers);
-    virtual void OnLButtonDown(int x, int y);
-    virtual void OnLButtonUp(int x, int y);
-    virtual void OnMouseMove(int x, int y);
-    // The control a release clicked (or null), before the release itself.
-    virtual void OnButton(OClipControl* clicked);
+    void OnKeyDown(int virtualKey, int modifiers) override;
+    void OnKeyUp(int virtualKey, int modifiers) override;
+    void OnLButtonDown(int x, int y) override;
+    void OnLButtonUp(int x, int y) override;
+    void OnMouseMove(int x, int y) override;
+    // The command of the control a release clicked (or null), before the
+    // release itself; any other control goes to the palettes, the bars and
+    // the theme selector.
+    void OnButton(OClipControl* clicked) override;
+    // Runs the first pending command (delete, then shrink top, bottom,
+    // left, right) and clears its flag.
+    void ApplyConfirmedAction() override;
+
+    // The commands behind the controls.
+    // The view redrawn at zoom 2 or 4, its first cell kept (clamped).
+    void ChangeZoom(int zoom);
+    // The board's cells drawn with the theme the selector shows, the
+    // palettes rebuilt for it.
+    void ChangeTheme();
+    // Replaces the board by a custom level file.
+    void LoadName(const std::string& name);
+    // Records the command (clearing every other) and opens the yes/no box.
+    void AskToConfirm(uint8_t& pending);
+    // Deletes the board's level, renumbers the set and shows the level that
+    // took its number, else the one before, else a new board.
+    void DeleteLevel();
 
     // Board operations. Those that change cells or the view (PlaceCode
     // aside) expect the view hidden and are followed by SetView (&viewColumn,
@@ -234,9 +254,6 @@ private:
     OClip* Look(int index) const;
     // The index into the editor tiles of a code in the current theme.
     size_t TileIndexOf(int code) const;
-    // The map grid through the rooms' geometry: the map measures a grid
-    // against its view, and the editor's view is larger than a room.
-    bool LoadGrid(OConfig* level, const char* prefix);
     void FillClipOfCode(const std::string& theme);
     // Empties a cell: its clip leaves the screen, the object and the
     // monster settings of the cell go.

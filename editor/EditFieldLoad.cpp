@@ -6,7 +6,6 @@
 
 #include "editor/ImageList.h"
 #include "engine/base/GameFiles.h"
-#include "engine/clip/OClip.h"
 #include "engine/config/OConfig.h"
 #include "engine/controls/OClipEdit.h"
 #include "engine/datafile/EncryptedFile.h"
@@ -93,29 +92,6 @@ void EditField::RefuseLevel()
         levelRefusedExit();
 }
 
-bool EditField::LoadGrid(OConfig* level, const char* prefix)
-{
-    if (!cells.empty() || !background.empty())
-        OMap::Clear();
-    const int viewColumns = innerColumns;
-    const int viewRows = innerRows;
-    OEngine* screen = engine;
-    innerColumns = roomColumns;
-    innerRows = roomRows;
-    engine = nullptr;
-    const bool loaded = OMap::Load(level, prefix);
-    // The room-sized background made on the way reached no screen.
-    for (OClip* clip : background)
-        delete clip;
-    background.clear();
-    innerColumns = viewColumns;
-    innerRows = viewRows;
-    engine = screen;
-    if (loaded)
-        BuildBackground();
-    return loaded;
-}
-
 bool EditField::Load(OConfig* level, const char* prefix)
 {
     if (!level || !prefix)
@@ -138,7 +114,9 @@ bool EditField::Load(OConfig* level, const char* prefix)
     }
     FillClipOfCode(theme);
 
-    if (!LoadGrid(level, prefix)) {
+    // The map measures the grid by the rooms (roomColumns, roomRows), and
+    // builds the background for the view.
+    if (!OMap::Load(level, prefix)) {
         RefuseLevel();
         NewBoard();
         return false;

@@ -11,7 +11,7 @@ void InstallEditorMaker(EditorMaker maker)
     installedMaker = maker;
 }
 
-EditorWorld* MakeEditor(OConfig* mainConfig, MissionControl* screen, EditorTileClips* tileClips,
+EditorWorld* MakeEditor(OConfig* mainConfig, OEngine* screen, EditorTileClips* tileClips,
                         InterfaceClips* interfaceClips, ThemeClips* themeClips, const std::string& fileName)
 {
     return installedMaker ? installedMaker(mainConfig, screen, tileClips, interfaceClips, themeClips, fileName)

@@ -6,9 +6,9 @@
 #include "engine/map/OMap.h"
 #include "game/ClipSets.h"
 
-class MissionControl;
-class OClipButton;
+class OClipControl;
 class OConfig;
+class OEngine;
 
 // What the game screen needs of the level editor it hosts. The editor is
 // built above the game in the library order, so its board (EditField)
@@ -29,18 +29,21 @@ public:
     virtual void OnLButtonDown(int x, int y) = 0;
     virtual void OnLButtonUp(int x, int y) = 0;
     virtual void OnMouseMove(int x, int y) = 0;
-    virtual void OnButton(OClipButton* button) = 0;
+    // The control a left-button release clicked (null for none), before
+    // the release itself; check boxes are controls the editor answers too.
+    virtual void OnButton(OClipControl* clicked) = 0;
     // Runs the delete or shrink command that waited for the yes/no box.
     virtual void ApplyConfirmedAction() = 0;
 };
 
-// Makes the editor on the game screen, opened on fileName ("" opens the
-// first custom level, or a new board when the set is empty).
-using EditorMaker = EditorWorld* (*)(OConfig* mainConfig, MissionControl* screen, EditorTileClips* tileClips,
+// Makes the editor on the game screen (the screen it puts its clips and
+// controls on), opened on fileName ("" opens the first custom level, or a
+// new board when the set is empty).
+using EditorMaker = EditorWorld* (*)(OConfig* mainConfig, OEngine* screen, EditorTileClips* tileClips,
                                     InterfaceClips* interfaceClips, ThemeClips* themeClips,
                                     const std::string& fileName);
 
 void InstallEditorMaker(EditorMaker maker);
 // A new editor, or null while no maker is installed.
-EditorWorld* MakeEditor(OConfig* mainConfig, MissionControl* screen, EditorTileClips* tileClips,
+EditorWorld* MakeEditor(OConfig* mainConfig, OEngine* screen, EditorTileClips* tileClips,
                         InterfaceClips* interfaceClips, ThemeClips* themeClips, const std::string& fileName);

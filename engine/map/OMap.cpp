@@ -79,19 +79,17 @@ bool OMap::Load(OConfig* cfg, const char* prefix)
     const std::vector<int> codes = cfg->GetIntList((base + ".map").c_str(), ',');
     const int w = cfg->GetInt((base + ".width").c_str(), 0);
 
-    // The view must fit: that also keeps every page formula away from a
-    // division by zero. Ragged grids are refused rather than cut.
-    const long long viewColumns = static_cast<long long>(innerColumns) + 2;
-    const long long viewRows = static_cast<long long>(innerRows) + 2;
-    if (w < viewColumns || codes.size() % static_cast<size_t>(w) != 0 || codes.size() > INT_MAX)
+    // At least one room must fit: that also keeps every page formula away
+    // from a division by zero. Ragged grids are refused rather than cut.
+    const long long roomStepX = (roomColumns > 0 ? roomColumns : innerColumns) + 1LL;
+    const long long roomStepY = (roomRows > 0 ? roomRows : innerRows) + 1LL;
+    if (w < roomStepX + 1 || codes.size() % static_cast<size_t>(w) != 0 || codes.size() > INT_MAX)
         return false;
     const int h = static_cast<int>(codes.size() / static_cast<size_t>(w));
-    if (h < viewRows)
+    if (h < roomStepY + 1)
         return false;
     // Anything but whole rooms leaves cells that no room shows, where a
     // mover would walk off the view.
-    const long long roomStepX = (roomColumns > 0 ? roomColumns : innerColumns) + 1LL;
-    const long long roomStepY = (roomRows > 0 ? roomRows : innerRows) + 1LL;
     if ((w - 1) % roomStepX != 0 || (h - 1) % roomStepY != 0)
         return false;
 

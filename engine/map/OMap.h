@@ -65,7 +65,8 @@ public:
     virtual ~OMap();
     // Builds the grid, the movers and the background from prefix + ".map"
     // (codes separated by ',') and prefix + ".width". Refuses (false, map
-    // left empty) a grid narrower or shorter than the view, a code count that
+    // left empty) a grid narrower or shorter than one room (the view's size
+    // unless roomColumns and roomRows say otherwise), a code count that
     // is not a whole number of rows, a grid that is not made of whole rooms
     // (k * (room columns + 1) + 1 wide, m * (room rows + 1) + 1 high: rooms
     // share their border lines), or a geometry without pages. A code

@@ -26,28 +26,13 @@ int writesSeen = 0;
 int writeToFail = 0;
 bool FailOneWrite(const char*) { return ++writesSeen != writeToFail; }
 
-OConfig ReadLevel(const std::string& name)
-{
-    OConfig level;
-    std::string text;
-    level.error = ReadEncryptedFile(name.c_str(), text, levelFileKey) && level.LoadFromText(text.c_str()) == 0 ? 0 : 1;
-    return level;
-}
-
 class EditFieldSaveTest : public EditorBoardTest {
 protected:
     EditFieldSaveTest() { GameFiles::MakeDirectory("custom"); }
     ~EditFieldSaveTest() override { AtomicFile::SetBeforeRenameHook(nullptr); }
 
     // The new-board command: the board replaced by a new one.
-    void NewBoard()
-    {
-        field->Clear();
-        field->DeletePalettes();
-        field->NewBoard();
-        field->viewColumn = field->viewRow = 0;
-        field->SetView(&field->viewColumn, &field->viewRow);
-    }
+    void NewBoard() { field->OnButton(field->newButton); }
 
     // Fails the n-th whole-file write from now on (0: none).
     void FailWrite(int n)
@@ -57,27 +42,7 @@ protected:
         AtomicFile::SetBeforeRenameHook(n > 0 ? FailOneWrite : nullptr);
     }
 
-    // A level of the custom set written straight into it.
-    void WriteLevel(int n, const std::string& author)
-    {
-        OConfig level;
-        const std::vector<int> codes(192, CellCode::Floor);
-        level.SetIntList("level.map", codes.data(), 192, ',');
-        level.SetInt("level.width", 16);
-        level.SetString("level.ownername", author);
-        level.SetString("editor.set", "custom");
-        level.SetInt("editor.num", n);
-        ASSERT_TRUE(WriteEncryptedFile(EditField::CustomLevelName(n).c_str(), level.SaveToText(), levelFileKey));
-    }
-
-    std::vector<std::string> CustomFolder() const
-    {
-        std::vector<std::string> names;
-        for (const auto& entry : std::filesystem::directory_iterator(playerDir.File("custom")))
-            names.push_back(entry.path().filename().string());
-        std::sort(names.begin(), names.end());
-        return names;
-    }
+    static void WriteLevel(int n, const std::string& author) { WriteCustomLevel(n, author, WalledBoard(16, 12)); }
 
     // Saves, and returns what the message box said.
     bool SaveSaying(std::string& said)

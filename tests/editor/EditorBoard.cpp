@@ -1,11 +1,14 @@
 #include "tests/editor/EditorBoard.h"
 
 #include <algorithm>
+#include <filesystem>
 
 #include "editor/ImageList.h"
 #include "game/AClipNum.h"
 #include "engine/base/GameFiles.h"
 #include "engine/clip/OClip.h"
+#include "engine/datafile/EncryptedFile.h"
+#include "engine/datafile/FileKeys.h"
 #include "game/CellCode.h"
 
 char CodeChar(int code)
@@ -161,12 +164,7 @@ void EditorBoardTest::Redisplay()
 
 void EditorBoardTest::ChangeZoom(int zoom)
 {
-    field->HideView();
-    field->FreeBackground();
-    screen.RemoveDeadClips(true);
-    field->SetZoom(zoom);
-    field->BuildBackground();
-    field->SetView(&field->viewColumn, &field->viewRow);
+    field->ChangeZoom(zoom);
 }
 
 std::string EditorBoardTest::ShownNumber() const
@@ -175,4 +173,40 @@ std::string EditorBoardTest::ShownNumber() const
     for (const OClip* place : field->levelNumber->digitClips)
         digits += static_cast<char>('0' + place->sequence);
     return digits;
+}
+
+void EditorBoardTest::WriteCustomLevel(int n, const std::string& author, const BoardPicture& board)
+{
+    OConfig level;
+    std::vector<int> codes;
+    for (const std::string& line : board) {
+        for (char c : line)
+            codes.push_back(CharCode(c));
+    }
+    level.SetIntList("level.map", codes.data(), static_cast<int>(codes.size()), ',');
+    level.SetInt("level.width", static_cast<int>(board[0].size()));
+    level.SetString("level.theme", "cboard");
+    level.SetString("level.ownername", author);
+    level.SetString("editor.set", "custom");
+    level.SetInt("editor.num", n);
+    GameFiles::MakeDirectory("custom");
+    ASSERT_TRUE(WriteEncryptedFile(EditField::CustomLevelName(n).c_str(), level.SaveToText(), levelFileKey));
+}
+
+OConfig EditorBoardTest::ReadLevel(const std::string& name)
+{
+    OConfig level;
+    std::string text;
+    level.error = ReadEncryptedFile(name.c_str(), text, levelFileKey) && level.LoadFromText(text.c_str()) == 0 ? 0 : 1;
+    return level;
+}
+
+std::vector<std::string> EditorBoardTest::CustomFolder() const
+{
+    std::vector<std::string> names;
+    std::error_code ignored;
+    for (const auto& entry : std::filesystem::directory_iterator(playerDir.File("custom"), ignored))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "editor/EditField.h"
+#include "engine/config/OConfig.h"
 #include "engine/screen/OEngine.h"
 #include "tests/support/EditorFixture.h"
 #include "tests/support/ScratchDir.h"
@@ -43,6 +44,14 @@ protected:
 
     // The digits the level-number display shows.
     std::string ShownNumber() const;
+
+    // A custom level numbered n written straight into the set; its author
+    // tells it apart.
+    static void WriteCustomLevel(int n, const std::string& author, const BoardPicture& board);
+    // The level's tree read back; error set when it cannot be read.
+    static OConfig ReadLevel(const std::string& name);
+    // Every entry of the custom folder, sorted; none without the folder.
+    std::vector<std::string> CustomFolder() const;
 
     static int refusals;
     static void CountRefusal() { ++refusals; }

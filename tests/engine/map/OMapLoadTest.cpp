@@ -158,6 +158,15 @@ TEST_F(OMapLoadTest, RoomsOfTheirOwnSizeNeedNotBeViews)
     EXPECT_EQ(map.height, 16);
     StoreLevel(level, WalledRoom(31, 23));
     EXPECT_FALSE(map.Load(&level, "level"));
+    // One such room is smaller than the view and still a map; less is none.
+    StoreLevel(level, WalledRoom(6, 6));
+    ASSERT_TRUE(map.Load(&level, "level"));
+    EXPECT_EQ(map.width, 6);
+    EXPECT_EQ(map.height, 6);
+    StoreLevel(level, WalledRoom(1, 6));
+    EXPECT_FALSE(map.Load(&level, "level"));
+    StoreLevel(level, WalledRoom(6, 1));
+    EXPECT_FALSE(map.Load(&level, "level"));
 }
 
 TEST_F(OMapLoadTest, RefusesWithoutConfigurationOrPrefix)
