@@ -171,6 +171,9 @@ public:
     void Explode(int column, int row);
     void ExplodeRange(int column, int row, int range);
     void ExplodeEnemyBomb(OMapObject* bomb);
+    // Every sound of the rules: a GameSoundId on UiSounds, with interrupt.
+    // Virtual so that a subclass can hear which sounds the rules play.
+    virtual void PlayGameSound(int id);
 
     // The monsters (BattleFieldMonsters.cpp).
     Enemy* CreateEnemy(int code);
@@ -224,4 +227,29 @@ private:
     void PlaceStartPad();
     // Puts a new object of the code into the cell, deleting what it held.
     OMapObject* ReplaceCell(int column, int row, int code);
+
+    // The rules' helpers (BattleFieldContacts.cpp, BattleFieldHero.cpp,
+    // BattleFieldWeapons.cpp, BattleFieldObjects.cpp).
+    void Queue(OMapObject* object);  // removal at the end of the step
+    // The effect lamp lights for a timed effect of ms.
+    void StartEffect(int ms);
+    void HeroTouches(OMapObject* item);
+    void ProjectileTouches(OMapObject* projectile, OMapObject* fixed);
+    // A rocket or grenade in flight goes off, once.
+    void Detonate(OMapObject* shot);
+    // The hero's speed times multiple, within half a cell per step.
+    double HeroVelocity(double multiple) const;
+    // Motion and request keep their axis, offset and sign at this speed.
+    void SetHeroSpeed(double speed);
+    // The direction the hero's sprite faces: 0 before he first moved, 1
+    // left, 2 right, 3 up, 4 down.
+    int HeroFacing() const;
+    void UpdateHeroTimers(int ms);
+    void FlameCross(int column, int row, int range, int code);
+    // Puts the laser beam at the first obstacle in the facing direction.
+    void AimBeam(OMapObject* beam, int facing);
+    void FireRemoteMines();
+    // A step of one cell started with Control asks for its stop once the
+    // hero has left the centre.
+    uint8_t singleStepPending = 0;
 };

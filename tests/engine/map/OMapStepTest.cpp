@@ -262,6 +262,33 @@ TEST_F(OMapStepTest, TouchBeginsAndEndsAsTheHitBoxesMeetAndPart)
     EXPECT_EQ(overlapped, std::vector<int>{6});
 }
 
+// Rules that act while an overlap lasts (a flame on a wall, the hero on a
+// trap) need the fixed object of the mover's own cell and of each
+// neighbour it overlaps, once at every step, moving or not.
+TEST_F(OMapStepTest, AnOverlapWithFixedObjectsIsReportedAtEveryStepItLasts)
+{
+    LoadRoom({{5, 5, 'H'}, {6, 5, 'g'}, {5, 6, 'T'}, {3, 5, 'B'}});
+    OMapObject* mover = MoverAt(5, 5);
+    OMapObject* pad = Make(TestCode::Pad, 5, 5);
+    map.pendingAdditions.push_back(pad);
+    map.FlushPending();
+    OMapObject* goodie = map.CellAt(6, 5);
+    OMapObject* trap = map.CellAt(5, 6);
+    mover->hitWidth = mover->hitHeight = 80;  // reaches into the neighbours, not beyond
+    map.events.clear();
+    Steps(3);
+    const std::vector<MapEvent> once = {
+        {MapEvent::Overlap, mover, pad},
+        {MapEvent::Overlap, mover, goodie},
+        {MapEvent::Overlap, mover, trap},
+    };
+    std::vector<MapEvent> expected;
+    for (int step = 0; step < 3; ++step)
+        expected.insert(expected.end(), once.begin(), once.end());
+    EXPECT_EQ(map.EventsOf(MapEvent::Overlap), expected);
+    EXPECT_EQ(Count(MapEvent::Touch), 0u) << "already overlapping before the first step";
+}
+
 TEST_F(OMapStepTest, TwoOverlappingMoversMeetOncePerStepTheEarlierFirst)
 {
     struct Case {
