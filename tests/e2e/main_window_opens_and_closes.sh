@@ -1,11 +1,11 @@
 #!/bin/sh
 # With the data set the data builder writes, the program shows its intro in
-# a 400 x 400 window titled "Zorblat 2", then the main menu over the game
-# screen: full screen at the first start (the default options), in an
-# 800 x 600 window once the player cleared the menu's full-screen box. It
-# loads every shared clip and sound without a fatal message, ends with exit
-# code 0 when the window is closed, and starts the next time as the player
-# left it.
+# a 400 x 400 window titled "Zorblat 2", writes the player's options file,
+# and after a key shows the main menu over the game screen in the 800 x 600
+# frame, its sound and full-screen boxes ticked by the default options. The
+# keyboard clears the full-screen box; the program loads every shared clip
+# and sound without a fatal message, ends with exit code 0 when the window is
+# closed, and the next start shows the box as the player left it.
 set -u
 . "$(dirname "$0")/lib/common.sh"
 
@@ -28,7 +28,8 @@ start_with_intro() {
     sleep 0.3
     shot "$1-intro" 1,1 >"$work/shot" || fail "could not read the window's pixels"
     grep -qx 'size 400 400' "$work/shot" || fail "the intro's shot is not 400 x 400"
-    [ "$(pixel_of 1,1 "$work/shot")" = "C8C8C8" ] || fail "the intro's corner is $(pixel_of 1,1 "$work/shot"), not C8C8C8"
+    corner=$(pixel_of 1,1 "$work/shot")
+    [ "$corner" = "C8C8C8" ] || fail "the intro's corner is $corner, not C8C8C8"
     [ -f "$options" ] || fail "the options file was not written into the player's directory"
 }
 
