@@ -263,6 +263,7 @@ TEST_F(AGameOverWndTest, TheNameReadFromTheOptionsFileLosesControlCharactersAndS
     tree.SetString("Game.Options.PlayerName", "A\tB\nC\x7F" "D\x01" + std::string(60, 'z'));
     tree.SetString("Game.Scores.Table", "");
     ASSERT_TRUE(WriteEncryptedFile("Zorblat2.dat", tree.SaveToText(), optionsFileKey));
+    CurrentScreen = nullptr;  // the next start's game screen takes the old one's place
     game = std::make_unique<EndedGame>(&window);
     GameScreen = game.get();
     const std::string expected = "ABCD" + std::string(46, 'z');
