@@ -1,8 +1,10 @@
 #include "frontend/ScreenOpeners.h"
 
+#include "engine/controls/OClipCheckBox.h"
 #include "engine/screen/OWindow.h"
 #include "frontend/AClearTop10Wnd.h"
 #include "frontend/AFramedWnd.h"
+#include "frontend/AOptionsWnd.h"
 #include "frontend/AStatisticsWnd.h"
 #include "frontend/OMainWindow.h"
 #include "frontend/shared/BackgroundClipIndex.h"
@@ -29,6 +31,25 @@ bool OverTheGame() { return CurrentScreen != nullptr && CurrentScreen == GameScr
 
 AFramedWnd* Dialog(OEngine* screen) { return dynamic_cast<AFramedWnd*>(screen); }
 
+// Centred in the window's client area (every screen's window is the main window).
+void OpenInWindow(AFramedWnd* dialog)
+{
+    if (!dialog)
+        return;
+    const OWindow* window = dialog->window;
+    Open(dialog, true, window ? window->width : AreaWidth, window ? window->height : AreaHeight);
+}
+
+void OpenGameOverDialog() { OpenInWindow(Dialog(GameOverScreen)); }
+void OpenTop10Dialog() { Open(Dialog(Top10Screen), OverTheGame(), AreaWidth, AreaHeight); }
+void OpenOptionsDialog() { Open(Dialog(OptionsScreen), true, AreaWidth, AreaHeight); }
+
+bool OptionsSoundTicked()
+{
+    const auto* menu = dynamic_cast<AOptionsWnd*>(OptionsScreen);
+    return menu && menu->soundBox->checked != 0;
+}
+
 void OpenExitDialog() { Open(Dialog(ExitScreen), false, AreaWidth, AreaHeight); }
 void OpenRestartDialog() { Open(Dialog(RestartScreen), false, AreaWidth, AreaHeight); }
 void OpenHelpDialog() { Open(Dialog(HelpScreen), OverTheGame(), AreaWidth, AreaHeight); }
@@ -44,9 +65,7 @@ void OpenStatisticsDialog(int timeMs, int bulletsFired, int monstersKilled, int 
     statistics->monstersKilled = monstersKilled;
     statistics->levelScore = levelScore;
     statistics->timeBonus = timeBonus;
-    // Centred in the window's client area (every screen's window is the main window).
-    const OWindow* window = statistics->window;
-    Open(statistics, true, window ? window->width : AreaWidth, window ? window->height : AreaHeight);
+    OpenInWindow(statistics);
 }
 
 void OpenClearTop10Dialog()
@@ -69,5 +88,9 @@ ScreenOpeners FrontEndOpeners()
     openers.openHelp = OpenHelpDialog;
     openers.openComics = OpenComicsDialog;
     openers.openStatistics = OpenStatisticsDialog;
+    openers.openGameOver = OpenGameOverDialog;
+    openers.openTop10 = OpenTop10Dialog;
+    openers.openOptions = OpenOptionsDialog;
+    openers.optionsSoundTicked = OptionsSoundTicked;
     return openers;
 }

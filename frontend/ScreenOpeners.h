@@ -6,5 +6,5 @@
 // dialog darkens what lies below, centres it (in 800 x 600, or in the main
 // window's client area for game over and the statistics) keeping its own
 // size, and activates it over the current screen. A dialog not built yet
-// opens nothing.
+// opens nothing. Also the main menu's sound box, which the game screen reads.
 ScreenOpeners FrontEndOpeners();

@@ -1,29 +1,35 @@
 // The screens the main window builds when it is created and deletes when it
-// is destroyed, and the shared clips and sounds loaded in between. Until the
-// program's screens exist, one plain screen stands in for the game screen:
-// it shows the background colour. The dialogs built so far are made once the
-// shared clips are loaded, and their openers installed.
+// is destroyed, and the shared clips and sounds loaded in between. The intro
+// shows first, in a 400 x 400 window, while the rest is built; its close
+// hands the window to the game screen.
 #include "engine/screen/OEngine.h"
 #include "frontend/AClearTop10Wnd.h"
 #include "frontend/AComicsWnd.h"
 #include "frontend/AExitWnd.h"
 #include "frontend/AFramedWnd.h"
+#include "frontend/AGameOverWnd.h"
 #include "frontend/AHelpPageWnd.h"
+#include "frontend/AIntroWnd.h"
+#include "frontend/AOptionsWnd.h"
 #include "frontend/ARestartWnd.h"
 #include "frontend/AStatisticsWnd.h"
+#include "frontend/ATop10Wnd.h"
+#include "frontend/GameScreenMaker.h"
 #include "frontend/OMainWindow.h"
 #include "frontend/ScreenOpeners.h"
 #include "frontend/shared/BackgroundClips.h"
 #include "frontend/shared/ButtonClips.h"
 #include "frontend/shared/Screens.h"
 #include "frontend/shared/UiSounds.h"
+#include "game/AGameWnd.h"
 
 namespace {
 
-OEngine* BlankScreen = nullptr;
-
 constexpr int ScreenWidth = 800;
 constexpr int ScreenHeight = 600;
+constexpr int IntroSize = 600;
+constexpr int IntroWindowSize = 400;
+constexpr int IntroBackground = 0xC8C8C8;
 
 template <class Dialog>
 OEngine* MakeDialog(OWindow* window, int width, int height)
@@ -44,7 +50,8 @@ OEngine* MakeHelp(OWindow* window)
     return help;
 }
 
-void DeleteScreen(OEngine*& screen)
+template <class Screen>
+void DeleteScreen(Screen*& screen)
 {
     delete screen;
     screen = nullptr;
@@ -54,24 +61,36 @@ void DeleteScreen(OEngine*& screen)
 
 bool OMainWindow::OnCreate()
 {
+    // The game screen first: its constructor reads and writes the options.
+    GameScreen = GameScreenMaker(this);
+
+    auto* intro = new AIntroWnd(this, 0, 0, IntroSize, IntroSize);
+    IntroScreen = intro;
+    intro->backgroundColour = IntroBackground;
+    intro->Init();
     int desktopWidth = 0;
     int desktopHeight = 0;
     GetDesktopSize(&desktopWidth, &desktopHeight);
-    Move((desktopWidth - ScreenWidth) / 2, (desktopHeight - ScreenHeight) / 2, ScreenWidth, ScreenHeight);
-
-    BlankScreen = new OEngine(this, 0, 0, ScreenWidth, ScreenHeight);
-    BlankScreen->backgroundColour = 0;
-    BlankScreen->renderMode = RenderMode::DirtyRects;
+    Move((desktopWidth - IntroWindowSize) / 2, (desktopHeight - IntroWindowSize) / 2, IntroWindowSize,
+         IntroWindowSize);
     CurrentScreen = nullptr;
-    BlankScreen->Activate(&CurrentScreen);
+    intro->renderMode = RenderMode::Full;
+    intro->Activate(&CurrentScreen);
 
-    // With the first screen shown: a missing clip file ends the program here.
+    // With the intro shown: a missing clip file ends the program here.
     LoadBackgroundClips();
     LoadButtonClips();
 
+    GameScreen->Init();
+    GameScreen->backgroundColour = 0;
+    GameScreen->renderMode = RenderMode::DirtyRects;
+
     HelpScreen = MakeHelp(this);
     ComicsScreen = MakeDialog<AComicsWnd>(this, ScreenWidth, ScreenHeight);
+    GameOverScreen = MakeDialog<AGameOverWnd>(this, ScreenWidth, ScreenHeight);
     StatisticsScreen = MakeDialog<AStatisticsWnd>(this, ScreenWidth, ScreenHeight);
+    OptionsScreen = MakeDialog<AOptionsWnd>(this, ScreenWidth, ScreenHeight);
+    Top10Screen = MakeDialog<ATop10Wnd>(this, ScreenWidth, ScreenHeight);
     RestartScreen = MakeDialog<ARestartWnd>(this, 310, 170);
     ClearTop10Screen = MakeDialog<AClearTop10Wnd>(this, 290, 170);
     ExitScreen = MakeDialog<AExitWnd>(this, 290, 170);
@@ -83,15 +102,24 @@ bool OMainWindow::OnCreate()
 
 void OMainWindow::OnDestroy()
 {
+    if (GameScreen) {
+        if (GameScreen->attractMode)
+            GameScreen->LeaveAttractMode(true);
+        // The shell's own save: a game in progress is not stored at exit.
+        GameScreen->AGameWnd::SaveOptions();
+    }
     CurrentScreen = nullptr;
     ButtonDownScreen = nullptr;
     InstallScreenOpeners(ScreenOpeners{});
-    delete BlankScreen;
-    BlankScreen = nullptr;
+    DeleteScreen(IntroScreen);
+    DeleteScreen(GameScreen);
+    DeleteScreen(GameOverScreen);
     DeleteScreen(HelpScreen);
     DeleteScreen(ExitScreen);
     DeleteScreen(RestartScreen);
     DeleteScreen(ClearTop10Screen);
+    DeleteScreen(Top10Screen);
+    DeleteScreen(OptionsScreen);
     DeleteScreen(StatisticsScreen);
     DeleteScreen(ComicsScreen);
     FreeButtonClips();

@@ -13,6 +13,21 @@ namespace {
 
 // Enough for every copy a player could plausibly have set aside.
 constexpr int MaxSetAsideNames = 1000;
+// As long as the game-over dialog's name box.
+constexpr size_t PlayerNameLength = 50;
+
+// The name comes from a file: a TAB or a line break in it would break a
+// score-table row.
+std::string PrintableName(const std::string& name)
+{
+    std::string kept;
+    for (const char c : name) {
+        const auto b = static_cast<unsigned char>(c);
+        if (b >= ' ' && b != 0x7F)
+            kept += c;
+    }
+    return kept.substr(0, PlayerNameLength);
+}
 
 std::string SetAsideName(const std::string& file, int n)
 {
@@ -37,7 +52,7 @@ void AGameWnd::LoadOptions(bool)
         score = options.GetInt("Game.Options.Score", 0);
         windowMode = options.GetInt("Game.Options.WindowMode", 1) != 0;
         customMode = options.GetInt("Game.Options.CustomMode", 0) != 0;
-        playerName = options.GetString("Game.Options.PlayerName", "");
+        playerName = PrintableName(options.GetString("Game.Options.PlayerName", ""));
         scores.Clear();
         scores.LoadFromText(options.GetString("Game.Scores.Table", ""));
     }

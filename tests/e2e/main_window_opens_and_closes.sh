@@ -1,35 +1,105 @@
 #!/bin/sh
-# With the data set the data builder writes, the program opens its 800 x 600
-# window titled "Zorblat 2", loads every shared clip and sound without a
-# fatal message, and ends with exit code 0 when the window is closed.
+# With the data set the data builder writes, the program shows its intro in
+# a 400 x 400 window titled "Zorblat 2", writes the player's options file,
+# and after a key shows the main menu over the game screen in the 800 x 600
+# frame, its sound and full-screen boxes ticked by the default options. The
+# keyboard clears the full-screen box; the program loads every shared clip
+# and sound without a fatal message, ends with exit code 0 when the window is
+# closed, and the next start shows the box as the player left it.
 set -u
 . "$(dirname "$0")/lib/common.sh"
 
 program="$ZORBLAT2_BINARY_DIR/zorblat2"
 builder="$ZORBLAT2_BINARY_DIR/tools/zorblat2-data"
 closer="$ZORBLAT2_BINARY_DIR/tests/e2e/zorblat2-closewindow"
+options="$XDG_DATA_HOME/zorblat2/Zorblat2.dat"
 start_xvfb
 
 "$builder" build "$work/run" >"$work/build.log" 2>&1 || fail "the data builder failed: $(cat "$work/build.log")"
-(cd "$work/run" && exec "$program") >"$work/out" 2>"$work/err" &
-program_pid=$!
 
-window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Zorblat 2$' | head -n 1)
-[ -n "$window" ] || fail "the window did not appear"
+# Starts the program and waits for its window, which must show the intro:
+# 400 x 400, the picture's keyed corners on the intro's light grey.
+start_with_intro() {
+    (cd "$work/run" && exec "$program") >"$work/out" 2>"$work/err" &
+    program_pid=$!
+    window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Zorblat 2$' | head -n 1)
+    [ -n "$window" ] || fail "the window did not appear"
+    wait_for_size 400x400
+    sleep 0.3
+    shot "$1-intro" 1,1 >"$work/shot" || fail "could not read the window's pixels"
+    grep -qx 'size 400 400' "$work/shot" || fail "the intro's shot is not 400 x 400"
+    corner=$(pixel_of 1,1 "$work/shot")
+    [ "$corner" = "C8C8C8" ] || fail "the intro's corner is $corner, not C8C8C8"
+    [ -f "$options" ] || fail "the options file was not written into the player's directory"
+}
 
-size=$(xwininfo -id "$window" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}')
-[ "$size" = "800x600" ] || fail "the window is $size, not 800x600"
+# Ends the intro with a key; the main menu comes up over the game screen.
+end_intro() {
+    xdotool windowfocus --sync "$window" || fail "could not focus the window"
+    xdotool key --window "$window" space
+}
 
-# Let a few ticks run, then look at what the window shows.
+# The main menu's title, gold on black, near the top of the frame.
+expect_menu() {
+    shot "$1" >"$work/shot" || fail "could not read the window's pixels"
+    grep -qx 'size 800 600' "$work/shot" || fail "the menu's shot is not of the 800 x 600 client area"
+    dark=$(count_in_shot 000000 40 150 20 500 36)
+    [ "$dark" -lt 17500 ] || fail "no title shows in the menu's top strip"
+}
+
+# Pixels of the last shot within tolerance of a colour, in a rectangle.
+count_in_shot() {
+    "$ZORBLAT2_BINARY_DIR/tests/e2e/zorblat2-windowshot" count "$shot_file" "$@"
+}
+
+# Whether the menu's check box at row y shows its green tick.
+expect_box() {
+    ticks=$(count_in_shot 6CFF7A 24 306 "$2" 14 14)
+    if [ "$3" = ticked ]; then
+        [ "$ticks" -gt 15 ] || fail "the $1 box is not ticked"
+    else
+        [ "$ticks" -lt 3 ] || fail "the $1 box is ticked"
+    fi
+}
+
+close_and_expect_zero() {
+    kill -0 "$program_pid" 2>/dev/null || fail "the program ended before the window was closed"
+    "$closer" "$window" || fail "could not ask the window to close"
+    wait_for_exit
+    [ -n "$status" ] || fail "the program did not end when its window was closed"
+    [ "$status" = "0" ] || fail "the program ended with status $status"
+    # Messages go to the standard error stream as well as to their box.
+    ! grep -q "Error" "$work/err" || fail "the program reported an error"
+}
+
+sound_box_y=378
+full_screen_box_y=450
+
+# First start: the default options ask for sound and full screen (which
+# keeps the 800 x 600 frame).
+start_with_intro first
+end_intro
+wait_for_size 800x600
 sleep 0.5
-shot opened 400,300 >"$work/shot" || fail "could not read the window's pixels"
-grep -qx 'size 800 600' "$work/shot" || fail "the shot is not of the 800 x 600 client area"
-kill -0 "$program_pid" 2>/dev/null || fail "the program ended before the window was closed"
-"$closer" "$window" || fail "could not ask the window to close"
+expect_menu first-menu
+expect_box sound $sound_box_y ticked
+expect_box full-screen $full_screen_box_y ticked
 
-wait_for_exit
-[ -n "$status" ] || fail "the program did not end when its window was closed"
-[ "$status" = "0" ] || fail "the program ended with status $status"
-# Messages go to the standard error stream as well as to their box.
-! grep -q "Error" "$work/err" || fail "the program reported an error"
+# Up from the first button reaches exit, resume (the links are hidden), then
+# the full-screen box; Enter clears it.
+xdotool key --window "$window" Up Up Up Return
+sleep 0.5
+expect_menu first-menu-windowed
+expect_box sound $sound_box_y ticked
+expect_box full-screen $full_screen_box_y clear
+close_and_expect_zero
+
+# The next start keeps the window the player chose.
+start_with_intro second
+end_intro
+wait_for_size 800x600
+sleep 0.5
+expect_menu second-menu
+expect_box full-screen $full_screen_box_y clear
+close_and_expect_zero
 echo "PASS"

@@ -4,13 +4,17 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/base/GameFiles.h"
+#include "engine/clip/OClip.h"
+#include "engine/screen/OEngine.h"
 #include "frontend/OMainWindow.h"
 #include "frontend/ScreenOpeners.h"
 #include "frontend/shared/BackgroundClips.h"
 #include "frontend/shared/ButtonClips.h"
 #include "frontend/shared/Screens.h"
+#include "frontend/shared/UiSounds.h"
 #include "game/AGameWnd.h"
 #include "tests/frontend/GameDataDir.h"
 #include "tests/support/ClipFixtures.h"
@@ -21,7 +25,7 @@
 // The front end's screens over the data the data builder writes: a real
 // 800 x 600 window with the 30 ms tick, the shared tables loaded, a game
 // screen (with a player directory of its own) and the front end's openers,
-// the main menu's logging that it was opened.
+// the main menu's logging that it was opened; the sounds played are logged.
 class FrontEndScreenTest : public ::testing::Test {
 protected:
     static EventLog& Opened()
@@ -47,6 +51,11 @@ protected:
         InstallScreenOpeners(openers);
         input.cursorX = 799;
         input.cursorY = 599;
+        UiSounds.onPlay = [this](int id, bool) { sounds.push_back(id); };
+        UiSounds.enabled = 1;
+        NewGameNeeded = 0;
+        TopTenQualified = 0;
+        QuitRequested = 0;
     }
 
     void TearDown() override
@@ -55,6 +64,13 @@ protected:
         CurrentScreen = nullptr;
         GameScreen = nullptr;
         HelpScreen = StatisticsScreen = ComicsScreen = nullptr;
+        GameOverScreen = OptionsScreen = Top10Screen = nullptr;
+        ExitScreen = RestartScreen = ClearTop10Screen = IntroScreen = nullptr;
+        UiSounds.onPlay = nullptr;
+        UiSounds.enabled = 1;
+        NewGameNeeded = 0;
+        TopTenQualified = 0;
+        QuitRequested = 0;
         game.reset();
         FreeButtonClips();
         FreeBackgroundClips();
@@ -64,6 +80,16 @@ protected:
     // The game screen as the bottom of the stack.
     void GameIsCurrent() { game->OEngine::Activate(&CurrentScreen); }
 
+    // A press and release at the middle of the control, in the window's
+    // coordinates, through the screen's handlers.
+    static void Click(OEngine& screen, const OClip* control)
+    {
+        const int x = screen.originX + static_cast<int>(control->x) + control->width / 2;
+        const int y = screen.originY + static_cast<int>(control->y) + control->height / 2;
+        screen.OnLButtonDown(x, y);
+        screen.OnLButtonUp(x, y);
+    }
+
     GameDataDir data;
     ScratchDir player;
     std::string oldPlayerDirectory;
@@ -71,4 +97,5 @@ protected:
     ScriptedEventSource input{clock};
     TestWindow window;
     std::unique_ptr<AGameWnd> game;
+    std::vector<int> sounds;
 };

@@ -6,15 +6,18 @@
 #include <ostream>
 #include <string>
 
+#include "engine/base/GameFiles.h"
 #include "engine/screen/OEngine.h"
 #include "frontend/shared/BackgroundClips.h"
 #include "frontend/shared/ButtonClips.h"
+#include "frontend/shared/Screens.h"
 #include "frontend/shared/UiSounds.h"
 #include "platform/PlatformPresent.h"
 #include "platform/PlatformWindow.h"
 #include "platform/VirtualKeys.h"
 #include "tests/frontend/GameDataDir.h"
 #include "tests/support/ClipFixtures.h"
+#include "tests/support/ScratchDir.h"
 #include "tests/support/ScriptedEventSource.h"
 
 namespace {
@@ -184,10 +187,12 @@ protected:
     void SetUp() override
     {
         OMainWindowTest::SetUp();
+        oldPlayerDirectory = GameFiles::PlayerDirectory();
+        GameFiles::SetPlayerDirectory(player.Path());
         ASSERT_TRUE(window.Create("Zorblat 2", "OMainWindowTest", 800, 600, SW_SHOWNORMAL));
+        // The intro shows first, drawn at once.
         ASSERT_NE(CurrentScreen, nullptr);
-        EXPECT_EQ(CurrentScreen->width, 800);
-        EXPECT_EQ(CurrentScreen->height, 600);
+        EXPECT_EQ(CurrentScreen, IntroScreen);
         EXPECT_NE(CurrentScreen->backBuffer, nullptr);
         CurrentScreen = &a;
     }
@@ -196,9 +201,12 @@ protected:
     {
         window.OnDestroy();
         OMainWindowTest::TearDown();
+        GameFiles::SetPlayerDirectory(oldPlayerDirectory);
     }
 
     GameDataDir data;  // created before the window: start-up loads from it
+    ScratchDir player;
+    std::string oldPlayerDirectory;
     ScriptedClock clock{5000};
     ScriptedEventSource input{clock};
 };
@@ -257,15 +265,19 @@ TEST_F(OMainWindowLiveTest, PaintRepaintsTheStackBottomFirst)
     EXPECT_EQ(colour, 0x0000FF);
 }
 
-TEST(RunMainWindow, OpensThe800x600WindowTitledZorblat2AndEndsWithZeroWhenClosed)
+TEST(RunMainWindow, OpensTheWindowTitledZorblat2WithTheIntroAndEndsWithZeroWhenClosed)
 {
     GameDataDir data;
+    ScratchDir player;
+    const std::string oldPlayerDirectory = GameFiles::PlayerDirectory();
+    GameFiles::SetPlayerDirectory(player.Path());
     ScriptedClock clock{1000};
     ScriptedEventSource input{clock};
     QuitRequested = 1;  // the first tick closes the window
 
     const int code = RunMainWindow();
     QuitRequested = 0;
+    GameFiles::SetPlayerDirectory(oldPlayerDirectory);
 
     EXPECT_EQ(code, 0);
     EXPECT_STREQ(MainWindow.title, "Zorblat 2");
@@ -273,8 +285,9 @@ TEST(RunMainWindow, OpensThe800x600WindowTitledZorblat2AndEndsWithZeroWhenClosed
     EXPECT_EQ(MainWindow.borderless, 1);
     EXPECT_EQ(MainWindow.fixedFrame, 1);
     EXPECT_EQ(MainWindow.backgroundColour, 0);
-    EXPECT_EQ(MainWindow.width, 800);
-    EXPECT_EQ(MainWindow.height, 600);
+    // Closed while the intro showed: the window was still 400 x 400.
+    EXPECT_EQ(MainWindow.width, 400);
+    EXPECT_EQ(MainWindow.height, 400);
     EXPECT_EQ(input.waits, (std::vector<int>{30}));
     EXPECT_FALSE(PlatformIsWindow(MainWindow.hwnd));
     EXPECT_EQ(CurrentScreen, nullptr);

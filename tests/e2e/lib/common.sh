@@ -2,6 +2,11 @@
 # waiting for a program to end. Source it after setting `set -u`.
 
 work=$(mktemp -d /tmp/zorblat2-e2e-XXXXXX)
+# The player's own files (options and scores, custom levels) of this run
+# only: never the developer's.
+XDG_DATA_HOME="$work/home"
+export XDG_DATA_HOME
+mkdir -p "$XDG_DATA_HOME"
 xvfb_pid=""
 program_pid=""
 
@@ -59,6 +64,21 @@ shot() {
     mkdir -p "$ZORBLAT2_BINARY_DIR/e2e"
     shot_file="$ZORBLAT2_BINARY_DIR/e2e/$(basename "$0" .sh)-$shot_name.png"
     "$ZORBLAT2_BINARY_DIR/tests/e2e/zorblat2-windowshot" shot "$window" "$shot_file" "$@"
+}
+
+# The size of $window as "WxH".
+window_size() {
+    xwininfo -id "$window" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}'
+}
+
+# Waits up to five seconds for $window to take the size "WxH"; fails if it
+# does not.
+wait_for_size() {
+    for _ in $(seq 50); do
+        [ "$(window_size)" = "$1" ] && return
+        sleep 0.1
+    done
+    fail "the window is $(window_size), not $1"
 }
 
 # The colour shot printed for a point: pixel x,y of the last shot's output.
