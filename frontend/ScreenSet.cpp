@@ -2,6 +2,7 @@
 // is destroyed, and the shared clips and sounds loaded in between. The intro
 // shows first, in a 400 x 400 window, while the rest is built; its close
 // hands the window to the game screen.
+#include "editor/EditFieldMaker.h"
 #include "engine/screen/OEngine.h"
 #include "frontend/AClearTop10Wnd.h"
 #include "frontend/AComicsWnd.h"
@@ -22,6 +23,7 @@
 #include "frontend/shared/Screens.h"
 #include "frontend/shared/UiSounds.h"
 #include "game/AGameWnd.h"
+#include "game/EditorWorld.h"
 
 namespace {
 
@@ -61,6 +63,8 @@ void DeleteScreen(Screen*& screen)
 
 bool OMainWindow::OnCreate()
 {
+    // The game screen hosts the level editor, which it makes through this.
+    InstallEditorMaker(MakeEditField);
     // The game screen first: its constructor reads and writes the options.
     GameScreen = GameScreenMaker(this);
 
