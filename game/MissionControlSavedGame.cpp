@@ -1,5 +1,6 @@
 // The one saved game, kept as text under "savedgame" in the options file.
 #include "engine/config/OConfig.h"
+#include "game/AClipNum.h"
 #include "engine/datafile/EncryptedFile.h"
 #include "engine/datafile/FileKeys.h"
 #include "game/BattleField.h"
@@ -78,6 +79,8 @@ void MissionControl::ResumeSavedGame()
     battleField->score = carriedScore;
     battleField->ShowScore();
     battleField->LoadHeroState(&savedGame);
+    if (levelNumber)
+        levelNumber->SetVisible(true);
     ShowLevelNumber();
     SortClips();
     endState = GameEndState::Playing;

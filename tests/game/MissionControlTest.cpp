@@ -137,8 +137,12 @@ TEST_F(MissionControlTest, ANewGameStartsTheFirstStandardLevel)
     EXPECT_EQ(g.savedGame.GetInt("packman.bullets", -1), 50);
     EXPECT_EQ(g.savedGame.GetInt("score", -1), 0);
 
-    Tick(3);
-    EXPECT_EQ(g.battleField->levelTime, 90);  // one 30 ms step per tick
+    g.Update(75);
+    Tick(2);
+    EXPECT_EQ(g.battleField->levelTime, 90);  // one 30 ms step per tick, whatever the time passed
+    g.Pause();
+    Tick(2);
+    EXPECT_EQ(g.battleField->levelTime, 90);  // a paused game stands still
 }
 
 TEST_F(MissionControlTest, ASetEndsAtItsFirstGapWithTheStatisticsAndThenTheGameOver)
