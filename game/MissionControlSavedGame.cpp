@@ -1,8 +1,8 @@
 // The one saved game, kept as text under "savedgame" in the options file.
 #include "engine/config/OConfig.h"
-#include "game/AClipNum.h"
 #include "engine/datafile/EncryptedFile.h"
 #include "engine/datafile/FileKeys.h"
+#include "game/AClipNum.h"
 #include "game/BattleField.h"
 #include "game/LevelPath.h"
 #include "game/MissionControl.h"

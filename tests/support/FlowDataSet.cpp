@@ -16,7 +16,8 @@ namespace {
 
 constexpr int ClipHeight = 4;
 
-// Looks of an interface entry: sequences x frames (1 x 1 is a plain frame clip).
+// Looks of an interface entry: sequences x frames (1 x 1 is a plain frame
+// clip). Few frames: every play field copies them, and the fuzzer builds many.
 struct Looks {
     int sequences;
     int frames;
@@ -26,13 +27,13 @@ struct Looks {
 Looks InterfaceLooks(int entry)
 {
     switch (entry) {
-    case 13: return {10, 3, ClipHeight};  // digits
+    case 13: return {10, 1, ClipHeight};  // digits
     case 24:
     case 25: return {4, 1, ClipHeight};   // weapon indicators
     case 27: return {3, 1, 12};           // back-to-editor button: normal, pressed, hover
     case 33:
     case 34:
-    case 35: return {2, 30, ClipHeight};  // key lamps
+    case 35: return {2, 2, ClipHeight};   // key lamps
     case 39: return {3, 1, ClipHeight};   // effect lamp
     default: return {1, 1, ClipHeight};
     }
