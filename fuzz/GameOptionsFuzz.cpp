@@ -5,7 +5,8 @@
 // and custom levels, one level the map refuses). The game screen loads it
 // as the main menu's load button does, plays a few ticks, saves the game and
 // loads it back: a saved game resumes only a playable level of its own set,
-// anything else starts a new game, and nothing ends the program.
+// anything else starts a new game, what is saved is resumed, and nothing
+// ends the program.
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -142,14 +143,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     FUZZ_CHECK(g.editField == nullptr);
     FUZZ_CHECK(g.battleField && g.battleField->IsLoaded());
 
-    // What the game saves, it resumes: the same level.
+    // What the game saves, it resumes: the same level. The file keeps the
+    // input's other entries, and some trees have no text form that reads
+    // back the same (the configuration tree's own limits, fuzzed by
+    // fuzz_config): then only the property above is asked.
     const std::string level = g.levelPath;
     g.SaveOptions();
     std::string written;
     FUZZ_CHECK(ReadEncryptedFile("Zorblat2.dat", written, optionsFileKey));
+    OConfig reread;
+    reread.LoadFromString(written.c_str());
+    const bool savedGameReadsBack = reread.GetString("savedgame", "") == g.options.GetString("savedgame", "");
     g.LoadOptions(false);
     CheckResumed(g);
-    FUZZ_CHECK(g.battleField && g.levelPath == level);
+    if (savedGameReadsBack)
+        FUZZ_CHECK(g.battleField && g.levelPath == level);
     return 0;
 }
 

@@ -68,6 +68,21 @@ TEST_F(SavedGameTest, SaveThenLoadInTheSameLevelRestartsItWithTheHeroAsHeEntered
     EXPECT_EQ(g.battleField->levelTime, 30);  // it plays on, no new game replaced it
 }
 
+TEST_F(SavedGameTest, ANewGameIsSavedWithTheScoreItsFirstLevelBeginsWith)
+{
+    MissionControl& g = StartGame({0, 1});
+    g.battleField->score = 7;
+    FinishLevel();
+    ASSERT_EQ(g.carriedScore, 7 + 599);
+    g.NewGame();  // an earlier game's score must not come back with a load
+    EXPECT_EQ(g.savedGame.GetInt("score", -1), 0);
+    g.SaveOptions();
+    g.LoadOptions(false);
+    ASSERT_NE(g.battleField, nullptr);
+    EXPECT_EQ(g.levelPath, "levels/lev0000.cfg");
+    EXPECT_EQ(g.battleField->score, 0);
+}
+
 TEST_F(SavedGameTest, TheEditorTestPlayAndDemoFieldsSaveNothing)
 {
     WriteFlowDemo(0, "levels/lev0000.cfg");
