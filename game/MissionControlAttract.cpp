@@ -1,0 +1,25 @@
+// Attract mode: random demos play behind the attract pictures until the
+// player touches a key or the mouse.
+#include "game/MissionControl.h"
+
+#include "engine/controls/OClipButton.h"
+
+void MissionControl::EnterAttractMode(bool store)
+{
+    AGameWnd::EnterAttractMode(store);  // does nothing when already on; the rest runs all the same
+    // A finished demo must never return to the editor on a standard level file.
+    if (testPlay) {
+        testPlay = 0;
+        SetClipVisible(backButton, false);
+    }
+    ReleaseField();
+    demoMode = DemoMode::Playback;
+    mode = MissionMode::Game;
+    EnterMode();
+}
+
+void MissionControl::LeaveAttractMode(bool restore)
+{
+    AGameWnd::LeaveAttractMode(restore);
+    demoMode = DemoMode::Off;
+}

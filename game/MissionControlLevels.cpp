@@ -1,0 +1,299 @@
+// Level sets and their paths, loading a level, the level end with its time
+// bonus, and the failures that end the program.
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+#include "engine/base/GameFiles.h"
+#include "engine/base/Random.h"
+#include "engine/config/OConfig.h"
+#include "engine/datafile/EncryptedFile.h"
+#include "engine/datafile/FileKeys.h"
+#include "engine/screen/OWindow.h"
+#include "engine/screen/ShowMessage.h"
+#include "frontend/shared/Screens.h"
+#include "game/AClipNum.h"
+#include "game/BattleField.h"
+#include "game/EditorWorld.h"
+#include "game/LevelPath.h"
+#include "game/MissionControl.h"
+
+namespace {
+
+constexpr int TenMinutesMs = 600000;
+constexpr int LastLevelNumber = 9999;
+constexpr int DemoFileCount = 100;
+constexpr int RandomTop = 32767;
+// Names tried for setting a refused level aside; a rename replaces none.
+constexpr int AsideNames = 100;
+
+std::string DemoFileName(int number)
+{
+    char name[32];
+    std::snprintf(name, sizeof name, "demo/demo%02d.cfg", number);
+    return name;
+}
+
+// The level file's text as a configuration; empty when it cannot be read.
+void ReadLevel(const std::string& path, OConfig& level)
+{
+    std::string text;
+    if (ReadEncryptedFile(path.c_str(), text, levelFileKey))
+        level.LoadFromText(text.c_str());
+}
+
+}  // namespace
+
+int MissionControl::TimeBonus(int levelTimeMs)
+{
+    return levelTimeMs < TenMinutesMs ? (TenMinutesMs - levelTimeMs) / 1000 : 0;
+}
+
+void MissionControl::EnterMode()
+{
+    ReleaseField();
+    if (mode == MissionMode::Editor) {
+        editField = MakeEditor(mainConfig, this, &editorTileClips, &interfaceClips, &themeClips, "");
+        if (levelNumber)
+            levelNumber->SetVisible(false);
+        endState = GameEndState::Playing;
+        return;
+    }
+
+    levelPath.clear();
+    levelSet = customMode ? "custom" : "levels";
+    if (attractMode) {
+        if (!LoadNextDemo())
+            return;
+    } else {
+        levelPath = NextLevelPath("");
+        if (levelPath.empty()) {
+            NoFirstLevel();
+            return;
+        }
+        if (!LoadLevel())
+            return;
+    }
+
+    carriedScore = 0;
+    if (demoMode != DemoMode::Playback) {
+        // The hero's starting values and score become the saved ones.
+        battleField->SaveHeroState(&savedGame);
+        savedGame.SetInt("score", carriedScore);
+    }
+    battleField->score = 0;
+    battleField->ShowScore();
+    if (levelNumber)
+        levelNumber->SetVisible(true);
+    ShowLevelNumber();
+    SortClips();
+    endState = GameEndState::Playing;
+}
+
+void MissionControl::NoFirstLevel()
+{
+    if (attractMode) {
+        LeaveAttractMode(true);
+        NewGame();
+        return;
+    }
+    if (customMode) {
+        customMode = 0;  // the standard set is tried
+        NewGame();
+        return;
+    }
+    EndAfterFailure("Standard levels not found.\nPlease reinstall!");
+}
+
+std::string MissionControl::NextLevelPath(const std::string& current)
+{
+    if (demoMode == DemoMode::Playback)
+        return PickDemoLevel();
+    const int n = current.empty() ? 0 : LevelNumberOf(current) + 1;
+    // A path without a number has no level after it.
+    if (n <= 0 && !current.empty())
+        return "";
+    if (n > LastLevelNumber)
+        return "";
+    // Only number n is tried: a gap in the numbering ends the set.
+    const std::string path = LevelPathOf(levelSet, n);
+    return GameFiles::IsRegularFile(path) ? path : "";
+}
+
+std::string MissionControl::PickDemoLevel()
+{
+    std::vector<int> candidates;
+    for (int n = 0; n < DemoFileCount; ++n) {
+        if (!refusedDemos.count(n) && GameFiles::IsRegularFile(DemoFileName(n)))
+            candidates.push_back(n);
+    }
+    while (!candidates.empty()) {
+        int r = Random::Next();
+        if (r == RandomTop)
+            r = 0;
+        const auto count = static_cast<double>(candidates.size());
+        const size_t index = std::min(static_cast<size_t>(r * (1.0 / RandomTop) * count), candidates.size() - 1);
+        const int number = candidates[index];
+        *demoConfig = OConfig();
+        demoConfig->LoadFromFile(DemoFileName(number).c_str());
+        const std::string path = demoConfig->GetString("LevelName", "");
+        // A demo names its level as outside input: only a level file of a
+        // set that exists is played.
+        if (IsLevelSetPath(path) && GameFiles::IsRegularFile(path)) {
+            pickedDemo = number;
+            return path;
+        }
+        candidates.erase(candidates.begin() + static_cast<std::ptrdiff_t>(index));
+    }
+    *demoConfig = OConfig();
+    ShowMessage("No demo files were found.");
+    return "";
+}
+
+bool MissionControl::LoadNextDemo()
+{
+    refusedDemos.clear();
+    for (;;) {
+        levelPath = NextLevelPath(levelPath);
+        if (levelPath.empty()) {
+            NoFirstLevel();
+            return false;
+        }
+        if (LoadLevel()) {
+            refusedDemos.clear();
+            return true;
+        }
+        // The map refused the demo's level: another demo is tried.
+        refusedDemos.insert(pickedDemo);
+    }
+}
+
+bool MissionControl::LoadLevel()
+{
+    OConfig level;
+    ReadLevel(levelPath, level);
+    if (demoMode != DemoMode::Playback)
+        *demoConfig = OConfig();
+    if (!CheckLevelSet(&level))
+        return false;
+    ReleaseField();
+    battleField =
+        new BattleField(mainConfig, &level, this, &gameTileClips, &interfaceClips, demoMode, demoConfig);
+    if (battleField->IsLoaded())
+        return true;
+    ReleaseField();
+    // A level the map refuses cannot be played any more than one that
+    // cannot be read: never a frozen screen.
+    if (!attractMode)
+        EndAfterRefusedLevel();
+    return false;
+}
+
+bool MissionControl::CheckLevelSet(OConfig* level)
+{
+    if (attractMode)
+        return true;
+    const std::string expected = LevelPathOf(level->GetString("editor.set", ""), level->GetInt("editor.num", 0));
+    if (expected == levelPath)
+        return true;
+    EndAfterRefusedLevel();
+    return false;
+}
+
+void MissionControl::ShowLevelNumber()
+{
+    if (!levelNumber)
+        return;
+    const int number = levelPath.empty() ? 0 : std::max(0, LevelNumberOf(levelPath));
+    // A new value shows every place again: a hidden display (the editor,
+    // test play) stays hidden.
+    const bool shown = levelNumber->visible != 0;
+    levelNumber->SetValue(number + 1, 1);
+    if (!shown)
+        levelNumber->SetVisible(false);
+}
+
+bool MissionControl::EndLevel()
+{
+    if (testPlay) {
+        // No bonus, no statistics, no saved game: back to the editor.
+        ReturnToEditor();
+        return true;
+    }
+
+    BattleField* finished = battleField;
+    const int bonus = TimeBonus(finished->levelTime);
+    carriedScore = finished->score + bonus;
+    score = carriedScore;
+    if (attractMode) {
+        carriedScore = 0;
+        score = 0;
+    }
+    if (demoMode != DemoMode::Playback) {
+        // The saved game restarts the next level as the hero and the score
+        // enter it.
+        finished->SaveHeroState(&savedGame);
+        savedGame.SetInt("score", carriedScore);
+    }
+    if (demoMode == DemoMode::Record) {
+        finished->WriteRecording();
+        demoConfig->SetString("LevelName", levelPath);
+    }
+
+    if (attractMode) {
+        // Another random demo; no statistics. When none can be played any
+        // more, attract mode has given way to a new game.
+        if (!LoadNextDemo())
+            return true;
+    } else {
+        levelPath = NextLevelPath(levelPath);
+        if (levelPath.empty())
+            endState = GameEndState::SetCompleted;
+        OpenStatistics(finished->levelTime, finished->ammoUsed, finished->kills, finished->levelPoints, bonus);
+        if (endState == GameEndState::SetCompleted)
+            return false;  // the game-over dialog follows the statistics
+        ReleaseField();
+        if (!LoadLevel())
+            return false;
+    }
+
+    battleField->score = carriedScore;
+    battleField->ShowScore();
+    if (demoMode != DemoMode::Playback)
+        battleField->LoadHeroState(&savedGame);
+    ShowLevelNumber();
+    return true;
+}
+
+void MissionControl::EndAfterFailure(const char* message)
+{
+    if (window)
+        window->LeaveFullScreen();
+    ShowMessage("%s", message);
+    // This run's name, score table and options are kept.
+    AGameWnd::SaveOptions();
+    exitProcess(FatalExitCode);
+}
+
+void MissionControl::EndAfterRefusedLevel()
+{
+    SetAsideLevelFile();
+    EndAfterFailure("Corrupted levels set was found.");
+}
+
+void MissionControl::SetAsideLevelFile()
+{
+    // Only the player's own files: the standard set is the data directory's.
+    if (!IsLevelSetPath(levelPath) || levelPath.compare(0, 7, "custom/") != 0 ||
+        !GameFiles::IsRegularFile(levelPath))
+        return;
+    for (int n = 1; n <= AsideNames; ++n) {
+        const std::string aside = levelPath + ".bad" + (n == 1 ? std::string() : std::to_string(n));
+        if (GameFiles::Rename(levelPath, aside)) {
+            std::fprintf(stderr, "%s was refused: kept as %s\n", GameFiles::PathOf(levelPath).c_str(),
+                         GameFiles::PathOf(aside).c_str());
+            return;
+        }
+    }
+    std::fprintf(stderr, "%s was refused and could not be set aside\n", GameFiles::PathOf(levelPath).c_str());
+}

@@ -1,0 +1,47 @@
+// Test play: a level saved in the editor is played at once, and its end
+// (finished, lost or left by the back button) reopens the editor on it.
+#include "engine/config/OConfig.h"
+#include "engine/controls/OClipButton.h"
+#include "engine/datafile/EncryptedFile.h"
+#include "engine/datafile/FileKeys.h"
+#include "engine/screen/ShowMessage.h"
+#include "game/AClipNum.h"
+#include "game/BattleField.h"
+#include "game/EditorWorld.h"
+#include "game/MissionControl.h"
+
+void MissionControl::StartTestPlay()
+{
+    levelPath = editField->fileName;
+    levelSet = "custom";
+    OConfig level;
+    std::string text;
+    if (ReadEncryptedFile(levelPath.c_str(), text, levelFileKey))
+        level.LoadFromText(text.c_str());
+    ReleaseField();
+    battleField = new BattleField(mainConfig, &level, this, &gameTileClips, &interfaceClips, DemoMode::Off, nullptr);
+    if (!battleField->IsLoaded()) {
+        // Nothing to play: the editor comes back on its file.
+        ReleaseField();
+        editField = MakeEditor(mainConfig, this, &editorTileClips, &interfaceClips, &themeClips, levelPath);
+        ShowMessage("This level cannot be played.");
+        return;
+    }
+    battleField->score = 0;
+    battleField->ShowScore();
+    ShowLevelNumber();  // the display stays hidden
+    mode = MissionMode::Game;
+    testPlay = 1;
+    SetClipVisible(backButton, true);
+}
+
+void MissionControl::ReturnToEditor()
+{
+    ReleaseField();
+    editField = MakeEditor(mainConfig, this, &editorTileClips, &interfaceClips, &themeClips, levelPath);
+    mode = MissionMode::Editor;
+    if (levelNumber)
+        levelNumber->SetVisible(false);
+    SetClipVisible(backButton, false);
+    testPlay = 0;
+}

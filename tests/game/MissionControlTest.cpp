@@ -1,0 +1,363 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <string>
+
+#include "engine/controls/OClipButton.h"
+#include "game/AClipNum.h"
+#include "tests/game/MissionControlFixture.h"
+
+namespace {
+
+// The number a display shows, from the sequence of each place.
+int Shown(const AClipNum& display)
+{
+    int value = 0;
+    for (const OClip* place : display.digitClips)
+        value = value * 10 + place->sequence;
+    return value;
+}
+
+void WriteRaw(const char* path, const std::string& bytes)
+{
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+bool AllHidden(const AClipNum& display)
+{
+    return std::none_of(display.digitClips.begin(), display.digitClips.end(),
+                        [](const OClip* place) { return place->visible; });
+}
+
+// --- time bonus ---------------------------------------------------------------
+
+TEST(TimeBonusTest, WholeSecondsLeftOfTenMinutes)
+{
+    const struct {
+        int levelTime;
+        int bonus;
+    } cases[] = {
+        {599000, 1},  // exactly 1000, 2000 and 3000 ms left
+        {598000, 2},
+        {597000, 3},
+        {598980, 1},  // 1020 ms left
+        {599970, 0},  // 30 ms left
+        {600000, 0},
+        {600030, 0},
+        {30, 599},
+        {0, 600},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(MissionControl::TimeBonus(c.levelTime), c.bonus) << c.levelTime;
+}
+
+// --- resources ------------------------------------------------------------------
+
+TEST_F(MissionControlTest, ResourcesAreTheMainConfigurationAndTheFourClipSetsInOrder)
+{
+    WriteFlowMainConfig(1);
+    MissionControl& g = MakeGame();
+    ASSERT_NE(g.mainConfig, nullptr);
+    EXPECT_EQ(g.mainConfig->GetInt("pmgodperiod", 0), 5000);
+    EXPECT_EQ(g.demoMode, DemoMode::Record);
+    EXPECT_EQ(g.mode, MissionMode::Startup);
+    EXPECT_TRUE(Exits().empty());
+
+    const struct {
+        std::vector<OClip*>* set;
+        int number;
+        size_t count;
+    } sets[] = {{&g.gameTileClips, 2, 63}, {&g.editorTileClips, 1, 62}, {&g.interfaceClips, 3, 44}, {&g.themeClips, 4, 5}};
+    for (const auto& s : sets) {
+        ASSERT_EQ(s.set->size(), s.count) << "set " << s.number;
+        for (size_t i = 0; i < s.count; ++i)
+            EXPECT_EQ((*s.set)[i]->width, FlowClipWidth(s.number, static_cast<int>(i))) << s.number << " " << i;
+    }
+
+    ASSERT_NE(g.backButton, nullptr);
+    EXPECT_EQ(g.backButton->width, FlowClipWidth(3, 27));
+    EXPECT_DOUBLE_EQ(g.backButton->x, 723.0);
+    EXPECT_DOUBLE_EQ(g.backButton->y, 1.0);
+    EXPECT_DOUBLE_EQ(g.backButton->z, -21000.0);
+    EXPECT_EQ(g.backButton->visible, 0);
+    EXPECT_NE(std::find(g.controls.begin(), g.controls.end(), g.backButton), g.controls.end());
+    ASSERT_NE(g.levelNumber, nullptr);
+    EXPECT_EQ(g.levelNumber->digitClips.size(), 3u);
+    EXPECT_TRUE(AllHidden(*g.levelNumber));
+}
+
+TEST_F(MissionControlTest, AMainConfigurationThatCannotRunEndsWith255)
+{
+    const struct {
+        const char* name;
+        void (*spoil)(const ScratchDir&);
+    } cases[] = {
+        {"missing", [](const ScratchDir& d) { std::filesystem::remove(d.File("zb2.cfg")); }},
+        {"damaged", [](const ScratchDir& d) { d.Write("zb2.cfg", d.Read("zb2.cfg").substr(0, 40)); }},
+        {"unplayable", [](const ScratchDir&) {
+             OConfig config;
+             FillPlayMainConfig(config);
+             config.SetInt("pmspd", 40);  // sped up, the hero would skip cell centres
+             ASSERT_TRUE(WriteEncryptedFile("zb2.cfg", config.SaveToText(), mainConfigKey));
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteFlowMainConfig();
+        c.spoil(data);
+        Exits().clear();
+        testing::internal::CaptureStderr();
+        MakeGame();
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(Exits(), std::vector<int>{255});
+        EXPECT_NE(said.find("Error loading confiruration.\n Please reinstall."), std::string::npos) << said;
+        game = nullptr;
+        screen.reset();
+    }
+}
+
+// --- a new game and the level set -------------------------------------------------
+
+TEST_F(MissionControlTest, ANewGameStartsTheFirstStandardLevel)
+{
+    MissionControl& g = StartGame({0, 1});
+    EXPECT_EQ(g.mode, MissionMode::Game);
+    EXPECT_EQ(g.levelSet, "levels");
+    EXPECT_EQ(g.levelPath, "levels/lev0000.cfg");
+    ASSERT_NE(g.battleField, nullptr);
+    EXPECT_TRUE(g.battleField->IsLoaded());
+    EXPECT_EQ(g.battleField->mode, DemoMode::Off);
+    EXPECT_EQ(g.battleField->score, 0);
+    EXPECT_EQ(g.endState, GameEndState::Playing);
+    EXPECT_EQ(Shown(*g.levelNumber), 1);
+    EXPECT_FALSE(AllHidden(*g.levelNumber));
+    // The hero's starting values are the saved ones.
+    EXPECT_EQ(g.savedGame.GetInt("packman.lives", -1), 3);
+    EXPECT_EQ(g.savedGame.GetInt("packman.bullets", -1), 50);
+    EXPECT_EQ(g.savedGame.GetInt("score", -1), 0);
+
+    g.Update(75);
+    Tick(2);
+    EXPECT_EQ(g.battleField->levelTime, 90);  // one 30 ms step per tick, whatever the time passed
+    g.Pause();
+    Tick(2);
+    EXPECT_EQ(g.battleField->levelTime, 90);  // a paused game stands still
+}
+
+TEST_F(MissionControlTest, ASetEndsAtItsFirstGapWithTheStatisticsAndThenTheGameOver)
+{
+    MissionControl& g = StartGame({0, 1, 3});
+    g.battleField->score = 7;
+    g.battleField->hero->health = 40;
+    g.battleField->hero->ammo = 12;
+    g.battleField->levelPoints = 5;
+    g.battleField->kills = 2;
+    g.battleField->ammoUsed = 38;
+    Tick(2);
+    FinishLevel();  // in the third tick: 90 ms
+
+    ASSERT_EQ(Statistics().size(), 1u);
+    EXPECT_EQ(Statistics()[0], (std::vector<int>{90, 38, 2, 5, 599}));
+    EXPECT_EQ(g.levelPath, "levels/lev0001.cfg");
+    EXPECT_EQ(g.endState, GameEndState::Playing);
+    ASSERT_NE(g.battleField, nullptr);
+    EXPECT_EQ(g.battleField->levelTime, 0);
+    EXPECT_EQ(g.battleField->score, 7 + 599);
+    EXPECT_EQ(g.score, 7 + 599);
+    EXPECT_EQ(g.carriedScore, 7 + 599);
+    EXPECT_EQ(g.battleField->hero->health, 40);  // the hero carries over
+    EXPECT_EQ(g.battleField->hero->ammo, 12);
+    EXPECT_EQ(Shown(*g.levelNumber), 2);
+
+    BattleField* last = g.battleField;
+    FinishLevel();  // level 0002 is missing: the set is completed
+    EXPECT_EQ(g.endState, GameEndState::SetCompleted);
+    EXPECT_EQ(g.GetEndState(), GameEndState::SetCompleted);
+    EXPECT_EQ(Statistics().size(), 2u);
+    EXPECT_EQ(g.score, 7 + 599 + 599);
+    EXPECT_EQ(g.battleField, last);  // the finished field stays behind the dialog
+    EXPECT_EQ(std::count(Opened().begin(), Opened().end(), "game over"), 0);
+
+    Tick(3);
+    EXPECT_EQ(last->levelTime, 30);  // nothing moves any more
+    g.OnChildClosed(StatisticsScreen, 0);
+    EXPECT_EQ(std::count(Opened().begin(), Opened().end(), "game over"), 1);
+    EXPECT_EQ(g.gameOverPending, 1);
+}
+
+TEST_F(MissionControlTest, LosingTheLastLifeShowsTheGameOverAtOnce)
+{
+    MissionControl& g = StartGame({0, 1});
+    g.battleField->score = 12;
+    LoseLastLife();
+    EXPECT_EQ(g.endState, GameEndState::GameEnded);
+    EXPECT_EQ(g.score, 12);
+    EXPECT_EQ(Opened(), EventLog{"game over"});
+    EXPECT_TRUE(Statistics().empty());
+    const int time = g.battleField->levelTime;
+    Tick(2);
+    EXPECT_EQ(g.battleField->levelTime, time);
+}
+
+TEST_F(MissionControlTest, CustomModePlaysTheCustomSetOrFallsBackToTheStandardOne)
+{
+    const struct {
+        bool customLevels;
+        const char* set;
+        uint8_t customMode;
+    } cases[] = {{true, "custom", 1}, {false, "levels", 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.set);
+        std::filesystem::remove_all(GameFiles::PathOf("custom"));
+        if (c.customLevels)
+            WriteFlowLevel("custom", 0);
+        MissionControl& g = StartGame({0});
+        g.customMode = 1;
+        g.NewGame();
+        EXPECT_EQ(g.levelSet, c.set);
+        EXPECT_EQ(g.levelPath, std::string(c.set) + "/lev0000.cfg");
+        EXPECT_EQ(g.customMode, c.customMode);
+        ASSERT_NE(g.battleField, nullptr);
+        EXPECT_TRUE(g.battleField->IsLoaded());
+        EXPECT_TRUE(Exits().empty());
+    }
+}
+
+TEST_F(MissionControlTest, MissingStandardLevelsEndWith255AfterTheOptionsWereSaved)
+{
+    MissionControl& g = MakeGame();
+    g.playerName = "Ann";
+    testing::internal::CaptureStderr();
+    g.NewGame();
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(Exits(), std::vector<int>{255});
+    EXPECT_NE(said.find("Standard levels not found.\nPlease reinstall!"), std::string::npos) << said;
+    EXPECT_EQ(ReadOptions().GetString("Game.Options.PlayerName", ""), "Ann");
+    EXPECT_EQ(g.battleField, nullptr);
+}
+
+TEST_F(MissionControlTest, ALevelThatFailsItsSetCheckEndsWith255AfterTheOptionsWereSaved)
+{
+    const struct {
+        const char* name;
+        bool custom;
+        void (*write)();
+        bool secondLevel;  // the bad file is reached at the first level end
+        bool setAside;
+    } cases[] = {
+        {"standard file naming another number", false, [] { WriteFlowLevelAs("levels/lev0000.cfg", "levels", 5); },
+         false, false},
+        {"standard file unreadable", false,
+         [] { WriteRaw("levels/lev0000.cfg", "not a level"); }, false, false},
+        {"second standard level of another set", false,
+         [] { WriteFlowLevelAs("levels/lev0001.cfg", "custom", 1); }, true, false},
+        {"custom file naming the standard set", true, [] { WriteFlowLevelAs("custom/lev0000.cfg", "levels", 0); },
+         false, true},
+        {"custom file the map refuses", true, [] { WriteFlowLevel("custom", 0, FlowRaggedGrid()); }, false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(GameFiles::PathOf("custom"));
+        std::filesystem::remove_all("levels");
+        WriteFlowLevel("levels", 0);
+        c.write();
+        Exits().clear();
+        MissionControl& g = MakeGame();
+        g.customMode = c.custom;
+        g.playerName = "Bo";
+        testing::internal::CaptureStderr();
+        g.NewGame();
+        if (c.secondLevel) {
+            EXPECT_TRUE(Exits().empty());
+            FinishLevel();
+        }
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(Exits(), std::vector<int>{255});
+        EXPECT_NE(said.find("Corrupted levels set was found."), std::string::npos) << said;
+        EXPECT_EQ(ReadOptions().GetString("Game.Options.PlayerName", ""), "Bo");
+        EXPECT_EQ(g.battleField, nullptr);
+        if (c.custom) {
+            // Set aside, so the next start is not stuck on it.
+            EXPECT_EQ(GameFiles::IsRegularFile("custom/lev0000.cfg"), !c.setAside);
+            EXPECT_EQ(GameFiles::IsRegularFile("custom/lev0000.cfg.bad"), c.setAside);
+        } else {
+            EXPECT_TRUE(GameFiles::IsRegularFile(c.secondLevel ? "levels/lev0001.cfg" : "levels/lev0000.cfg"));
+        }
+        game = nullptr;
+        screen.reset();
+    }
+}
+
+TEST_F(MissionControlTest, ARecordedLevelLeavesItsDemoWithTheLevelsName)
+{
+    WriteFlowMainConfig(1);
+    MissionControl& g = StartGame({0});
+    EXPECT_EQ(g.battleField->mode, DemoMode::Record);
+    Tick(4);
+    FinishLevel();
+    EXPECT_EQ(g.endState, GameEndState::SetCompleted);
+    EXPECT_EQ(g.demoConfig->GetString("LevelName", ""), "levels/lev0000.cfg");
+    EXPECT_EQ(g.demoConfig->error, 0);
+}
+
+// --- the editor -------------------------------------------------------------------
+
+TEST_F(MissionControlTest, TheEditorIsOpenedByANewGameAndKeptByTheNextEditorRequest)
+{
+    MissionControl& g = StartGame({0});
+    g.editMode = 1;
+    g.NewGame();
+    EXPECT_EQ(g.mode, MissionMode::Editor);
+    EXPECT_EQ(g.battleField, nullptr);
+    FakeEditor* editor = Editor();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(FakeEditor::log, EventLog{"open ''"});
+    EXPECT_EQ(g.editMode, 0);
+    EXPECT_TRUE(AllHidden(*g.levelNumber));
+    Tick(2);
+    EXPECT_EQ(editor->steps, 60);
+
+    g.editMode = 1;  // the menu's editor button again: the board and its edits stay
+    g.NewGame();
+    EXPECT_EQ(g.editField, editor);
+    EXPECT_EQ(FakeEditor::log.size(), 1u);
+    EXPECT_EQ(FakeEditor::alive, 1);
+
+    g.NewGame();  // a plain new game replaces the editor
+    EXPECT_EQ(g.editField, nullptr);
+    EXPECT_EQ(FakeEditor::alive, 0);
+    ASSERT_NE(g.battleField, nullptr);
+}
+
+TEST_F(MissionControlTest, TheEditorNeitherPausesNorSavesAndRunsItsConfirmedCommand)
+{
+    MissionControl& g = StartGame({0});
+    g.editMode = 1;
+    g.NewGame();
+    g.Pause();
+    EXPECT_EQ(g.paused, 0);
+    g.OnChildClosed(ClearTop10Screen, 1);
+    EXPECT_EQ(FakeEditor::log.size(), 1u);
+    g.OnChildClosed(ClearTop10Screen, 0);
+    EXPECT_EQ(FakeEditor::log.back(), "confirmed");
+    EXPECT_FALSE(g.CanSaveGame());
+    EXPECT_FALSE(g.CanLoadGame());
+}
+
+TEST_F(MissionControlTest, WhatTheMenusSaveAndLoadButtonsWouldDo)
+{
+    WriteFlowDemo(0, "levels/lev0000.cfg");
+    MissionControl& g = StartGame({0});
+    EXPECT_TRUE(g.CanSaveGame());
+    EXPECT_TRUE(g.CanLoadGame());
+    g.Pause();
+    EXPECT_EQ(g.paused, 1);
+    g.Resume();
+
+    g.EnterAttractMode(true);  // a demo plays: nothing to save, but loading leaves it
+    EXPECT_FALSE(g.CanSaveGame());
+    EXPECT_TRUE(g.CanLoadGame());
+}
+
+}  // namespace
