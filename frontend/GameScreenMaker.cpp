@@ -1,7 +1,7 @@
 #include "frontend/GameScreenMaker.h"
 
-#include "game/AGameWnd.h"
+#include "game/MissionControl.h"
 
 AGameWnd* (*GameScreenMaker)(OWindow* window) = MakeGameScreen;
 
-AGameWnd* MakeGameScreen(OWindow* window) { return new AGameWnd(window, 0, 0, 800, 600); }
+AGameWnd* MakeGameScreen(OWindow* window) { return new MissionControl(window, 0, 0, 800, 600); }

@@ -2,6 +2,9 @@
 // is destroyed, and the shared clips and sounds loaded in between. The intro
 // shows first, in a 400 x 400 window, while the rest is built; its close
 // hands the window to the game screen.
+#include <cstdlib>
+
+#include "editor/EditField.h"
 #include "editor/EditFieldMaker.h"
 #include "engine/screen/OEngine.h"
 #include "frontend/AClearTop10Wnd.h"
@@ -52,6 +55,16 @@ OEngine* MakeHelp(OWindow* window)
     return help;
 }
 
+// A custom level the editor cannot open has been set aside with its
+// message; this run's options are kept before the program ends.
+void EndAfterRefusedEditorLevel()
+{
+    MainWindow.LeaveFullScreen();
+    if (GameScreen)
+        GameScreen->AGameWnd::SaveOptions();
+    std::exit(255);
+}
+
 template <class Screen>
 void DeleteScreen(Screen*& screen)
 {
@@ -65,6 +78,7 @@ bool OMainWindow::OnCreate()
 {
     // The game screen hosts the level editor, which it makes through this.
     InstallEditorMaker(MakeEditField);
+    EditField::levelRefusedExit = EndAfterRefusedEditorLevel;
     // The game screen first: its constructor reads and writes the options.
     GameScreen = GameScreenMaker(this);
 

@@ -55,16 +55,16 @@ OClipControl* MissionControl::OnLButtonDown(int x, int y)
 OClipControl* MissionControl::OnLButtonUp(int x, int y)
 {
     OClipControl* clicked = AGameWnd::OnLButtonUp(x, y);
-    auto* button = dynamic_cast<OClipButton*>(clicked);
     if (EditorWorld* editor = InputEditor()) {
-        editor->OnButton(button);
+        // The editor's zoom and draw boxes are check boxes, not buttons.
+        editor->OnButton(clicked);
         if (EditorWorld* still = InputEditor())
             still->OnLButtonUp(x, y);
     } else if (battleField) {
         // The level ends at the next tick, and test play returns to the editor.
         if (clicked && clicked == backButton)
             battleField->levelFinished = 1;
-        battleField->OnButton(button);
+        battleField->OnButton(dynamic_cast<OClipButton*>(clicked));
         battleField->OnLButtonUp(x, y);
     }
     return clicked;

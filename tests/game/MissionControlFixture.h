@@ -37,7 +37,7 @@ public:
     void OnLButtonDown(int x, int y) override { log.push_back("down " + Point(x, y)); }
     void OnLButtonUp(int x, int y) override { log.push_back("up " + Point(x, y)); }
     void OnMouseMove(int x, int y) override { log.push_back("move " + Point(x, y)); }
-    void OnButton(OClipButton* button) override { log.push_back(button ? "button" : "no button"); }
+    void OnButton(OClipControl* button) override { log.push_back(button ? "button" : "no button"); }
     void ApplyConfirmedAction() override { log.push_back("confirmed"); }
     void Step(int ms) override { steps += ms; }
 
@@ -55,7 +55,7 @@ public:
     bool IsMovingCode(int) override { return false; }
     int BackgroundCode() override { return 1; }
 
-    static EditorWorld* Make(OConfig*, MissionControl*, EditorTileClips*, InterfaceClips*, ThemeClips*,
+    static EditorWorld* Make(OConfig*, OEngine*, EditorTileClips*, InterfaceClips*, ThemeClips*,
                              const std::string& file)
     {
         log.push_back("open '" + file + "'");
