@@ -31,7 +31,11 @@ function(zorblat2_tests name)
     # The common main (tests/support/TestMain.cpp) sets the test environment:
     # a list-valued ENVIRONMENT property does not survive test discovery.
     target_link_libraries(${name} PRIVATE ${ARG_LINK} zorblat2_testsupport zorblat2_testmain GTest::gtest GTest::gmock)
-    gtest_discover_tests(${name}
-        DISCOVERY_MODE PRE_TEST
-        DISCOVERY_TIMEOUT 60)
+    if(ZORBLAT2_TESTS_PER_BINARY)
+        add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
+    else()
+        gtest_discover_tests(${name}
+            DISCOVERY_MODE PRE_TEST
+            DISCOVERY_TIMEOUT 60)
+    endif()
 endfunction()
