@@ -249,6 +249,15 @@ private:
     // Puts the laser beam at the first obstacle in the facing direction.
     void AimBeam(OMapObject* beam, int facing);
     void FireRemoteMines();
+    // The monsters' helpers (BattleFieldMonsters.cpp).
+    // A Monster8 head adds one member behind its tail, or stops growing at ten.
+    void GrowChain(Enemy* head);
+    // A chain member's request from its leader's motion: it halts within
+    // 30 pixels of it.
+    void TrailLeader(Enemy* m);
+    // The distance map at a cell; -2 outside the grid.
+    int DistanceAt(int column, int row) const;
+    std::vector<int> distanceQueue;  // the search's queue: column and row of each cell, map-sized
     // A step of one cell started with Control asks for its stop once the
     // hero has left the centre.
     uint8_t singleStepPending = 0;

@@ -63,7 +63,7 @@ TEST_F(EnemyDifficultyTest, AggressivenessMixesEachPairOfTheTable)
     const Case cases[] = {
         {0, 5002, 202, 26002, 10335, 2, 3, 0.0},
         {1, 4002, 302, 22002, 9002, 3, 4, 1.0},
-        {2, 3002, 402, 18002, 7669, 4, 5, 1.0 + 1 * (1.0 / 3) * 2.0},
+        {2, 3002, 402, 18002, 7669, 4, 5, 1.666667},  // six decimals, as a demo keeps it
         {4, 1002, 602, 10002, 5003, 6, 7, 3.0},
     };
     for (const Case& c : cases) {
@@ -80,7 +80,7 @@ TEST_F(EnemyDifficultyTest, AggressivenessMixesEachPairOfTheTable)
         EXPECT_EQ(m->bombPeriod, c.bombPeriod);
         EXPECT_EQ(m->bombRange, c.bombRange);
         EXPECT_EQ(m->baseRange, c.baseRange);
-        EXPECT_DOUBLE_EQ(m->baseSpeed, c.baseSpeed);
+        EXPECT_EQ(m->baseSpeed, c.baseSpeed);
         // The first timers, one draw each, in the order shot, birth, bomb.
         EXPECT_EQ(m->bulletTimer, static_cast<int>(c.bulletPeriod * (draws[0] / 32768.0)));
         EXPECT_EQ(m->birthTimer, static_cast<int>(c.birthPeriod * (draws[1] / 32768.0)));
