@@ -54,14 +54,19 @@ DemoStage::~DemoStage()
         delete clip;
 }
 
-std::unique_ptr<BattleField> DemoStage::MakeField(const std::string& path, DemoMode mode, OConfig* demo)
+void DemoStage::ReadLevel(const std::string& path, OConfig& into)
 {
     std::string bytes;
     std::string text;
     if (!files(path, bytes) || !ReadEncryptedBuffer(bytes.data(), bytes.size(), text, levelFileKey))
         throw std::runtime_error("the level " + path + " does not read");
-    level = OConfig();
-    level.LoadFromText(text.c_str());
+    into = OConfig();
+    into.LoadFromText(text.c_str());
+}
+
+std::unique_ptr<BattleField> DemoStage::MakeField(const std::string& path, DemoMode mode, OConfig* demo)
+{
+    ReadLevel(path, level);
     auto field = std::make_unique<BattleField>(&mainConfig, &level, &screen, &tiles, &interface, mode, demo);
     if (!field->IsLoaded())
         throw std::runtime_error("the map refuses the level " + path);

@@ -30,6 +30,13 @@ public:
     // into (Record) or played (Playback) and must outlive the field.
     std::unique_ptr<BattleField> MakeField(const std::string& path, DemoMode mode, OConfig* demo);
 
+    // The level file's tree as the game screen reads it; throws
+    // std::runtime_error when it does not read.
+    void ReadLevel(const std::string& path, OConfig& into);
+    OConfig& MainConfig() { return mainConfig; }
+    GameTileClips& Tiles() { return tiles; }
+    InterfaceClips& Interface() { return interface; }
+
     // The files of a data set written under dir.
     static DataFileSource FilesUnder(const std::string& dir);
 

@@ -1,16 +1,15 @@
-#include "tools/StandardDemoList.h"
-
 #include <cstdio>
 
-// A demo lasts at least 1000 steps of 30 ms; each plays a level whose
-// monsters walk, shoot and breed.
+#include "tools/StandardDemos.h"
+
+// Levels whose monsters walk, shoot and breed.
 const std::vector<StandardDemo>& StandardDemos()
 {
     static const std::vector<StandardDemo> demos = {
-        {0, 5, 1005, 2400, 1000, 6000},
-        {1, 6, 1006, 2400, 1000, 6000},
-        {2, 7, 1007, 2400, 1000, 6000},
-        {3, 8, 1008, 2400, 1000, 6000},
+        {0, 5, 3, 2400},
+        {1, 6, 2, 2400},
+        {2, 8, 4, 1200},
+        {3, 9, 3, 2400},
     };
     return demos;
 }

@@ -3,17 +3,57 @@
 // built so far (its main configuration, clips and levels), so it replays on
 // exactly what ships.
 
-#include <cstdio>
+#include "tools/StandardDemos.h"
+
 #include <stdexcept>
 #include <string>
 
+#include "engine/config/OConfig.h"
 #include "tools/DataSet.h"
 #include "tools/DemoRecorder.h"
 #include "tools/DemoStage.h"
 #include "tools/LevelDraft.h"
 #include "tools/Producers.h"
 #include "tools/ScriptedPlayer.h"
-#include "tools/StandardDemoList.h"
+
+namespace {
+
+// A demo is worth showing when its monsters moved, shot and bred.
+bool ShowsTheMonsters(const std::string& file)
+{
+    OConfig demo;
+    demo.LoadFromText(file.c_str());
+    for (const char* key : {"etick", "btick", "ntick"}) {
+        if (demo.GetIntList(key, ' ').empty())
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+StandardDemoTake RecordStandardDemo(DemoStage& stage, const StandardDemo& demo)
+{
+    const std::string level = StandardLevelPath(demo.level);
+    std::string refusal;
+    for (int k = 0; k < DemoSeedTries; ++k) {
+        const uint32_t seed = demo.firstSeed + static_cast<uint32_t>(k);
+        ScriptedPlayer player(demo.collectTicks, DemoMinimumTicks);
+        try {
+            const DemoRecorder::Take take = DemoRecorder::Record(stage, level, seed, player, DemoTickLimit);
+            if (take.ticks < DemoMinimumTicks)
+                refusal = "the hero reached the exit after " + std::to_string(take.ticks) + " steps";
+            else if (!ShowsTheMonsters(take.file))
+                refusal = "the monsters did not move, shoot and give birth";
+            else
+                return {take.file, seed, take.ticks};
+        } catch (const std::runtime_error& e) {
+            refusal = e.what();
+        }
+    }
+    throw std::runtime_error(StandardDemoPath(demo.number) + ": no seed from " + std::to_string(demo.firstSeed) +
+                             " on gives a demo of " + level + " (last: " + refusal + ")");
+}
 
 void ProduceDemos(DataSet& out)
 {
@@ -25,13 +65,6 @@ void ProduceDemos(DataSet& out)
         bytes = found->second;
         return true;
     });
-    for (const StandardDemo& demo : StandardDemos()) {
-        ScriptedPlayer player(demo.collectTicks, demo.minimumTicks);
-        const DemoRecorder::Take take =
-            DemoRecorder::Record(stage, StandardLevelPath(demo.level), demo.seed, player, demo.tickLimit);
-        if (take.ticks < demo.minimumTicks)
-            throw std::runtime_error("the demo " + StandardDemoPath(demo.number) + " lasts only " +
-                                     std::to_string(take.ticks) + " steps");
-        out.Add(StandardDemoPath(demo.number), take.file);
-    }
+    for (const StandardDemo& demo : StandardDemos())
+        out.Add(StandardDemoPath(demo.number), RecordStandardDemo(stage, demo).file);
 }

@@ -14,7 +14,7 @@
 #include "tools/Commands.h"
 #include "tools/DataSet.h"
 #include "tools/LevelSources.h"
-#include "tools/StandardDemoList.h"
+#include "tools/StandardDemos.h"
 
 namespace {
 
