@@ -257,7 +257,7 @@ private:
     void TrailLeader(Enemy* m);
     // The distance map at a cell; -2 outside the grid.
     int DistanceAt(int column, int row) const;
-    std::vector<int> distanceQueue;  // the search's queue of cell indexes, map-sized
+    std::vector<int> distanceQueue;  // the search's queue: column and row of each cell, map-sized
     // A step of one cell started with Control asks for its stop once the
     // hero has left the centre.
     uint8_t singleStepPending = 0;

@@ -363,8 +363,8 @@ void BattleField::BuildDistanceMap()
     // Sized once; every rebuild reuses both buffers.
     if (distanceMap.size() != cells.size())
         distanceMap.assign(cells.size(), 0);
-    if (distanceQueue.size() != cells.size())
-        distanceQueue.assign(cells.size(), 0);
+    if (distanceQueue.size() != 2 * cells.size())
+        distanceQueue.assign(2 * cells.size(), 0);
 
     for (size_t k = 0; k < cells.size(); ++k) {
         OMapObject* object = cells[k];
@@ -381,27 +381,31 @@ void BattleField::BuildDistanceMap()
         return;
 
     // Each cell joins the queue once, when it gets its value: a plain array
-    // the size of the map holds the whole search.
+    // of (column, row) pairs the size of the map holds the whole search.
     const int w = width;
-    const size_t start = index(hero->column, hero->row);
-    distanceMap[start] = 1;
+    const int h = height;
+    distanceMap[index(hero->column, hero->row)] = 1;
     size_t head = 0;
     size_t tail = 0;
-    distanceQueue[tail++] = static_cast<int>(start);
+    distanceQueue[tail++] = hero->column;
+    distanceQueue[tail++] = hero->row;
     while (head < tail) {
-        const int k = distanceQueue[head++];
-        const int column = k % w;
-        const int row = k / w;
+        const int column = distanceQueue[head++];
+        const int row = distanceQueue[head++];
+        const int k = row * w + column;
         const int next = distanceMap[static_cast<size_t>(k)] + 1;
         // Left, right, up, down; the grid's edge counts as a wall.
-        const bool has[4] = {column > 0, column + 1 < w, row > 0, row + 1 < height};
-        const int at[4] = {k - 1, k + 1, k - w, k + w};
-        for (int d = 0; d < 4; ++d) {
-            if (has[d] && distanceMap[static_cast<size_t>(at[d])] == 0) {
-                distanceMap[static_cast<size_t>(at[d])] = next;
-                distanceQueue[tail++] = at[d];
+        auto visit = [&](bool inside, int at, int c, int r) {
+            if (inside && distanceMap[static_cast<size_t>(at)] == 0) {
+                distanceMap[static_cast<size_t>(at)] = next;
+                distanceQueue[tail++] = c;
+                distanceQueue[tail++] = r;
             }
-        }
+        };
+        visit(column > 0, k - 1, column - 1, row);
+        visit(column + 1 < w, k + 1, column + 1, row);
+        visit(row > 0, k - w, column, row - 1);
+        visit(row + 1 < h, k + w, column, row + 1);
     }
 }
 
