@@ -112,7 +112,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         for (const OMapObject* o : field.pendingAdditions)
             moving = moving || o == m;
         FUZZ_CHECK(moving);
-        FUZZ_CHECK(field.IsMonsterCode(m->code));
+        FUZZ_CHECK(MonsterTypeIndex(m->code) >= 0);
     }
     const DemoEvents& e = field.demoEvents;
     FUZZ_CHECK(Within(field.keysCursor, e.keys) && Within(field.eCursor, e.eTick) &&

@@ -6,6 +6,7 @@
 
 #include "engine/config/OConfig.h"
 #include "game/BattleField.h"
+#include "game/CellCode.h"
 
 namespace {
 
@@ -175,6 +176,17 @@ void BattleField::PlayBirth(int index)
 {
     if (index < 0 || index >= static_cast<int>(monsters.size()))
         return;
-    // BreedMonster takes the child's code from "ntype" at nCursor.
-    PlayDue(demoEvents.nTick, demoEvents.nIndex, nCursor, tickCount, index, true, [&](size_t) { BreedMonster(index); });
+    // BreedMonster takes the child's code from "ntype" at nCursor. No birth
+    // gives anything but a walking monster: another code is refused as
+    // BreedMonster refuses, with the parent's timer started again. (A refused
+    // birth may have recorded a nest's code; it is refused again all the same.)
+    PlayDue(demoEvents.nTick, demoEvents.nIndex, nCursor, tickCount, index, true, [&](size_t j) {
+        const int code = j < demoEvents.nType.size() ? demoEvents.nType[j] : -1;
+        if (code >= CellCode::Monster1 && code <= CellCode::Monster8) {
+            BreedMonster(index);
+            return;
+        }
+        Enemy* parent = monsters[static_cast<size_t>(index)];
+        parent->birthTimer = parent->birthPeriod;
+    });
 }

@@ -106,4 +106,109 @@ TEST_F(BattleFieldDemoTest, AnEventForAMonsterThatTookNoTurnHoldsNoOtherUp)
     EXPECT_EQ(f.eCursor, 4);
 }
 
+// A key pressed while tickCount is 40 acts on step 40's movement, recorded
+// and played back alike.
+TEST_F(BattleFieldDemoTest, AKeyOfTick40MovesTheHeroInStep40InBothModes)
+{
+    for (DemoMode mode : {DemoMode::Record, DemoMode::Playback}) {
+        SCOPED_TRACE(mode == DemoMode::Record ? "recorded" : "played back");
+        if (mode == DemoMode::Record)
+            demo = OConfig();
+        Make(Room(), mode);
+        Steps(40);
+        EXPECT_EQ(hero->motion.offset, 0.0);
+        if (mode == DemoMode::Record)
+            Press(Key::Right);
+        Steps(1);
+        EXPECT_EQ(hero->motion.axis, H);
+        EXPECT_EQ(hero->motion.offset, 4.0);
+        field.reset();  // writes the recording
+        EXPECT_EQ(demo.GetIntList("keyticks", ' '), std::vector<int>{40});
+    }
+}
+
+// A monster that decides to go left at tick 12 is recorded as etick 12,
+// ecourse 2, espd -2.5, edelta 0, and played back its request is set at
+// tick 12 before the movement.
+TEST_F(BattleFieldDemoTest, AMonstersDecisionOfTick12MovesItInStep12InBothModes)
+{
+    LevelPicture picture = Room();
+    picture[8][12] = '1';
+    picture[7][12] = picture[9][12] = picture[8][13] = '#';  // only the left is open
+    for (DemoMode mode : {DemoMode::Record, DemoMode::Playback}) {
+        SCOPED_TRACE(mode == DemoMode::Record ? "recorded" : "played back");
+        if (mode == DemoMode::Record)
+            demo = OConfig();
+        Make(picture, mode);
+        ASSERT_EQ(field->monsters.size(), 1u);
+        Enemy* m = field->monsters[0];
+        m->active = 1;
+        m->baseRange = 0;  // the hero out of reach: it wanders when its timer runs out
+        m->baseSpeed = 2.5;
+        m->moveTimer = 13 * 30;  // out in step 12
+        m->bulletTimer = m->bombTimer = m->birthTimer = 1000000;
+        Steps(12);
+        EXPECT_EQ(m->motion.velocity, 0.0);
+        Steps(1);
+        EXPECT_EQ(m->motion.axis, H);
+        EXPECT_EQ(m->motion.velocity, -2.5);
+        EXPECT_EQ(m->motion.offset, -2.5);
+        field.reset();
+        EXPECT_EQ(demo.GetIntList("etick", ' '), std::vector<int>{12});
+        EXPECT_EQ(demo.GetIntList("eindex", ' '), std::vector<int>{0});
+        EXPECT_EQ(demo.GetIntList("ecourse", ' '), std::vector<int>{2});
+        EXPECT_EQ(demo.GetDoubleList("espd", ' '), std::vector<double>{-2.5});
+        EXPECT_EQ(demo.GetDoubleList("edelta", ' '), std::vector<double>{0.0});
+    }
+}
+
+// A birth refused when recording (too many monsters in play) is refused
+// again when played back; so is one whose recorded code no birth gives.
+TEST_F(BattleFieldDemoTest, ARefusedBirthIsRefusedAgain)
+{
+    LevelPicture picture = Room();
+    picture[3][3] = 'N';
+    picture[3][9] = '1';
+    struct Case {
+        const char* name;
+        int enemiesAtTime;
+        int nType;  // played back in place of the recorded one; -1: as recorded
+        size_t recorded, played;  // monsters after the step
+    };
+    const Case cases[] = {
+        {"refused for the count", 2, -1, 2, 2},
+        {"born", 12, -1, 3, 3},
+        {"a code no birth gives", 12, CellCode::MonsterNest, 3, 2},
+        {"a code out of the vocabulary", 12, 999, 3, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        mainConfig.SetInt("enemiesattime", c.enemiesAtTime);
+        demo = OConfig();
+        for (DemoMode mode : {DemoMode::Record, DemoMode::Playback}) {
+            if (mode == DemoMode::Playback && c.nType >= 0) {
+                const int code = c.nType;
+                demo.SetIntList("ntype", &code, 1, ' ');
+            }
+            Make(picture, mode);
+            for (Enemy* m : field->monsters) {
+                m->active = 1;
+                m->aggressiveness = 1;
+                m->moveTimer = m->bulletTimer = m->bombTimer = m->birthTimer = 1000000;
+            }
+            Enemy* nest = field->monsters[0];
+            nest->birthTimer = 30;  // out in step 0
+            Steps(1);
+            const bool recording = mode == DemoMode::Record;
+            EXPECT_EQ(field->monsters.size(), recording ? c.recorded : c.played) << (recording ? "recorded" : "played");
+            EXPECT_EQ(nest->birthTimer, nest->birthPeriod) << "restarted, born or refused";
+            field.reset();
+        }
+        EXPECT_EQ(demo.GetIntList("ntick", ' '), std::vector<int>{0});
+        if (c.name == cases[0].name) {
+            EXPECT_EQ(demo.GetIntList("ntype", ' '), std::vector<int>{CellCode::Monster1}) << "the last monster's";
+        }
+    }
+}
+
 }  // namespace

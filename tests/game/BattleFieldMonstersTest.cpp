@@ -477,6 +477,7 @@ TEST_F(BattleFieldMonstersTest, ABlockedMonsterDecidesAgain)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        demo = OConfig();  // not the decisions the case before recorded
         BattleField& f = Make(Room(), c.mode);
         Enemy* m = Calm(CellCode::Monster1, 1, 8);
         Enemy* leader = Calm(CellCode::Monster8, 8, 2);
@@ -524,6 +525,51 @@ TEST_F(BattleFieldMonstersTest, InPlaybackTheMonstersDrawNothing)
     EXPECT_EQ(walker->bombTimer, walker->bombPeriod);
     EXPECT_EQ(walker->birthTimer, 0);
     EXPECT_EQ(nest->birthTimer, 0);
+}
+
+// The sprite shows where a monster heads; chain members have their own
+// five sequences, and a growing head standing still shows the first.
+TEST_F(BattleFieldMonstersTest, ATurnShowsTheMonstersHeading)
+{
+    struct Case {
+        const char* name;
+        int code;
+        bool follower;
+        Motion motion;
+        int sequence;
+    };
+    const Case cases[] = {
+        {"left", CellCode::Monster3, false, {H, -2, 0}, 1},   {"right", CellCode::Monster3, false, {H, 2, 0}, 2},
+        {"up", CellCode::Monster3, false, {V, -2, 0}, 3},     {"down", CellCode::Monster3, false, {V, 2, 0}, 4},
+        {"member right", CellCode::Monster8, true, {H, 2, 0}, 7},
+        {"member up", CellCode::Monster8, true, {V, -2, 0}, 8},
+        {"growing head standing", CellCode::Monster8, false, {H, 0, 0}, 0},
+        {"rolling seeker mine", CellCode::SeekerMine, false, {V, 15, 0}, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BattleField& f = Make(Room());
+        OMapObject* o = AddMover(c.code, 8, 8);
+        Enemy* leader = c.follower ? Calm(CellCode::Monster8, 9, 8) : nullptr;
+        ASSERT_NE(o->clip, nullptr);
+        if (c.follower)
+            static_cast<Enemy*>(o)->leader = leader;
+        o->clip->SetFrame(0, 9);
+        o->motion = c.motion;
+        f.OnTurn(o);
+        EXPECT_EQ(o->clip->sequence, c.sequence);
+    }
+
+    // A walking Monster1 animates a twentieth of its time to cross a cell.
+    BattleField& f = Make(Room());
+    OMapObject* walker = AddMover(CellCode::Monster1, 8, 8);
+    ASSERT_NE(walker->clip, nullptr);
+    walker->clip->stopped = 1;
+    walker->motion = Motion{H, -2.5, 0};
+    f.OnTurn(walker);
+    EXPECT_EQ(walker->clip->stopped, 0);
+    for (const OClip* sequence : walker->clip->sequences)
+        EXPECT_EQ(sequence->frameDelay, 28) << "48 / 2.5 x 30 x 0.05";
 }
 
 // Monsters in play on a level of their own: they move, shoot, and the

@@ -74,6 +74,74 @@ TEST_F(DemoReplayTest, AHeroAmongTrapsEndsAsRecorded)
     EXPECT_EQ(demo.GetIntList("tindex", ' '), (std::vector<int>{0, 1, 2, 3, 4, 5, 6}));
 }
 
+// Two rooms of monsters: every kind that chases, fires, bombs and breeds,
+// a chain and a nest, with traps between them. The hero walks into the
+// second room and fires on the way.
+struct MonsterCase {
+    const char* name;
+    LevelPicture picture;
+    std::vector<MonsterSettings> settings;
+    std::vector<ScriptedKey> keys;
+    int ticks;
+    // The groups the recording must hold for the replay to prove them.
+    std::vector<const char*> groups;
+};
+
+LevelPicture TwoRooms(std::initializer_list<std::pair<Cell, char>> cells)
+{
+    LevelPicture picture = Rooms(2, 1);
+    picture[5][2] = 'H';
+    picture[5][15] = '.';  // a way into the second room
+    picture[6][15] = '.';
+    for (const auto& [cell, code] : cells)
+        picture[static_cast<size_t>(cell.second)][static_cast<size_t>(cell.first)] = code;
+    return picture;
+}
+
+std::vector<MonsterCase> MonsterCases()
+{
+    const std::vector<ScriptedKey> roam = {{0, Key::Right},  {30, Key::Space}, {60, Key::Down},   {61, Key::Space},
+                                           {120, Key::Up},   {150, Key::Right}, {151, Key::Space}, {200, Key::Space},
+                                           {260, Key::Left}, {261, Key::Space}, {330, Key::Right}, {400, Key::Alt},
+                                           {460, Key::Down}, {520, Key::Right}, {521, Key::Space}, {700, Key::Up}};
+    return {
+        {"chasers and shooters",
+         TwoRooms({{{6, 2}, '1'}, {{9, 8}, '1'}, {{12, 3}, '3'}, {{20, 5}, '3'}, {{7, 6}, 'T'}, {{10, 4}, 'T'}}),
+         {{6, 2, 4, 9}, {9, 8, 2, 0}, {12, 3, 4, 7}, {20, 5, 3, 9}},
+         roam,
+         900,
+         {"etick", "stopetick", "btick", "tindex"}},
+        {"bombers and breeders",
+         TwoRooms({{{8, 3}, '4'}, {{11, 8}, '6'}, {{5, 9}, '7'}, {{12, 5}, '2'}, {{22, 4}, '5'}, {{9, 6}, 'T'}}),
+         {{8, 3, 4, 8}, {11, 8, 4, 5}, {5, 9, 4, 3}, {12, 5, 4, 6}, {22, 4, 4, 9}},
+         roam,
+         1200,
+         {"etick", "stopetick", "btick", "bombtick", "ntick"}},
+        {"a chain and a nest",
+         TwoRooms({{{9, 4}, '8'}, {{6, 8}, 'N'}, {{12, 2}, '1'}}),
+         {{9, 4, 4, 9}, {6, 8, 4, 0}, {12, 2, 3, 5}},
+         roam,
+         1000,
+         {"etick", "btick", "bombtick", "ntick"}},
+    };
+}
+
+TEST_F(DemoReplayTest, LevelsWithMonstersEndAsRecorded)
+{
+    for (const MonsterCase& c : MonsterCases()) {
+        SCOPED_TRACE(c.name);
+        const DemoRecording recorded = Prove(c.picture, c.settings, c.keys, c.ticks);
+        OConfig demo = Parsed(recorded.demoText);
+        for (const char* group : c.groups)
+            EXPECT_FALSE(demo.GetIntList(group, ' ').empty()) << group << " is not recorded";
+        EXPECT_FALSE(recorded.end.monsters.empty());
+        const DemoRecording other = RecordDemo(mainConfig, level, c.keys, c.ticks, 1234);
+        // The seed of the recording plays no part in the replay: another
+        // recording seed ends otherwise.
+        EXPECT_NE(other.end.Text(), recorded.end.Text());
+    }
+}
+
 TEST(DemoEndStateTest, ItsTextReadsBackAndNothingElseDoes)
 {
     DemoEndState end;
