@@ -221,8 +221,16 @@ OMapObject* BattleField::CreateObject(int code)
             demoEvents.tTimer.push_back(made->timer);
             demoEvents.tState.push_back(made->state);
         } else if (mode == DemoMode::Playback && trapCount < static_cast<int>(demoEvents.tState.size())) {
-            made->state = demoEvents.tState[static_cast<size_t>(trapCount)];
-            made->timer = demoEvents.tTimer[static_cast<size_t>(trapCount)];
+            // A demo file is outside input: an entry no trap could have
+            // drawn (a state other than off and on, a timer beyond the
+            // longest phase) is not taken.
+            const size_t j = static_cast<size_t>(trapCount);
+            const int state = demoEvents.tState[j];
+            const int timer = demoEvents.tTimer[j];
+            if ((state == 0 || state == 1) && timer >= 0 && timer < 3000) {
+                made->state = state;
+                made->timer = timer;
+            }
         }
         ++trapCount;
     }

@@ -77,6 +77,7 @@ const std::vector<DataProducer>& DataProducers()
         {"play and editor tiles", ProduceTileSets},
         {"interface and theme thumbnails", ProduceInterfaceClips},
         {"standard levels", ProduceStandardLevels},
+        {"demos", ProduceDemos},
     };
     return producers;
 }

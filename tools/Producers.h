@@ -18,3 +18,5 @@ void ProduceHelpPages(DataSet& out);     // "help.dat"
 void ProduceTileSets(DataSet& out);        // "clp/set02/clp000.clp" .. "clp062.clp", "clp/set01/clp000.clp" .. "clp061.clp"
 void ProduceInterfaceClips(DataSet& out);  // "clp/set03/sclp000.clp" .. "sclp043.clp", "clp/set04/tclp00.clp" .. "tclp04.clp"
 void ProduceStandardLevels(DataSet& out);  // "levels/lev0000.cfg" upwards
+// Recorded on what the producers before it made: it runs last.
+void ProduceDemos(DataSet& out);           // "demo/demo00.cfg" upwards

@@ -390,6 +390,16 @@ TEST_F(BattleFieldLoadTest, TrapsStartFromTheDrawsOrFromTheRecording)
     Random::Seed(seed);
     auto played = Build(picture, {}, DemoMode::Playback, &demo);
     EXPECT_EQ(traps(*played), (std::vector<std::pair<int, int>>{{1, 120}, {0, 2500}, drawn[2]}));
+
+    // A demo file is outside input: an entry no trap could have drawn (a
+    // state other than 0 and 1, a timer out of 0..2999) is not taken.
+    const int odd[] = {0, 1, 2}, oddTimer[] = {100, 2999, -1}, oddState[] = {2, 0, 1};
+    demo.SetIntList("tindex", odd, 3, ' ');
+    demo.SetIntList("ttimer", oddTimer, 3, ' ');
+    demo.SetIntList("tstate", oddState, 3, ' ');
+    Random::Seed(seed);
+    auto oddPlayed = Build(picture, {}, DemoMode::Playback, &demo);
+    EXPECT_EQ(traps(*oddPlayed), (std::vector<std::pair<int, int>>{drawn[0], {0, 2999}, drawn[2]}));
 }
 
 }  // namespace

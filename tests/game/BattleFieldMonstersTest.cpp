@@ -477,6 +477,7 @@ TEST_F(BattleFieldMonstersTest, ABlockedMonsterDecidesAgain)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        demo = OConfig();  // not the decisions the case before recorded
         BattleField& f = Make(Room(), c.mode);
         Enemy* m = Calm(CellCode::Monster1, 1, 8);
         Enemy* leader = Calm(CellCode::Monster8, 8, 2);

@@ -2,8 +2,10 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <set>
 #include <string>
 
+#include "engine/config/OConfig.h"
 #include "game/MainConfigCheck.h"
 #include "tests/game/MissionControlFixture.h"
 #include "tools/DataSet.h"
@@ -47,6 +49,49 @@ TEST_F(DataSetTest, TheGameScreenLoadsTheBuiltDataSet)
             EXPECT_TRUE(clip->frameCount > 0 || clip->sequenceCount > 0) << name;
         }
     }
+}
+
+// Attract mode finds the shipped demos and plays one after the other, each
+// to its exit: the game screen never ends the run of a demo.
+TEST_F(DataSetTest, AttractModePlaysTheShippedDemosToTheirExits)
+{
+    ScratchDir built;
+    const DataSet set = BuildDataSet();
+    std::set<std::string> demoLevels;
+    for (const auto& [path, bytes] : set.Files()) {
+        std::filesystem::create_directories(std::filesystem::path(built.File(path)).parent_path());
+        built.Write(path, bytes);
+        if (path.rfind("demo/", 0) == 0) {
+            OConfig demo;
+            demo.LoadFromString(bytes.c_str());
+            demoLevels.insert(demo.GetString("LevelName", ""));
+        }
+    }
+    ASSERT_FALSE(demoLevels.empty());
+    std::filesystem::current_path(built.Path());
+
+    MissionControl& g = MakeGame();
+    g.EnterAttractMode(true);
+    std::set<std::string> played;
+    for (int demo = 0; demo < 6; ++demo) {
+        ASSERT_NE(g.battleField, nullptr);
+        EXPECT_EQ(g.battleField->mode, DemoMode::Playback);
+        const std::string level = g.levelPath;
+        EXPECT_TRUE(demoLevels.count(level)) << level;
+        // The next demo's field (maybe at the same address) starts at tick 0.
+        int steps = 0;
+        bool next = false;
+        while (!next && g.endState == GameEndState::Playing && steps < 6000) {
+            g.Update(30);
+            ++steps;
+            next = g.battleField && g.battleField->tickCount < steps;
+        }
+        ASSERT_EQ(g.endState, GameEndState::Playing) << level << " ended the run after " << steps << " steps";
+        ASSERT_TRUE(next) << level << " never reached its exit";
+        EXPECT_GE(steps, 1000) << level;
+        played.insert(level);
+    }
+    EXPECT_GE(played.size(), 2u);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "tools/Commands.h"
 #include "tools/DataSet.h"
 #include "tools/LevelSources.h"
+#include "tools/StandardDemos.h"
 
 namespace {
 
@@ -61,6 +62,8 @@ std::set<std::string> DataSetPaths()
         paths.insert(Numbered("clp/set04/tclp%02d.clp", i));
     for (size_t i = 0; i < StandardLevelSources().size(); ++i)
         paths.insert(Numbered("levels/lev%04d.cfg", static_cast<int>(i)));
+    for (const StandardDemo& demo : StandardDemos())
+        paths.insert(StandardDemoPath(demo.number));
     return paths;
 }
 

@@ -1,0 +1,41 @@
+#include "tools/DemoRecorder.h"
+
+#include <stdexcept>
+
+#include "engine/base/Random.h"
+#include "engine/config/OConfig.h"
+#include "tools/DemoStage.h"
+#include "tools/ScriptedPlayer.h"
+
+namespace {
+
+constexpr int StepMs = 30;
+
+}  // namespace
+
+DemoRecorder::Take DemoRecorder::Record(DemoStage& stage, const std::string& levelPath, uint32_t seed,
+                                        ScriptedPlayer& player, int tickLimit)
+{
+    Random::Seed(seed);
+    OConfig demo;
+    Take take;
+    {
+        std::unique_ptr<BattleField> field = stage.MakeField(levelPath, DemoMode::Record, &demo);
+        while (!field->levelFinished) {
+            if (field->tickCount >= tickLimit)
+                throw std::runtime_error("the demo of " + levelPath + " never reached the exit in " +
+                                         std::to_string(tickLimit) + " steps");
+            player.Drive(*field);
+            field->Step(StepMs);
+            if (!field->levelFinished && field->GetLives() <= 0)
+                throw std::runtime_error("the hero of the demo of " + levelPath + " lost his last life at step " +
+                                         std::to_string(field->tickCount));
+        }
+        take.ticks = field->tickCount;
+        // As the game screen ends a recorded level.
+        field->WriteRecording();
+    }
+    demo.SetString("LevelName", levelPath);
+    take.file = demo.SaveToText();
+    return take;
+}

@@ -1,0 +1,268 @@
+#include "tools/ScriptedPlayer.h"
+
+#include <array>
+#include <deque>
+
+#include "engine/clip/OClip.h"
+#include "game/BattleField.h"
+#include "game/CellCode.h"
+#include "tools/LevelRoute.h"
+
+namespace {
+
+// Virtual-key codes of the field's keys.
+constexpr int KeySpace = 32;
+constexpr int KeyLeft = 37;
+constexpr int KeyUp = 38;
+constexpr int KeyRight = 39;
+constexpr int KeyDown = 40;
+
+// A bullet flies about three cells: farther monsters are not shot at.
+constexpr int ShotReach = 4;
+
+struct Way {
+    int dc;
+    int dr;
+    int key;
+    MotionAxis axis;
+    double sign;
+};
+// In the order the hero prefers them on a tie.
+constexpr std::array<Way, 4> Ways = {{
+    {1, 0, KeyRight, MotionAxis::Horizontal, 1},
+    {-1, 0, KeyLeft, MotionAxis::Horizontal, -1},
+    {0, 1, KeyDown, MotionAxis::Vertical, 1},
+    {0, -1, KeyUp, MotionAxis::Vertical, -1},
+}};
+// The way of each facing of the hero's sprite (1 left, 2 right, 3 up, 4 down).
+constexpr std::array<int, 5> WayOfFacing = {-1, 1, 0, 3, 2};
+
+bool IsPickUp(int code)
+{
+    switch (code) {
+    case CellCode::Goodie:
+    case CellCode::ExtraLife:
+    case CellCode::SmallHealth:
+    case CellCode::BigHealth:
+    case CellCode::SmallArmour:
+    case CellCode::BigArmour:
+    case CellCode::MegaPack:
+    case CellCode::InvulnerabilityPowerUp:
+    case CellCode::SpeedUp:
+    case CellCode::Key1:
+    case CellCode::Key2:
+    case CellCode::Key3:
+    case CellCode::RangePowerUp:
+    case CellCode::BlastPowerUp:
+    case CellCode::FreezePowerUp:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Stops a bullet on its way to a monster.
+bool StopsShots(int code)
+{
+    return code == CellCode::SolidWall || code == CellCode::BreakableWall || code == CellCode::ReinforcedWall ||
+           code == CellCode::Door1 || code == CellCode::Door2 || code == CellCode::Door3;
+}
+
+int CodeAt(const BattleField& field, int cell)
+{
+    const OMapObject* object = field.cells[static_cast<size_t>(cell)];
+    return object ? object->code : CellCode::Floor;
+}
+
+}  // namespace
+
+ScriptedPlayer::ScriptedPlayer(int collectTicks, int minimumTicks)
+    : collectTicks(collectTicks), minimumTicks(minimumTicks)
+{
+}
+
+void ScriptedPlayer::Drive(BattleField& field)
+{
+    if (!field.hero || field.hero->state != PackManState::Alive)
+        return;
+    if (visited.size() != field.cells.size())
+        visited.assign(field.cells.size(), 0);
+    visited[static_cast<size_t>(field.hero->row * field.width + field.hero->column)] = 1;
+    Steer(field);
+    Shoot(field);
+}
+
+int ScriptedPlayer::TurnCell(const BattleField& field) const
+{
+    const PackMan& h = *field.hero;
+    const int here = h.row * field.width + h.column;
+    const double v = h.motion.velocity;
+    const double o = h.motion.offset;
+    // Past the centre of his cell he can turn no sooner than at the next.
+    if (v == 0 || o == 0 || (o > 0) != (v > 0))
+        return here;
+    const bool horizontal = h.motion.axis == MotionAxis::Horizontal;
+    const int step = v > 0 ? 1 : -1;
+    const int column = h.column + (horizontal ? step : 0);
+    const int row = h.row + (horizontal ? 0 : step);
+    return field.Contains(column, row) ? row * field.width + column : here;
+}
+
+bool ScriptedPlayer::Passable(const BattleField& field, int cell, bool exitOpen, bool trapsOpen) const
+{
+    const int code = CodeAt(field, cell);
+    const PackMan& h = *field.hero;
+    const unsigned keys = (h.key1 ? 1u : 0u) | (h.key2 ? 2u : 0u) | (h.key3 ? 4u : 0u);
+    if (LevelRoute::Blocks(code, keys) || code == CellCode::Bomb || code == CellCode::RemoteMine)
+        return false;
+    if (code == CellCode::Exit)
+        return exitOpen;
+    if (code == CellCode::Trap)
+        return trapsOpen;
+    return true;
+}
+
+std::vector<int> ScriptedPlayer::Distances(const BattleField& field, int from, bool exitOpen, bool trapsOpen) const
+{
+    std::vector<int> distance(field.cells.size(), -1);
+    std::deque<int> queue;
+    distance[static_cast<size_t>(from)] = 0;
+    queue.push_back(from);
+    while (!queue.empty()) {
+        const int at = queue.front();
+        queue.pop_front();
+        // The exit ends the level: the way goes into it, never through it.
+        if (at != from && CodeAt(field, at) == CellCode::Exit)
+            continue;
+        const int column = at % field.width;
+        const int row = at / field.width;
+        for (const Way& way : Ways) {
+            const int c = column + way.dc;
+            const int r = row + way.dr;
+            if (!field.Contains(c, r))
+                continue;
+            const int next = r * field.width + c;
+            if (distance[static_cast<size_t>(next)] >= 0 || !Passable(field, next, exitOpen, trapsOpen))
+                continue;
+            distance[static_cast<size_t>(next)] = distance[static_cast<size_t>(at)] + 1;
+            queue.push_back(next);
+        }
+    }
+    return distance;
+}
+
+bool ScriptedPlayer::Wanted(const BattleField& field, int cell, Aim aim) const
+{
+    switch (aim) {
+    case Aim::Collect:
+        return IsPickUp(CodeAt(field, cell)) && !reached.count(cell);
+    case Aim::Explore:
+        return !visited[static_cast<size_t>(cell)] && CodeAt(field, cell) != CellCode::Exit;
+    case Aim::Exit:
+        return CodeAt(field, cell) == CellCode::Exit;
+    }
+    return false;
+}
+
+int ScriptedPlayer::Target(const BattleField& field, const std::vector<int>& distance, Aim aim) const
+{
+    int best = -1;
+    for (size_t cell = 0; cell < distance.size(); ++cell) {
+        if (distance[cell] < 0 || !Wanted(field, static_cast<int>(cell), aim))
+            continue;
+        if (best < 0 || distance[cell] < distance[static_cast<size_t>(best)])
+            best = static_cast<int>(cell);
+    }
+    return best;
+}
+
+void ScriptedPlayer::Steer(BattleField& field)
+{
+    const PackMan& h = *field.hero;
+    const int here = h.row * field.width + h.column;
+    if (reached.count(here) == 0 && IsPickUp(CodeAt(field, here)))
+        reached.insert(here);
+    const int from = TurnCell(field);
+    const int tick = field.tickCount;
+
+    std::vector<Aim> aims;
+    if (tick < collectTicks)
+        aims.push_back(Aim::Collect);
+    if (tick < minimumTicks)
+        aims.push_back(Aim::Explore);
+    aims.push_back(Aim::Exit);
+    // A key beyond the collecting time may still be needed for the exit.
+    aims.push_back(Aim::Collect);
+
+    int target = -1;
+    bool trapsOpen = false;
+    bool exitOpen = false;
+    for (int pass = 0; pass < 2 && target < 0; ++pass) {
+        trapsOpen = pass == 1;
+        for (Aim aim : aims) {
+            exitOpen = aim == Aim::Exit;
+            const std::vector<int> distance = Distances(field, from, exitOpen, trapsOpen);
+            target = Target(field, distance, aim);
+            if (target >= 0)
+                break;
+        }
+    }
+    if (target < 0 || target == from)
+        return;
+
+    // Downhill on the distances from the target, back to where he turns.
+    const std::vector<int> toTarget = Distances(field, target, exitOpen, trapsOpen);
+    const int column = from % field.width;
+    const int row = from / field.width;
+    const Way* best = nullptr;
+    int bestDistance = -1;
+    for (const Way& way : Ways) {
+        const int c = column + way.dc;
+        const int r = row + way.dr;
+        if (!field.Contains(c, r))
+            continue;
+        const int d = toTarget[static_cast<size_t>(r * field.width + c)];
+        if (d >= 0 && (best == nullptr || d < bestDistance)) {
+            best = &way;
+            bestDistance = d;
+        }
+    }
+    if (best == nullptr)
+        return;
+    const Motion& request = h.request;
+    const bool asked = request.axis == best->axis && request.velocity * best->sign > 0;
+    if (!asked)
+        Press(field, best->key);
+}
+
+void ScriptedPlayer::Shoot(BattleField& field)
+{
+    const PackMan& h = *field.hero;
+    if (h.fireCooldown >= 1 || h.ammo < 1 || !h.clip)
+        return;
+    const int facing = h.clip->sequence % 5;
+    if (facing == 0)
+        return;
+    const Way& way = Ways[static_cast<size_t>(WayOfFacing[static_cast<size_t>(facing)])];
+    int column = h.column;
+    int row = h.row;
+    for (int k = 0; k < ShotReach; ++k) {
+        column += way.dc;
+        row += way.dr;
+        if (!field.Contains(column, row) || StopsShots(CodeAt(field, row * field.width + column)))
+            return;
+        for (const Enemy* m : field.monsters) {
+            if (m->column == column && m->row == row && m->code != CellCode::MonsterNest &&
+                m->state != EnemyState::Dying) {
+                Press(field, KeySpace);
+                return;
+            }
+        }
+    }
+}
+
+void ScriptedPlayer::Press(BattleField& field, int key)
+{
+    field.OnKeyDown(key, 0);
+    field.OnKeyUp(key, 0);
+}

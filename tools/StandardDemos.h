@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class DemoStage;
+
+// One demo that ships: the standard level it plays and how its scripted
+// player spends the level.
+struct StandardDemo {
+    int number;          // "demo/demo%02d.cfg"
+    int level;           // the standard level's number
+    uint32_t firstSeed;  // the first seed of the program's generator tried for the recording
+    int collectTicks;    // the hero picks things up until this step
+};
+
+// A demo lasts at least this many steps of 30 ms.
+inline constexpr int DemoMinimumTicks = 1000;
+// A recording that has not reached the exit by then is refused.
+inline constexpr int DemoTickLimit = 6000;
+// Seeds tried from the first one on.
+inline constexpr int DemoSeedTries = 24;
+
+const std::vector<StandardDemo>& StandardDemos();
+std::string StandardDemoPath(int number);
+
+struct StandardDemoTake {
+    std::string file;  // the demo file's text
+    uint32_t seed = 0; // the seed it was recorded with
+    int ticks = 0;
+};
+
+// Records the demo on the stage: the first seed whose recording reaches the
+// exit after at least DemoMinimumTicks, with monsters that move, shoot and
+// give birth. Throws std::runtime_error when no seed tried gives one.
+StandardDemoTake RecordStandardDemo(DemoStage& stage, const StandardDemo& demo);
