@@ -17,8 +17,7 @@ namespace {
 // that went off).
 constexpr int InFlight = 2;
 constexpr int Stopped = 1;
-// Door states.
-constexpr int DoorClosed = 0;
+// Door states besides 0, closed.
 constexpr int DoorOpening = 1;
 constexpr int DoorLocked = 2;
 // A wall at this damage shows its last picture; a breakable one breaks.
