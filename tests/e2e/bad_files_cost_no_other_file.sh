@@ -61,9 +61,10 @@ step damaged-options-menu
 cmp -s "$options.bad" "$work/damaged.dat" || fail "the damaged options file was not kept as Zorblat2.dat.bad"
 options_text | grep -q 'WindowMode=1' || fail "the defaults were not written"
 grep -q "could not be read: kept as" "$work/err" || fail "no note of the set-aside file"
-"$closer" "$window"
-wait_for_end
-[ "$status" = "0" ] || fail "the program ended with status $status"
+leave_full_screen
+press Escape
+poll 10 menu_gone || fail "Esc did not close the menu"
+exit_through_menu
 level_kept "damaged options"
 [ -f "$player/custom/lev0000.cfg" ] || fail "custom level 1 was lost (damaged options)"
 

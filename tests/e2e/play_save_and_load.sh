@@ -90,17 +90,8 @@ saved_level_2() { options_text | grep -q 'levelname=\\"levels/lev0001.cfg'; }
 poll 10 saved_level_2 || fail "the saved game does not name level 002: $(options_text | grep levelname)"
 poll 10 menu_gone || fail "the save button did not close the menu"
 
-# The exit button (Up from the first) and its confirmation (yes first).
-press Escape
-poll 10 menu_shows || fail "Esc did not open the menu again"
-press Up Return
-exit_asked() { peek && ! menu_title_in "$work/last.png" && [ "$(count_in "$work/last.png" FFB030 70 300 230 200 40)" -gt 300 ]; }
-poll 10 exit_asked || fail "the exit confirmation did not show"
-keep exit-confirmation
-press Return
-wait_for_end
-[ -n "$status" ] || fail "the program did not end after the exit confirmation"
-[ "$status" = "0" ] || fail "the program ended with status $status"
+# The exit button and its confirmation end the program with 0.
+exit_through_menu
 saved_level_2 || fail "the saved game was lost at exit"
 
 # A new start; the load button (third) brings level 002 back.
@@ -114,7 +105,5 @@ poll 10 menu_gone || fail "the load button did not close the menu"
 step loaded
 u="$work/loaded.png"
 same_digit "$t" $(hud_place $level_x 2) "$u" $(hud_place $level_x 2) || fail "the loaded game is not level 002"
-"$closer" "$window"
-wait_for_end
-[ "$status" = "0" ] || fail "the program ended with status $status after loading"
+exit_through_menu
 echo "PASS"

@@ -226,3 +226,21 @@ leave_full_screen() {
     box_clear() { peek && menu_title_in "$work/last.png" && ! full_screen_box_ticked "$work/last.png"; }
     poll 10 box_clear || fail "the full-screen box did not clear"
 }
+
+# Esc, the menu's exit button (Up from the first; a pointer over no button)
+# and the confirmation's yes: the program must end with 0.
+exit_through_menu() {
+    press Escape
+    poll 10 menu_shows || fail "Esc did not open the menu"
+    xdotool mousemove --window "$window" 400 300
+    press Up Return
+    exit_asked() {
+        peek && ! menu_title_in "$work/last.png" && [ "$(count_in "$work/last.png" FFB030 70 300 230 200 40)" -gt 300 ]
+    }
+    poll 10 exit_asked || fail "the exit confirmation did not show"
+    keep exit-confirmation
+    press Return
+    wait_for_end
+    [ -n "$status" ] || fail "the program did not end after the exit confirmation"
+    [ "$status" = "0" ] || fail "the program ended with status $status"
+}
