@@ -11,7 +11,15 @@ xvfb_pid=""
 program_pid=""
 
 cleanup() {
-    [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null
+    # SDL turns SIGTERM into a quit request, which a program whose X server
+    # is gone may never get to: it is killed for good before the server.
+    if [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null; then
+        for _ in $(seq 20); do
+            kill -0 "$program_pid" 2>/dev/null || break
+            sleep 0.1
+        done
+        kill -9 "$program_pid" 2>/dev/null
+    fi
     [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
     rm -rf "$work"
 }
@@ -155,9 +163,12 @@ count_in() {
     "$windowshot" count "$1" "$2" "$3" "$4" "$5" "$6" "$7"
 }
 
-# The main menu's gold title, "Main menu", at the top of the frame.
+# The main menu: a gold title at the top of the frame (the other dialogs
+# have theirs there too) and its column of blue buttons (the demo and help
+# buttons' blue, one of them perhaps selected).
 menu_title_in() {
-    [ "$(count_in "$1" FFB030 70 320 20 160 36)" -gt 300 ]
+    [ "$(count_in "$1" FFB030 70 320 20 160 36)" -gt 300 ] &&
+        [ $(($(count_in "$1" 3C78D8 40 300 130 200 14) + $(count_in "$1" 3C78D8 40 300 238 200 14))) -gt 300 ]
 }
 menu_shows() { peek && menu_title_in "$work/last.png"; }
 menu_gone() { peek && ! menu_title_in "$work/last.png"; }
@@ -227,11 +238,14 @@ leave_full_screen() {
     poll 10 box_clear || fail "the full-screen box did not clear"
 }
 
-# Esc, the menu's exit button (Up from the first; a pointer over no button)
-# and the confirmation's yes: the program must end with 0.
+# Esc (unless the menu is open), the menu's exit button (Up from the first;
+# a pointer over no button) and the confirmation's yes: the program must end
+# with 0.
 exit_through_menu() {
-    press Escape
-    poll 10 menu_shows || fail "Esc did not open the menu"
+    if ! menu_shows; then
+        press Escape
+        poll 10 menu_shows || fail "Esc did not open the menu"
+    fi
     xdotool mousemove --window "$window" 400 300
     press Up Return
     exit_asked() {
