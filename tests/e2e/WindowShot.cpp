@@ -4,6 +4,10 @@
 //       each point, "x,y RRGGBB".
 //   zorblat2-windowshot diff <a.png> <b.png> <x> <y> <w> <h>
 //       prints how many pixels of the rectangle differ between two shots.
+//   zorblat2-windowshot diffat <a.png> <ax> <ay> <b.png> <bx> <by> <w> <h> [tolerance]
+//       the same for a rectangle at one place of a and another of b (two
+//       places of a number, the same place in two shots); a pixel differs
+//       when a channel is more than tolerance (default 0) apart.
 //   zorblat2-windowshot count <a.png> <RRGGBB> <tolerance> <x> <y> <w> <h>
 //       prints how many pixels of the rectangle lie within tolerance (per
 //       channel) of the colour.
@@ -90,6 +94,16 @@ bool Inside(cairo_surface_t* surface, int x, int y, int w, int h)
         && y + h <= cairo_image_surface_get_height(surface);
 }
 
+bool Near(uint32_t p, uint32_t q, int tolerance)
+{
+    for (int shift = 0; shift < 24; shift += 8) {
+        const int d = static_cast<int>((p >> shift) & 0xFF) - static_cast<int>((q >> shift) & 0xFF);
+        if (std::abs(d) > tolerance)
+            return false;
+    }
+    return true;
+}
+
 int Diff(int argc, char** argv)
 {
     if (argc != 8)
@@ -113,6 +127,31 @@ int Diff(int argc, char** argv)
     return result;
 }
 
+int DiffAt(int argc, char** argv)
+{
+    if (argc != 10 && argc != 11)
+        return 2;
+    const int tolerance = argc == 11 ? std::atoi(argv[10]) : 0;
+    cairo_surface_t* a = LoadPng(argv[2]);
+    cairo_surface_t* b = LoadPng(argv[5]);
+    const int ax = std::atoi(argv[3]), ay = std::atoi(argv[4]), bx = std::atoi(argv[6]), by = std::atoi(argv[7]);
+    const int w = std::atoi(argv[8]), h = std::atoi(argv[9]);
+    int result = 1;
+    if (a && b && Inside(a, ax, ay, w, h) && Inside(b, bx, by, w, h)) {
+        long differing = 0;
+        for (int j = 0; j < h; ++j)
+            for (int i = 0; i < w; ++i)
+                differing += !Near(PixelAt(a, ax + i, ay + j), PixelAt(b, bx + i, by + j), tolerance);
+        std::printf("%ld\n", differing);
+        result = 0;
+    }
+    if (a)
+        cairo_surface_destroy(a);
+    if (b)
+        cairo_surface_destroy(b);
+    return result;
+}
+
 int Count(int argc, char** argv)
 {
     if (argc != 9)
@@ -126,13 +165,7 @@ int Count(int argc, char** argv)
         long matching = 0;
         for (int j = y; j < y + h; ++j) {
             for (int i = x; i < x + w; ++i) {
-                const uint32_t p = PixelAt(a, i, j);
-                bool near = true;
-                for (int shift = 0; shift < 24; shift += 8) {
-                    const int d = static_cast<int>((p >> shift) & 0xFF) - static_cast<int>((colour >> shift) & 0xFF);
-                    near = near && std::abs(d) <= tolerance;
-                }
-                matching += near;
+                matching += Near(PixelAt(a, i, j), colour, tolerance);
             }
         }
         std::printf("%ld\n", matching);
@@ -152,6 +185,8 @@ int main(int argc, char** argv)
         result = Shot(argc, argv);
     else if (argc >= 2 && std::strcmp(argv[1], "diff") == 0)
         result = Diff(argc, argv);
+    else if (argc >= 2 && std::strcmp(argv[1], "diffat") == 0)
+        result = DiffAt(argc, argv);
     else if (argc >= 2 && std::strcmp(argv[1], "count") == 0)
         result = Count(argc, argv);
     if (result == 2)

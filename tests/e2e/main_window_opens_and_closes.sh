@@ -9,10 +9,6 @@
 set -u
 . "$(dirname "$0")/lib/common.sh"
 
-program="$ZORBLAT2_BINARY_DIR/zorblat2"
-builder="$ZORBLAT2_BINARY_DIR/tools/zorblat2-data"
-closer="$ZORBLAT2_BINARY_DIR/tests/e2e/zorblat2-closewindow"
-options="$XDG_DATA_HOME/zorblat2/Zorblat2.dat"
 start_xvfb
 
 "$builder" build "$work/run" >"$work/build.log" 2>&1 || fail "the data builder failed: $(cat "$work/build.log")"
@@ -33,18 +29,26 @@ start_with_intro() {
     [ -f "$options" ] || fail "the options file was not written into the player's directory"
 }
 
-# Ends the intro with a key; the main menu comes up over the game screen.
+# Ends the intro with a key that does nothing at the menu (the intro may
+# end by itself); the main menu comes up over the game screen, and the
+# window gets the focus back after the hand-over (without it the game
+# pauses).
 end_intro() {
     xdotool windowfocus --sync "$window" || fail "could not focus the window"
-    xdotool key --window "$window" space
+    xdotool key --window "$window" a
+    wait_for_size 800x600
+    xdotool windowfocus --sync "$window" || fail "could not focus the window after the hand-over"
 }
 
-# The main menu's title, gold on black, near the top of the frame.
+# The main menu's gold title over the game screen, level 001's HUD behind
+# it (the game screen's top bar at its place, its level digits 0 0 1).
 expect_menu() {
+    poll 20 menu_shows || fail "the main menu did not show"
     shot "$1" >"$work/shot" || fail "could not read the window's pixels"
     grep -qx 'size 800 600' "$work/shot" || fail "the menu's shot is not of the 800 x 600 client area"
-    dark=$(count_in_shot 000000 40 150 20 500 36)
-    [ "$dark" -lt 17500 ] || fail "no title shows in the menu's top strip"
+    menu_title_in "$shot_file" || fail "no title shows in the menu's top strip"
+    same_digit "$shot_file" $level_x "$shot_file" $(hud_place $level_x 1) || fail "the level's first places differ"
+    other_digit "$shot_file" $level_x "$shot_file" $(hud_place $level_x 2) || fail "the level shows 000"
 }
 
 # Pixels of the last shot within tolerance of a colour, in a rectangle.
@@ -79,8 +83,6 @@ full_screen_box_y=450
 # keeps the 800 x 600 frame).
 start_with_intro first
 end_intro
-wait_for_size 800x600
-sleep 0.5
 expect_menu first-menu
 expect_box sound $sound_box_y ticked
 expect_box full-screen $full_screen_box_y ticked
@@ -88,7 +90,8 @@ expect_box full-screen $full_screen_box_y ticked
 # Up from the first button reaches exit, resume (the links are hidden), then
 # the full-screen box; Enter clears it.
 xdotool key --window "$window" Up Up Up Return
-sleep 0.5
+box_cleared() { peek && ! full_screen_box_ticked "$work/last.png"; }
+poll 10 box_cleared || fail "the full-screen box did not clear"
 expect_menu first-menu-windowed
 expect_box sound $sound_box_y ticked
 expect_box full-screen $full_screen_box_y clear
@@ -97,8 +100,6 @@ close_and_expect_zero
 # The next start keeps the window the player chose.
 start_with_intro second
 end_intro
-wait_for_size 800x600
-sleep 0.5
 expect_menu second-menu
 expect_box full-screen $full_screen_box_y clear
 close_and_expect_zero

@@ -11,7 +11,15 @@ xvfb_pid=""
 program_pid=""
 
 cleanup() {
-    [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null
+    # SDL turns SIGTERM into a quit request, which a program whose X server
+    # is gone may never get to: it is killed for good before the server.
+    if [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null; then
+        for _ in $(seq 20); do
+            kill -0 "$program_pid" 2>/dev/null || break
+            sleep 0.1
+        done
+        kill -9 "$program_pid" 2>/dev/null
+    fi
     [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
     rm -rf "$work"
 }
@@ -19,6 +27,9 @@ trap cleanup EXIT
 
 fail() {
     echo "FAIL: $*"
+    # The last look at the window, for a person.
+    [ -f "$work/last.png" ] && mkdir -p "$ZORBLAT2_BINARY_DIR/e2e" &&
+        cp "$work/last.png" "$ZORBLAT2_BINARY_DIR/e2e/$(basename "$0" .sh)-failed.png"
     echo "--- program output"; cat "$work/out" 2>/dev/null
     echo "--- program errors"; cat "$work/err" 2>/dev/null
     exit 1
@@ -84,4 +95,166 @@ wait_for_size() {
 # The colour shot printed for a point: pixel x,y of the last shot's output.
 pixel_of() {
     awk -v p="$1" '$1 == p {print $2}' "$2"
+}
+
+# --- Driving the game itself ---------------------------------------------
+
+program="$ZORBLAT2_BINARY_DIR/zorblat2"
+builder="$ZORBLAT2_BINARY_DIR/tools/zorblat2-data"
+windowshot="$ZORBLAT2_BINARY_DIR/tests/e2e/zorblat2-windowshot"
+closer="$ZORBLAT2_BINARY_DIR/tests/e2e/zorblat2-closewindow"
+options="$XDG_DATA_HOME/zorblat2/Zorblat2.dat"
+
+# A data directory of links to the one the build wrote, so a scenario can
+# replace a file of it without touching the original.
+make_data_dir() {
+    cp -as "$ZORBLAT2_BINARY_DIR/game" "$1" || fail "could not link the data directory"
+}
+
+# Replaces a link of a data directory by a file of its own.
+replace_file() {
+    rm -f "$1" && cat >"$1" || fail "could not replace $1"
+}
+
+# Runs `$@` every tenth of a second until it succeeds or $1 seconds pass.
+poll() {
+    poll_end=$(($(date +%s) + $1))
+    shift
+    while :; do
+        "$@" && return 0
+        [ "$(date +%s)" -lt "$poll_end" ] || return 1
+        sleep 0.1
+    done
+}
+
+# Starts the program in the data directory $1 and waits for its window.
+start_program() {
+    (cd "$1" && exec "$program") >"$work/out" 2>"$work/err" &
+    program_pid=$!
+    window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Zorblat 2$' | head -n 1)
+    [ -n "$window" ] || fail "the window did not appear"
+}
+
+is_size() { [ "$(window_size)" = "$1" ]; }
+
+# Ends the intro with a key that does nothing at the menu, then gives the
+# window the focus (without it the game pauses). The pointer stays where
+# Xvfb put it, the middle of the screen: in the gap above the menu's top 10
+# button, so it selects nothing when a menu opens.
+pass_intro() {
+    poll 30 is_size 400x400 || fail "the intro did not show in a 400 x 400 window"
+    xdotool windowfocus --sync "$window" || fail "could not focus the window"
+    xdotool key --window "$window" a
+    poll 30 is_size 800x600 || fail "the window is $(window_size), not 800x600, after the intro"
+    xdotool windowfocus --sync "$window" || fail "could not focus the window"
+}
+
+press() {
+    xdotool key --window "$window" "$@"
+}
+
+# A shot into $work/last.png, for the checks below.
+peek() {
+    "$windowshot" shot "$window" "$work/last.png" >/dev/null 2>&1
+}
+
+# Pixels within tolerance of a colour in a rectangle of a shot.
+count_in() {
+    "$windowshot" count "$1" "$2" "$3" "$4" "$5" "$6" "$7"
+}
+
+# The main menu: a gold title at the top of the frame (the other dialogs
+# have theirs there too) and its column of blue buttons (the demo and help
+# buttons' blue, one of them perhaps selected).
+menu_title_in() {
+    [ "$(count_in "$1" FFB030 70 320 20 160 36)" -gt 300 ] &&
+        [ $(($(count_in "$1" 3C78D8 40 300 130 200 14) + $(count_in "$1" 3C78D8 40 300 238 200 14))) -gt 300 ]
+}
+menu_shows() { peek && menu_title_in "$work/last.png"; }
+menu_gone() { peek && ! menu_title_in "$work/last.png"; }
+
+# Pixels of the rectangle w x h at (ax, ay) of shot a and (bx, by) of shot b
+# that differ by more than the digits' anti-aliasing.
+differing() {
+    "$windowshot" diffat "$1" "$2" "$3" "$4" "$5" "$6" "$7" "$8" 60
+}
+
+# The HUD's digits are 10 x 15 places 12 pixels apart on the top bar, y 4;
+# a number's first place is at its x. Two places show the same digit when
+# (almost) no pixel differs.
+hud_place() { echo $(($1 + 12 * $2)); }
+same_digit() {
+    [ "$(differing "$1" "$2" 4 "$3" "$4" 4 10 15)" -lt 15 ]
+}
+other_digit() {
+    [ "$(differing "$1" "$2" 4 "$3" "$4" 4 10 15)" -gt 35 ]
+}
+level_x=62
+lives_x=165
+health_x=269
+armour_x=383
+ammo_x=495
+score_x=633
+
+# The decrypted options file.
+options_text() {
+    "$builder" decrypt options "$options" 2>/dev/null
+}
+
+wait_for_end() {
+    for _ in $(seq 300); do
+        kill -0 "$program_pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    wait_for_exit
+}
+
+# The last peek kept as the shot of a step.
+keep() {
+    mkdir -p "$ZORBLAT2_BINARY_DIR/e2e"
+    cp "$work/last.png" "$ZORBLAT2_BINARY_DIR/e2e/$(basename "$0" .sh)-$1.png"
+    cp "$work/last.png" "$work/$1.png"
+}
+
+# A shot of the window for a person (build/e2e/) and for the checks
+# ($work/<name>.png).
+step() {
+    shot "$1" >/dev/null || fail "could not read the window's pixels at $1"
+    cp "$shot_file" "$work/$1.png"
+}
+
+# The menu's full-screen box, its green tick at (306, 450) when ticked.
+full_screen_box_ticked() {
+    [ "$(count_in "$1" 6CFF7A 24 306 450 14 14)" -gt 15 ]
+}
+
+# At the first menu: Up from the first button reaches exit, OK (the link
+# buttons are hidden), then the full-screen box; Enter clears it. Under
+# Xvfb no window manager makes the window full screen, so the pointer's
+# place is only true in a window.
+leave_full_screen() {
+    press Up Up Up Return
+    box_clear() { peek && menu_title_in "$work/last.png" && ! full_screen_box_ticked "$work/last.png"; }
+    poll 10 box_clear || fail "the full-screen box did not clear"
+}
+
+# Esc (unless the menu is open), the menu's exit button (Up from the first;
+# a pointer over no button) and the confirmation's yes: the program must end
+# with 0.
+exit_through_menu() {
+    if ! menu_shows; then
+        press Escape
+        poll 10 menu_shows || fail "Esc did not open the menu"
+    fi
+    xdotool mousemove --window "$window" 400 300
+    press Up Return
+    exit_asked() {
+        peek && ! menu_title_in "$work/last.png" && [ "$(count_in "$work/last.png" FFB030 70 300 230 200 40)" -gt 300 ]
+    }
+    poll 10 exit_asked || fail "the exit confirmation did not show"
+    keep exit-confirmation
+    press Return
+    wait_for_end
+    [ -n "$status" ] || fail "the program did not end after the exit confirmation"
+    [ "$status" = "0" ] || fail "the program ended with status $status"
 }

@@ -1,0 +1,103 @@
+#!/bin/sh
+# Bad files a player may have: a damaged options file is set aside and the
+# game starts; a damaged custom level is set aside with its message and exit
+# code 255; a missing main configuration gives its message and 255. None of
+# them costs the player another file.
+set -u
+. "$(dirname "$0")/lib/common.sh"
+
+start_xvfb
+player="$XDG_DATA_HOME/zorblat2"
+mkdir -p "$player/custom"
+
+# The player's files: options in the custom set with a top-10 row, and two
+# custom levels (from the standard set, renumbered into the custom one).
+seed_options() {
+    cat >"$work/options.txt" <<'EOF'
+Game = {
+	Options = {
+		CustomMode=1
+		NewGameNeeded=1
+		Paused=0
+		PlayerName="Ann"
+		Score=0
+		Sound=0
+		WindowMode=0
+	}
+	Scores = {
+		Table="01-02-03	Ann	0	4321
+"
+	}
+}
+EOF
+    "$builder" encrypt options "$work/options.txt" "$options" >/dev/null || fail "could not write the options"
+}
+seed_level() {
+    "$builder" decrypt level "$ZORBLAT2_BINARY_DIR/game/levels/lev000$1.cfg" |
+        sed "s/set=\"levels\"/set=\"custom\"/" >"$work/level.txt"
+    "$builder" encrypt level "$work/level.txt" "$player/custom/lev000$1.cfg" >/dev/null ||
+        fail "could not write custom level $1"
+}
+seed_options
+seed_level 0
+seed_level 1
+cp "$player/custom/lev0001.cfg" "$work/lev0001.kept"
+
+holds_ann_row() {
+    options_text | grep -q 'Table=.*Ann.*4321'
+}
+level_kept() {
+    cmp -s "$player/custom/lev0001.cfg" "$work/lev0001.kept" || fail "custom level 2 was touched ($1)"
+}
+
+# 1. A damaged options file: kept aside byte for byte, the defaults written,
+# the game starts to its menu; the custom levels stay.
+head -c 300 /dev/urandom >"$options"
+cp "$options" "$work/damaged.dat"
+start_program "$ZORBLAT2_BINARY_DIR/game"
+pass_intro
+poll 20 menu_shows || fail "the game did not start to its menu after a damaged options file"
+step damaged-options-menu
+cmp -s "$options.bad" "$work/damaged.dat" || fail "the damaged options file was not kept as Zorblat2.dat.bad"
+options_text | grep -q 'WindowMode=1' || fail "the defaults were not written"
+grep -q "could not be read: kept as" "$work/err" || fail "no note of the set-aside file"
+leave_full_screen
+press Escape
+poll 10 menu_gone || fail "Esc did not close the menu"
+exit_through_menu
+level_kept "damaged options"
+[ -f "$player/custom/lev0000.cfg" ] || fail "custom level 1 was lost (damaged options)"
+
+# 2. A damaged first custom level, the custom set chosen: the level is kept
+# aside, the message names the fault, the exit code is 255 and the options
+# (with their top-10 row) are kept.
+seed_options
+head -c 200 /dev/urandom >"$player/custom/lev0000.cfg"
+cp "$player/custom/lev0000.cfg" "$work/damaged.cfg"
+start_program "$ZORBLAT2_BINARY_DIR/game"
+poll 30 is_size 400x400 || fail "the intro did not show"
+step damaged-level-intro
+xdotool windowfocus --sync "$window" && press a  # the window goes as the level is refused
+wait_for_end
+[ "$status" = "255" ] || fail "a damaged custom level ended the program with '$status', not 255"
+grep -qx "Corrupted levels set was found." "$work/err" || fail "no message for the damaged custom level"
+cmp -s "$player/custom/lev0000.cfg.bad" "$work/damaged.cfg" || fail "the damaged level was not kept as lev0000.cfg.bad"
+[ ! -e "$player/custom/lev0000.cfg" ] || fail "the damaged level is still in the set"
+level_kept "damaged level"
+holds_ann_row || fail "the options lost their top-10 row (damaged level)"
+
+# 3. No main configuration: its message and 255, before any window; the
+# player's files stay as they were.
+make_data_dir "$work/run"
+rm "$work/run/zb2.cfg"
+seed_options
+export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
+(cd "$work/run" && timeout 60 "$program") >"$work/out" 2>"$work/err"
+status=$?
+[ "$status" = "255" ] || fail "a missing zb2.cfg ended the program with $status, not 255"
+grep -qx "Error loading confiruration." "$work/err" && grep -qx " Please reinstall." "$work/err" ||
+    fail "no message for the missing main configuration"
+level_kept "missing main configuration"
+[ -f "$player/custom/lev0000.cfg.bad" ] || fail "the kept level was lost (missing main configuration)"
+holds_ann_row || fail "the options lost their top-10 row (missing main configuration)"
+echo "PASS"

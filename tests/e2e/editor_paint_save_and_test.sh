@@ -1,0 +1,78 @@
+#!/bin/sh
+# The level editor from the menu: a few cells painted with the mouse (the
+# hero, an exit, two walls), the editor's save button writes the first custom
+# level with those codes; save-and-test plays it, and the back button returns
+# to the editor on the same file.
+set -u
+. "$(dirname "$0")/lib/common.sh"
+
+start_xvfb
+level="$XDG_DATA_HOME/zorblat2/custom/lev0000.cfg"
+
+start_program "$ZORBLAT2_BINARY_DIR/game"
+pass_intro
+poll 20 menu_shows || fail "the main menu did not show"
+leave_full_screen
+
+# The level editor button, three above the full-screen box.
+press Up Up Up Return
+poll 10 menu_gone || fail "the editor button did not close the menu"
+sleep 0.5
+step editor
+e="$work/editor.png"
+
+click() {
+    xdotool mousemove --window "$window" "$1" "$2" click 1
+    sleep 0.2
+}
+# The landscape palette: 30-pixel thumbnails three to a row from (664, 44),
+# in the order wall, breakable wall, reinforced wall, hero, exit. The board
+# at zoom 2: 24-pixel cells from (4, 19); (x, y) is the middle of a cell.
+cell_x() { echo $((4 + 24 * $1 + 12)); }
+cell_y() { echo $((19 + 24 * $1 + 12)); }
+click 679 89
+click $(cell_x 2) $(cell_y 2)
+click 709 89
+click $(cell_x 5) $(cell_y 2)
+click 679 59
+click $(cell_x 3) $(cell_y 4)
+click $(cell_x 4) $(cell_y 4)
+step painted
+p="$work/painted.png"
+for c in "2 2" "5 2" "3 4" "4 4"; do
+    set -- $c
+    [ "$(differing "$e" $((4 + 24 * $1)) $((19 + 24 * $2)) "$p" $((4 + 24 * $1)) $((19 + 24 * $2)) 24 24)" -gt 100 ] ||
+        fail "cell $1,$2 did not change when painted"
+done
+
+# The editor's own save button (635, 562).
+click 650 575
+poll 10 test -f "$level" || fail "the save button wrote no custom level"
+step saved
+"$builder" inspect "$level" >"$work/inspect" || fail "the saved level does not read: $(cat "$work/inspect")"
+sed -n '/^map$/,$p' "$work/inspect" >"$work/map"
+row() { sed -n "$(($1 + 2))p" "$work/map"; }
+[ "$(row 2 | cut -c3)" = "@" ] || fail "no hero at 2,2: $(cat "$work/map")"
+[ "$(row 2 | cut -c6)" = "X" ] || fail "no exit at 5,2: $(cat "$work/map")"
+[ "$(row 4 | cut -c4-5)" = "##" ] || fail "no walls at 3,4 and 4,4: $(cat "$work/map")"
+grep -q "set=custom number=0" "$work/inspect" || fail "the level is not number 0 of the custom set"
+
+# Save and test (755, 562): the level plays, the back-to-editor button at
+# (723, 1) on the HUD's top bar.
+cp "$level" "$work/saved.cfg"
+click 770 575
+board_played() { peek && [ "$(differing "$work/saved.png" 4 19 "$work/last.png" 4 19 624 576)" -gt 20000 ]; }
+poll 10 board_played || fail "save and test did not play the level"
+keep test-play
+[ "$(differing "$work/saved.png" 723 1 "$work/test-play.png" 723 1 76 17)" -gt 100 ] ||
+    fail "no back button on the HUD in test play"
+click 761 9
+editor_back() { peek && [ "$(differing "$work/saved.png" 4 19 "$work/last.png" 4 19 624 576)" -lt 2000 ]; }
+poll 10 editor_back || fail "the back button did not return to the editor's board"
+keep back-in-editor
+# The same file: its number in the editor's panel, and the file as saved.
+[ "$(differing "$work/saved.png" 630 490 "$work/back-in-editor.png" 630 490 160 40)" -lt 50 ] ||
+    fail "the editor came back on another level"
+cmp -s "$level" "$work/saved.cfg" || fail "test play changed the level file"
+exit_through_menu
+echo "PASS"

@@ -1,0 +1,127 @@
+#!/bin/sh
+# Game over with a data directory of our own: a main configuration whose
+# hero is invulnerable only briefly and whose monsters fire often and
+# cannot be killed, and a first level where the hero eats three goodies
+# walking right and then meets a monster; walking down he meets one at once. Losing the three lives opens the game over with the name entry;
+# the typed name heads the top 10, and the options file still holds the row
+# after a restart. A game lost with a score of 0 gets no name entry.
+set -u
+. "$(dirname "$0")/lib/common.sh"
+
+start_xvfb
+make_data_dir "$work/run"
+
+"$builder" decrypt main "$ZORBLAT2_BINARY_DIR/game/zb2.cfg" >"$work/main.txt" || fail "could not read zb2.cfg"
+sed -e 's/^pmgodperiod=.*/pmgodperiod=100/' \
+    -e 's/^monsterhealth=.*/monsterhealth=[30000 30000 30000 30000 30000 30000 30000 30000 30000]/' \
+    -e 's/^bulletperiodmin=.*/bulletperiodmin=[100 100 100 100 100 100 100 100 100]/' \
+    -e 's/^bulletperiodmax=.*/bulletperiodmax=[200 200 200 200 200 200 200 200 200]/' \
+    -e 's/^bulletrangemin=.*/bulletrangemin=[900 900 900 900 900 900 900 900 900]/' \
+    -e 's/^bulletrangemax=.*/bulletrangemax=[900 900 900 900 900 900 900 900 900]/' \
+    "$work/main.txt" >"$work/fixture-main.txt"
+rm "$work/run/zb2.cfg"
+"$builder" encrypt main "$work/fixture-main.txt" "$work/run/zb2.cfg" >/dev/null || fail "could not write zb2.cfg"
+
+# One room: the hero at 1,1, goodies at 2,1 to 4,1, monsters of type 7 at
+# 6,1 and 1,2 and round the room, each as fierce and as clever as a monster
+# can be.
+monsters="6,1 1,2 12,3 8,5 12,7 5,8 10,9 13,5"
+map=$(awk -v monsters="$monsters" 'BEGIN {
+    n = split(monsters, m, " ")
+    for (i = 1; i <= n; ++i) { split(m[i], p, ","); code[p[1] "," p[2]] = 33 }
+    code["1,1"] = 3; code["2,1"] = 2; code["3,1"] = 2; code["4,1"] = 2
+    s = ""
+    for (r = 0; r < 12; ++r)
+        for (c = 0; c < 16; ++c) {
+            v = (r == 0 || r == 11 || c == 0 || c == 15) ? 0 : 1
+            if ((c "," r) in code) v = code[c "," r]
+            s = s (s == "" ? "" : ",") v
+        }
+    print s
+}')
+{
+    echo 'aggressiveness = {'
+    for m in $monsters; do printf '\t%06d_%06d=4\n' "${m%,*}" "${m#*,}"; done
+    echo '}'
+    printf 'editor = {\n\tnum=0\n\tset="levels"\n}\n'
+    echo 'intellect = {'
+    for m in $monsters; do printf '\t%06d_%06d=9\n' "${m%,*}" "${m#*,}"; done
+    echo '}'
+    printf 'level = {\n\tmap=[%s]\n\townername="Zorblat team"\n\ttheme="cboard"\n\twidth=16\n}\n' "$map"
+} >"$work/fixture-level.txt"
+rm "$work/run/levels/lev0000.cfg"
+"$builder" encrypt level "$work/fixture-level.txt" "$work/run/levels/lev0000.cfg" >/dev/null ||
+    fail "could not write the fixture level"
+"$builder" inspect "$work/run/levels/lev0000.cfg" | grep -qx '#@ooo.7........#' ||
+    fail "the fixture level is not as meant: $("$builder" inspect "$work/run/levels/lev0000.cfg")"
+
+# The game over: its title where the menu has its own, and the dark red
+# banner of "The game is over" below it; the name entry's red prompt.
+game_over_in() {
+    [ "$(count_in "$1" FFB030 70 320 20 160 36)" -gt 300 ] && [ "$(count_in "$1" 5A1A1A 40 210 115 80 50)" -gt 1000 ]
+}
+game_over_shows() { peek && game_over_in "$work/last.png"; }
+asks_name() { [ "$(count_in "$1" F87E6F 40 300 370 200 25)" -gt 300 ]; }
+
+# Plays level 001 until the game is over, the hero walking $1 whenever he
+# can.
+play_until_game_over() {
+    for _ in $(seq 120); do
+        press "$1"
+        game_over_shows && return 0
+        sleep 0.4
+    done
+    fail "the game did not end"
+}
+
+start_program "$work/run"
+pass_intro
+poll 20 menu_shows || fail "the main menu did not show"
+leave_full_screen
+press Escape
+poll 10 menu_gone || fail "Esc did not close the menu"
+step level-1
+play_until_game_over Right
+keep game-over
+asks_name "$work/game-over.png" || fail "a game over with goodies did not ask for a name"
+# The name box: "Anonymous" for a player without a name, the caret before
+# it; ours replaces it.
+press Delete Delete Delete Delete Delete Delete Delete Delete Delete Delete Delete Delete
+xdotool type --window "$window" --delay 50 "Quincy"
+sleep 0.3
+step name-typed
+press Return
+# The top 10 (its title where the menu's is): our row first, the fillers'
+# rows alike below it.
+top10_shows() { peek && ! game_over_in "$work/last.png" && [ "$(count_in "$work/last.png" FFB030 70 320 20 160 36)" -gt 300 ] &&
+    [ "$(differing "$work/game-over.png" 60 118 "$work/last.png" 60 118 480 37)" -gt 100 ]; }
+poll 10 top10_shows || fail "the top 10 did not follow the name entry"
+keep top10
+t="$work/top10.png"
+[ "$(differing "$t" 60 158 "$t" 60 198 160 37)" -lt 10 ] || fail "the filler rows differ"
+[ "$(differing "$t" 60 118 "$t" 60 158 160 37)" -gt 200 ] || fail "the first row shows no other name than a filler's"
+holds_row() { options_text | grep -q 'Table=.*Quincy'; }
+
+# OK, then the menu; exit, start again: the row is still there, and the
+# top 10 shows it.
+press Return
+poll 10 menu_shows || fail "the menu did not follow the top 10"
+exit_through_menu
+holds_row || fail "the options file holds no row of Quincy: $(options_text)"
+start_program "$work/run"
+pass_intro
+poll 20 menu_shows || fail "the main menu did not show on the second start"
+holds_row || fail "the row of Quincy was lost at the restart"
+
+# A new game lost without a goodie (walking down): no name entry, straight
+# back to the menu after the game over's OK.
+press Return
+poll 10 menu_gone || fail "the new game button did not close the menu"
+play_until_game_over Down
+keep game-over-zero
+asks_name "$work/game-over-zero.png" && fail "a game over with a score of 0 asked for a name"
+press Return
+poll 10 menu_shows || fail "the game over with 0 did not return to the menu"
+exit_through_menu
+[ "$(options_text | grep 'Table=' | grep -o Quincy | wc -l)" = 1 ] || fail "the table changed after a game with 0"
+echo "PASS"
