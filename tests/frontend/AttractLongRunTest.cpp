@@ -39,7 +39,9 @@
 #endif
 #endif
 #ifdef ZORBLAT2_ASAN
-#include <sanitizer/allocator_interface.h>
+// The sanitizer runtime's count of live heap bytes (not every compiler
+// ships the header that declares it).
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
 #endif
 
 namespace {
