@@ -1,8 +1,10 @@
 #!/bin/sh
 # Game over with a data directory of our own: a main configuration whose
-# hero is invulnerable only briefly and whose monsters fire often and
-# cannot be killed, and a first level where the hero eats three goodies
-# walking right and then meets a monster; walking down he meets one at once. Losing the three lives opens the game over with the name entry;
+# hero is invulnerable only briefly and whose monsters fire and cannot be
+# killed, and a first level where the hero eats three goodies walking right
+# before the monsters, coming from the far side of the room, reach him;
+# walking down he eats none. Losing the three lives opens the game over with
+# the name entry;
 # the typed name heads the top 10, and the options file still holds the row
 # after a restart. A game lost with a score of 0 gets no name entry.
 set -u
@@ -14,18 +16,18 @@ make_data_dir "$work/run"
 "$builder" decrypt main "$ZORBLAT2_BINARY_DIR/game/zb2.cfg" >"$work/main.txt" || fail "could not read zb2.cfg"
 sed -e 's/^pmgodperiod=.*/pmgodperiod=100/' \
     -e 's/^monsterhealth=.*/monsterhealth=[30000 30000 30000 30000 30000 30000 30000 30000 30000]/' \
-    -e 's/^bulletperiodmin=.*/bulletperiodmin=[100 100 100 100 100 100 100 100 100]/' \
-    -e 's/^bulletperiodmax=.*/bulletperiodmax=[200 200 200 200 200 200 200 200 200]/' \
+    -e 's/^bulletperiodmin=.*/bulletperiodmin=[2000 2000 2000 2000 2000 2000 2000 2000 2000]/' \
+    -e 's/^bulletperiodmax=.*/bulletperiodmax=[3000 3000 3000 3000 3000 3000 3000 3000 3000]/' \
     -e 's/^bulletrangemin=.*/bulletrangemin=[900 900 900 900 900 900 900 900 900]/' \
     -e 's/^bulletrangemax=.*/bulletrangemax=[900 900 900 900 900 900 900 900 900]/' \
     "$work/main.txt" >"$work/fixture-main.txt"
 rm "$work/run/zb2.cfg"
 "$builder" encrypt main "$work/fixture-main.txt" "$work/run/zb2.cfg" >/dev/null || fail "could not write zb2.cfg"
 
-# One room: the hero at 1,1, goodies at 2,1 to 4,1, monsters of type 7 at
-# 6,1 and 1,2 and round the room, each as fierce and as clever as a monster
-# can be.
-monsters="6,1 1,2 12,3 8,5 12,7 5,8 10,9 13,5"
+# One room: the hero at 1,1, goodies at 2,1 to 4,1, monsters of type 7 in
+# the room's far half, slow but as clever as a monster can be: they hunt him
+# down once he has eaten.
+monsters="12,3 8,5 12,7 5,8 10,9 13,5 13,9 9,7"
 map=$(awk -v monsters="$monsters" 'BEGIN {
     n = split(monsters, m, " ")
     for (i = 1; i <= n; ++i) { split(m[i], p, ","); code[p[1] "," p[2]] = 33 }
@@ -41,7 +43,7 @@ map=$(awk -v monsters="$monsters" 'BEGIN {
 }')
 {
     echo 'aggressiveness = {'
-    for m in $monsters; do printf '\t%06d_%06d=4\n' "${m%,*}" "${m#*,}"; done
+    for m in $monsters; do printf '\t%06d_%06d=2\n' "${m%,*}" "${m#*,}"; done
     echo '}'
     printf 'editor = {\n\tnum=0\n\tset="levels"\n}\n'
     echo 'intellect = {'
@@ -52,7 +54,7 @@ map=$(awk -v monsters="$monsters" 'BEGIN {
 rm "$work/run/levels/lev0000.cfg"
 "$builder" encrypt level "$work/fixture-level.txt" "$work/run/levels/lev0000.cfg" >/dev/null ||
     fail "could not write the fixture level"
-"$builder" inspect "$work/run/levels/lev0000.cfg" | grep -qx '#@ooo.7........#' ||
+"$builder" inspect "$work/run/levels/lev0000.cfg" | grep -qx '#@ooo..........#' ||
     fail "the fixture level is not as meant: $("$builder" inspect "$work/run/levels/lev0000.cfg")"
 
 # The game over: its title where the menu has its own, and the dark red
@@ -86,7 +88,7 @@ keep game-over
 asks_name "$work/game-over.png" || fail "a game over with goodies did not ask for a name"
 # The name box: "Anonymous" for a player without a name, the caret before
 # it; ours replaces it.
-press Delete Delete Delete Delete Delete Delete Delete Delete Delete Delete Delete Delete
+xdotool key --window "$window" --delay 60 $(yes Delete | head -n 20)
 xdotool type --window "$window" --delay 50 "Quincy"
 sleep 0.3
 step name-typed
@@ -98,7 +100,17 @@ top10_shows() { peek && ! game_over_in "$work/last.png" && [ "$(count_in "$work/
 poll 10 top10_shows || fail "the top 10 did not follow the name entry"
 keep top10
 t="$work/top10.png"
-[ "$(differing "$t" 60 158 "$t" 60 198 160 37)" -lt 10 ] || fail "the filler rows differ"
+# The field plays on behind the table: a monster may cross a row, so two
+# filler rows alike somewhere below is enough.
+fillers_alike() {
+    y=158
+    while [ $y -lt 478 ]; do
+        [ "$(differing "$t" 60 $y "$t" 60 $((y + 40)) 160 37)" -lt 10 ] && return 0
+        y=$((y + 40))
+    done
+    return 1
+}
+fillers_alike || fail "no two filler rows are alike"
 [ "$(differing "$t" 60 118 "$t" 60 158 160 37)" -gt 200 ] || fail "the first row shows no other name than a filler's"
 holds_row() { options_text | grep -q 'Table=.*Quincy'; }
 
