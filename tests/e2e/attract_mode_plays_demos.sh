@@ -79,13 +79,14 @@ gone=$(differ menu demo-8 "$buttons")
 xdotool key --window "$window" a
 sleep 1
 shot menu-again >/dev/null || fail "could not read the window's pixels"
-same=$(differ menu menu-again "$buttons")
-[ "$same" -lt 6000 ] || fail "the key did not bring the menu back ($same pixels differ)"
+# The demo's level is not the menu's first: only the menu's own title and
+# buttons tell it is back.
+menu_title_in "$shot_file" || fail "the key did not bring the menu back"
 behind=$(differ menu menu-again "$play_area")
 [ "$behind" -gt 300 ] || fail "the menu does not stand over the demo"
 sleep 1
 shot menu-again-later >/dev/null || fail "could not read the window's pixels"
-[ "$(differ menu-again menu-again-later "$buttons")" -lt 6000 ] || fail "the menu went away by itself"
+menu_title_in "$shot_file" || fail "the menu went away by itself"
 
 # OK resumes: attract mode is still on and the demo goes on.
 click "$ok_button"
