@@ -1,5 +1,7 @@
 #include "platform/SdlEventSource.h"
 
+#include <algorithm>
+
 #include "platform/PlatformWindowState.h"
 #include "platform/VirtualKeys.h"
 
@@ -9,6 +11,8 @@ namespace {
 
 // Bounds one drain, so that a flood of events cannot hold the loop.
 constexpr int MaxEventsPerDrain = 1024;
+// The longest an event waits for the loop while it sleeps.
+constexpr Uint32 WaitSliceMs = 4;
 
 Uint32 EventWindowId(const SDL_Event& e)
 {
@@ -73,7 +77,23 @@ void SdlEventSource::Wait(int timeoutMs)
         SDL_Delay(timeoutMs > 0 ? static_cast<Uint32>(timeoutMs) : 0);
         return;
     }
-    SDL_WaitEventTimeout(nullptr, timeoutMs > 0 ? timeoutMs : 0);
+    // Polls in short sleeps rather than SDL_WaitEventTimeout: while that
+    // waits, an event pushed by another of SDL's threads makes SDL send a
+    // wake-up message to a window over a second X connection, and a window
+    // closed meanwhile turns it into an X error that ends the process.
+    const Uint32 wait = static_cast<Uint32>(timeoutMs > 0 ? timeoutMs : 0);
+    const Uint32 start = SDL_GetTicks();
+    for (;;) {
+        SDL_PumpEvents();
+        if (SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) {
+            return;
+        }
+        const Uint32 waited = SDL_GetTicks() - start;
+        if (waited >= wait) {
+            return;
+        }
+        SDL_Delay(std::min(wait - waited, WaitSliceMs));
+    }
 }
 
 int SdlEventSource::Modifiers()
