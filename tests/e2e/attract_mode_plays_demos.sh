@@ -47,19 +47,19 @@ click() {
     # shellcheck disable=SC2086
     xdotool mousemove --window "$window" $1 click 1 || fail "could not click"
 }
-# Shots name-1 .. name-8 0.4 s apart; fails unless one of them shows the
-# blinking "DEMO" picture (gold) and the view moved between the first and
-# the last.
+# Shots name-1 .. name-12 0.3 s apart (more than two blinks even when the
+# shots themselves are slow); fails unless one of them shows the blinking
+# "DEMO" picture (gold) and the view moved between the first and the last.
 expect_demo() {
     seen=0
-    for i in 1 2 3 4 5 6 7 8; do
+    for i in 1 2 3 4 5 6 7 8 9 10 11 12; do
         shot "$1-$i" >/dev/null || fail "could not read the window's pixels"
         gold=$("$windowshot" count "$shot_file" F8D040 60 $demo_picture)
         [ "$gold" -gt 200 ] && seen=1
-        sleep 0.4
+        sleep 0.3
     done
     [ "$seen" = 1 ] || fail "$1: the attract pictures do not show"
-    moved=$(differ "$1-1" "$1-8" "$play_area")
+    moved=$(differ "$1-1" "$1-12" "$play_area")
     [ "$moved" -gt 300 ] || fail "$1: the demo does not play ($moved pixels changed)"
 }
 
@@ -72,7 +72,7 @@ shot menu-later >/dev/null || fail "could not read the window's pixels"
 click "$demo_button"
 sleep 1
 expect_demo demo
-gone=$(differ menu demo-8 "$buttons")
+gone=$(differ menu demo-12 "$buttons")
 [ "$gone" -gt 20000 ] || fail "the menu's buttons still show in the demo ($gone pixels changed)"
 
 # A key opens the menu again, over the demo as it stood.
