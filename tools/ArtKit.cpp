@@ -50,6 +50,21 @@ Raster Sprite(const Canvas& canvas)
     return canvas.Masked(UiStyle::kKeyColour);
 }
 
+// The face of every sunken panel, near black with a touch of blue.
+constexpr int InsetFace = 0x04070D;
+
+void Inset(Canvas& canvas, double x, double y, double w, double h, int edge, double edgeOpacity)
+{
+    cairo_t* cr = canvas.Context();
+    cairo_rectangle(cr, x, y, w, h);
+    canvas.SetColour(InsetFace);
+    cairo_fill(cr);
+    cairo_rectangle(cr, x + 0.5, y + 0.5, w - 1, h - 1);
+    canvas.SetColour(edge, edgeOpacity);
+    cairo_set_line_width(cr, 1);
+    cairo_stroke(cr);
+}
+
 void Bevel(Canvas& canvas, double x, double y, double w, double h, int base, double edge)
 {
     cairo_t* cr = canvas.Context();

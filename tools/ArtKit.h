@@ -25,6 +25,9 @@ Raster Sprite(const Canvas& canvas);
 // A bevelled block filling the rectangle: a lit top-left edge and a shaded
 // bottom-right edge of the given width around a face of the base colour.
 void Bevel(Canvas& canvas, double x, double y, double w, double h, int base, double edge);
+// A sunken dark panel filling the rectangle, with a one-pixel edge of the
+// given colour and opacity.
+void Inset(Canvas& canvas, double x, double y, double w, double h, int edge, double edgeOpacity);
 // A shaded sphere with a highlight to the upper left.
 void Ball(Canvas& canvas, double cx, double cy, double radius, int colour);
 // A soft round glow fading out at radius.

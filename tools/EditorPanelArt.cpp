@@ -306,14 +306,7 @@ std::string Marker()
 
 void Inset(Canvas& canvas, double x, double y, double w, double h)
 {
-    cairo_t* cr = canvas.Context();
-    cairo_rectangle(cr, x, y, w, h);
-    canvas.SetColour(kInset);
-    cairo_fill(cr);
-    cairo_rectangle(cr, x + 0.5, y + 0.5, w - 1, h - 1);
-    canvas.SetColour(kInsetEdge, 0.8);
-    cairo_set_line_width(cr, 1);
-    cairo_stroke(cr);
+    ArtKit::Inset(canvas, x, y, w, h, kInsetEdge, 0.8);
 }
 
 void Label(Canvas& canvas, const char* text, double cx, double cy, double size, double turn = 0)
