@@ -27,7 +27,6 @@ using Icon = std::function<void(Canvas&, Look)>;
 
 constexpr Look kLooks[] = {Look::Normal, Look::Pressed, Look::Hover};
 constexpr int kBackgroundQuality = 92;
-constexpr int kInset = 0x04070D;
 constexpr int kInsetEdge = 0x4A5C80;
 constexpr int kLabel = 0xA8BCE0;
 
