@@ -9,9 +9,9 @@
 #include "bench/GameDataBench.h"
 #include "engine/screen/OWindow.h"
 #include "engine/sound/OSound.h"
-#include "frontend/shared/BackgroundClips.h"
-#include "frontend/shared/ButtonClips.h"
-#include "frontend/shared/UiSounds.h"
+#include "uikit/BackgroundClips.h"
+#include "uikit/ButtonClips.h"
+#include "uikit/UiSounds.h"
 #include "game/MissionControl.h"
 
 namespace {

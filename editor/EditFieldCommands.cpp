@@ -8,7 +8,7 @@
 #include "engine/controls/OClipButton.h"
 #include "engine/controls/OClipCheckBox.h"
 #include "engine/screen/OEngine.h"
-#include "frontend/shared/Screens.h"
+#include "uikit/Screens.h"
 
 namespace {
 

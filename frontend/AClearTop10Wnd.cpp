@@ -4,7 +4,7 @@
 #include "engine/controls/OClipButton.h"
 #include "frontend/SharedClipCopies.h"
 #include "frontend/YesNoBox.h"
-#include "frontend/shared/BackgroundClipIndex.h"
+#include "uikit/BackgroundClipIndex.h"
 
 namespace {
 

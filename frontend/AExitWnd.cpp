@@ -2,7 +2,7 @@
 
 #include "engine/controls/OClipButton.h"
 #include "frontend/YesNoBox.h"
-#include "frontend/shared/BackgroundClipIndex.h"
+#include "uikit/BackgroundClipIndex.h"
 
 AExitWnd::AExitWnd(OWindow* window, int x, int y, int width, int height)
     : AFramedWnd(window, x, y, width, height, nullptr, nullptr, nullptr),

@@ -8,8 +8,8 @@
 #include "engine/controls/OClipEdit.h"
 #include "engine/image/OBitmap.h"
 #include "engine/screen/OWindow.h"
-#include "frontend/shared/UiSoundId.h"
-#include "frontend/shared/UiSounds.h"
+#include "uikit/UiSoundId.h"
+#include "uikit/UiSounds.h"
 #include "platform/VirtualKeys.h"
 
 namespace {

@@ -9,9 +9,9 @@
 #include "engine/image/OTextStyle.h"
 #include "frontend/AFileView.h"
 #include "frontend/SharedClipCopies.h"
-#include "frontend/shared/BackgroundClipIndex.h"
-#include "frontend/shared/ButtonClipIndex.h"
-#include "frontend/shared/ButtonClips.h"
+#include "uikit/BackgroundClipIndex.h"
+#include "uikit/ButtonClipIndex.h"
+#include "uikit/ButtonClips.h"
 #include "game/AGameWnd.h"
 #include "platform/VirtualKeys.h"
 

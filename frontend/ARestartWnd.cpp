@@ -2,7 +2,7 @@
 
 #include "engine/controls/OClipButton.h"
 #include "frontend/YesNoBox.h"
-#include "frontend/shared/BackgroundClipIndex.h"
+#include "uikit/BackgroundClipIndex.h"
 #include "game/AGameWnd.h"
 
 ARestartWnd::ARestartWnd(OWindow* window, int x, int y, int width, int height)

@@ -9,8 +9,8 @@
 #include "engine/image/OTextStyle.h"
 #include "frontend/AScrollText.h"
 #include "frontend/SharedClipCopies.h"
-#include "frontend/shared/BackgroundClipIndex.h"
-#include "frontend/shared/ButtonClipIndex.h"
+#include "uikit/BackgroundClipIndex.h"
+#include "uikit/ButtonClipIndex.h"
 #include "game/AGameWnd.h"
 
 namespace {

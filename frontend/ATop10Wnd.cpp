@@ -10,10 +10,10 @@
 #include "frontend/ScoreReport.h"
 #include "frontend/SharedClipCopies.h"
 #include "frontend/WebAddresses.h"
-#include "frontend/shared/BackgroundClipIndex.h"
-#include "frontend/shared/ButtonClipIndex.h"
-#include "frontend/shared/ButtonClips.h"
-#include "frontend/shared/Screens.h"
+#include "uikit/BackgroundClipIndex.h"
+#include "uikit/ButtonClipIndex.h"
+#include "uikit/ButtonClips.h"
+#include "uikit/Screens.h"
 #include "game/AGameWnd.h"
 
 namespace {

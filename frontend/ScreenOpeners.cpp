@@ -7,7 +7,7 @@
 #include "frontend/AOptionsWnd.h"
 #include "frontend/AStatisticsWnd.h"
 #include "frontend/OMainWindow.h"
-#include "frontend/shared/BackgroundClipIndex.h"
+#include "uikit/BackgroundClipIndex.h"
 #include "game/AGameWnd.h"
 
 namespace {

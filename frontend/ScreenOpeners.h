@@ -1,6 +1,6 @@
 #pragma once
 
-#include "frontend/shared/Screens.h"
+#include "uikit/Screens.h"
 
 // The openers of the dialogs the front end builds: each sets whether the
 // dialog darkens what lies below, centres it (in 800 x 600, or in the main

@@ -4,8 +4,8 @@
 
 #include "engine/clip/OClip.h"
 #include "engine/controls/OClipButton.h"
-#include "frontend/shared/BackgroundClips.h"
-#include "frontend/shared/ButtonClips.h"
+#include "uikit/BackgroundClips.h"
+#include "uikit/ButtonClips.h"
 
 OClip* CopyBackground(int index)
 {

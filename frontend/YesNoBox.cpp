@@ -4,8 +4,8 @@
 #include "engine/controls/OClipButton.h"
 #include "frontend/AFramedWnd.h"
 #include "frontend/SharedClipCopies.h"
-#include "frontend/shared/BackgroundClipIndex.h"
-#include "frontend/shared/ButtonClipIndex.h"
+#include "uikit/BackgroundClipIndex.h"
+#include "uikit/ButtonClipIndex.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include "engine/base/Random.h"
 #include "engine/controls/OClipControl.h"
 #include "engine/screen/OWindow.h"
-#include "frontend/shared/Screens.h"
-#include "frontend/shared/UiSoundId.h"
-#include "frontend/shared/UiSounds.h"
+#include "uikit/Screens.h"
+#include "uikit/UiSoundId.h"
+#include "uikit/UiSounds.h"
 #include "platform/PlatformClock.h"
 #include "platform/VirtualKeys.h"
 

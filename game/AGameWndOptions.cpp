@@ -6,7 +6,7 @@
 #include "engine/base/GameFiles.h"
 #include "engine/datafile/EncryptedFile.h"
 #include "engine/datafile/FileKeys.h"
-#include "frontend/shared/UiSounds.h"
+#include "uikit/UiSounds.h"
 #include "game/AGameWnd.h"
 
 namespace {

@@ -1,8 +1,8 @@
 // Pause and attract mode: their picture pairs, the blinking, and the options
 // kept aside while the demos play.
 #include "engine/clip/OClip.h"
-#include "frontend/shared/BackgroundClipIndex.h"
-#include "frontend/shared/BackgroundClips.h"
+#include "uikit/BackgroundClipIndex.h"
+#include "uikit/BackgroundClips.h"
 #include "game/AGameWnd.h"
 
 namespace {

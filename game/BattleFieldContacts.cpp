@@ -5,8 +5,8 @@
 
 #include "engine/clip/OClip.h"
 #include "engine/screen/OEngine.h"
-#include "frontend/shared/GameSoundId.h"
-#include "frontend/shared/UiSounds.h"
+#include "uikit/GameSoundId.h"
+#include "uikit/UiSounds.h"
 #include "game/AClipNum.h"
 #include "game/CellCode.h"
 #include "game/SaturatingMath.h"

@@ -6,7 +6,7 @@
 
 #include "engine/base/Random.h"
 #include "engine/clip/OClip.h"
-#include "frontend/shared/GameSoundId.h"
+#include "uikit/GameSoundId.h"
 #include "game/BattleField.h"
 #include "game/CellCode.h"
 #include "game/RandomRange.h"

@@ -3,7 +3,7 @@
 #include <cstdlib>
 
 #include "engine/clip/OClip.h"
-#include "frontend/shared/GameSoundId.h"
+#include "uikit/GameSoundId.h"
 #include "game/AClipNum.h"
 #include "game/BattleField.h"
 #include "game/CellCode.h"

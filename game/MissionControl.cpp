@@ -10,7 +10,7 @@
 #include "engine/controls/OClipButton.h"
 #include "engine/datafile/EncryptedFile.h"
 #include "engine/datafile/FileKeys.h"
-#include "frontend/shared/Screens.h"
+#include "uikit/Screens.h"
 #include "game/AClipNum.h"
 #include "game/BattleField.h"
 #include "game/EditorWorld.h"

@@ -11,7 +11,7 @@
 #include "engine/datafile/FileKeys.h"
 #include "engine/screen/OWindow.h"
 #include "engine/screen/ShowMessage.h"
-#include "frontend/shared/Screens.h"
+#include "uikit/Screens.h"
 #include "game/AClipNum.h"
 #include "game/BattleField.h"
 #include "game/EditorWorld.h"

@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "frontend/shared/ButtonClipIndex.h"
+#include "uikit/ButtonClipIndex.h"
 #include "tools/Canvas.h"
 #include "tools/ClipWriter.h"
 #include "tools/DataSet.h"

@@ -1,9 +1,9 @@
-#include "frontend/shared/BackgroundClips.h"
+#include "uikit/BackgroundClips.h"
 
 #include "engine/image/DibSection.h"
 #include "engine/clip/OClip.h"
-#include "frontend/shared/BackgroundClipIndex.h"
-#include "frontend/shared/SharedClipFile.h"
+#include "uikit/BackgroundClipIndex.h"
+#include "uikit/SharedClipFile.h"
 
 std::vector<OClip*> BackgroundClips;
 uint8_t BackgroundClipsLoaded = 0;

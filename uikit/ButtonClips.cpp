@@ -1,8 +1,8 @@
-#include "frontend/shared/ButtonClips.h"
+#include "uikit/ButtonClips.h"
 
 #include "engine/controls/OClipButton.h"
-#include "frontend/shared/ButtonClipIndex.h"
-#include "frontend/shared/SharedClipFile.h"
+#include "uikit/ButtonClipIndex.h"
+#include "uikit/SharedClipFile.h"
 
 std::vector<OClipButton*> ButtonClips;
 uint8_t ButtonClipsLoaded = 0;

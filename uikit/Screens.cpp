@@ -1,4 +1,4 @@
-#include "frontend/shared/Screens.h"
+#include "uikit/Screens.h"
 
 OEngine* IntroScreen = nullptr;
 OEngine* HelpScreen = nullptr;

@@ -1,4 +1,4 @@
-#include "frontend/shared/SharedClipFile.h"
+#include "uikit/SharedClipFile.h"
 
 #include <cstdio>
 #include <cstdlib>

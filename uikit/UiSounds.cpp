@@ -1,4 +1,4 @@
-#include "frontend/shared/UiSounds.h"
+#include "uikit/UiSounds.h"
 
 #include <cstdio>
 #include <cstdlib>

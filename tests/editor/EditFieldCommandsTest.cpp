@@ -17,7 +17,7 @@
 #include "engine/controls/OClipCheckBox.h"
 #include "engine/controls/OClipEdit.h"
 #include "engine/image/OBitmap.h"
-#include "frontend/shared/Screens.h"
+#include "uikit/Screens.h"
 #include "game/AClipNum.h"
 #include "game/BattleField.h"
 #include "game/CellCode.h"

@@ -14,7 +14,7 @@
 #include "engine/datafile/FileKeys.h"
 #include "frontend/AScrollText.h"
 #include "frontend/ATop10Wnd.h"
-#include "frontend/shared/UiSoundId.h"
+#include "uikit/UiSoundId.h"
 #include "game/AClipNum.h"
 #include "platform/VirtualKeys.h"
 #include "tests/frontend/FrontEndScreenFixture.h"

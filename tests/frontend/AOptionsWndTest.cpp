@@ -13,9 +13,9 @@
 #include "frontend/AExitWnd.h"
 #include "frontend/ARestartWnd.h"
 #include "frontend/WebAddresses.h"
-#include "frontend/shared/BackgroundClipIndex.h"
-#include "frontend/shared/ButtonClipIndex.h"
-#include "frontend/shared/UiSoundId.h"
+#include "uikit/BackgroundClipIndex.h"
+#include "uikit/ButtonClipIndex.h"
+#include "uikit/UiSoundId.h"
 #include "platform/VirtualKeys.h"
 #include "tests/frontend/FrontEndScreenFixture.h"
 

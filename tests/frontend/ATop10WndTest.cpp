@@ -11,8 +11,8 @@
 #include "frontend/AScrollText.h"
 #include "frontend/ScoreReport.h"
 #include "frontend/WebAddresses.h"
-#include "frontend/shared/BackgroundClipIndex.h"
-#include "frontend/shared/ButtonClipIndex.h"
+#include "uikit/BackgroundClipIndex.h"
+#include "uikit/ButtonClipIndex.h"
 #include "platform/VirtualKeys.h"
 #include "tests/frontend/FrontEndScreenFixture.h"
 

@@ -21,7 +21,7 @@
 #include "engine/screen/OEngine.h"
 #include "frontend/AOptionsWnd.h"
 #include "frontend/OMainWindow.h"
-#include "frontend/shared/Screens.h"
+#include "uikit/Screens.h"
 #include "game/BattleField.h"
 #include "game/MissionControl.h"
 #include "platform/PlatformEvents.h"

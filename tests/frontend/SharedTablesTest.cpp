@@ -9,12 +9,12 @@
 #include <vector>
 
 #include "engine/controls/OClipButton.h"
-#include "frontend/shared/BackgroundClipIndex.h"
-#include "frontend/shared/BackgroundClips.h"
-#include "frontend/shared/ButtonClipIndex.h"
-#include "frontend/shared/ButtonClips.h"
+#include "uikit/BackgroundClipIndex.h"
+#include "uikit/BackgroundClips.h"
+#include "uikit/ButtonClipIndex.h"
+#include "uikit/ButtonClips.h"
 #include "frontend/OMainWindow.h"
-#include "frontend/shared/UiSounds.h"
+#include "uikit/UiSounds.h"
 #include "platform/PlatformWindow.h"
 #include "tests/frontend/GameDataDir.h"
 #include "tests/support/ClipFileWriter.h"

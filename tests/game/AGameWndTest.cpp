@@ -5,7 +5,7 @@
 
 #include "engine/controls/OClipButton.h"
 #include "engine/controls/OClipControl.h"
-#include "frontend/shared/UiSoundId.h"
+#include "uikit/UiSoundId.h"
 #include "platform/PlatformWindow.h"
 #include "platform/VirtualKeys.h"
 #include "tests/game/GameWndFixture.h"

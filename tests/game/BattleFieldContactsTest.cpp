@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/clip/OClip.h"
-#include "frontend/shared/GameSoundId.h"
+#include "uikit/GameSoundId.h"
 #include "game/AClipNum.h"
 #include "tests/game/RulesFixture.h"
 

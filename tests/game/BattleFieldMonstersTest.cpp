@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/base/Random.h"
-#include "frontend/shared/GameSoundId.h"
+#include "uikit/GameSoundId.h"
 #include "tests/game/RulesFixture.h"
 
 namespace {

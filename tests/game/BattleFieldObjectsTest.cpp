@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/clip/OClip.h"
-#include "frontend/shared/GameSoundId.h"
+#include "uikit/GameSoundId.h"
 #include "tests/game/RulesFixture.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/clip/OClip.h"
-#include "frontend/shared/GameSoundId.h"
+#include "uikit/GameSoundId.h"
 #include "game/AClipNum.h"
 #include "game/PrimaryWeapon.h"
 #include "game/SecondaryWeapon.h"

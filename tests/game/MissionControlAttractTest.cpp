@@ -6,7 +6,7 @@
 
 #include "engine/base/Random.h"
 #include "engine/controls/OClipButton.h"
-#include "frontend/shared/BackgroundClipIndex.h"
+#include "uikit/BackgroundClipIndex.h"
 #include "platform/VirtualKeys.h"
 #include "tests/game/MissionControlFixture.h"
 
