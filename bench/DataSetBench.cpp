@@ -1,6 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include "tools/DataSet.h"
+#include "tools/DataProducers.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "engine/config/OConfig.h"
 #include "engine/datafile/EncryptedFile.h"
 #include "engine/datafile/FileKeys.h"
-#include "tools/DataSet.h"
+#include "tools/DataProducers.h"
 
 GameDataBench::GameDataBench()
     : previousDirectory(std::filesystem::current_path().string()),

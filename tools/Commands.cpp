@@ -12,8 +12,8 @@
 #include "engine/base/AtomicFile.h"
 #include "engine/datafile/EncryptedFile.h"
 #include "engine/datafile/FileKeys.h"
-#include "tools/DataSet.h"
-#include "tools/FixedSeedCipher.h"
+#include "tools/DataProducers.h"
+#include "tools/core/FixedSeedCipher.h"
 #include "tools/InspectCommand.h"
 
 namespace {

@@ -6,9 +6,9 @@
 // text justified. Pictures of the game's own tiles join once those clips exist.
 
 #include "engine/datafile/FileKeys.h"
-#include "tools/DataSet.h"
-#include "tools/FixedSeedCipher.h"
-#include "tools/Producers.h"
+#include "tools/core/DataSet.h"
+#include "tools/core/FixedSeedCipher.h"
+#include "tools/core/Producers.h"
 
 namespace {
 

@@ -13,8 +13,8 @@
 #include "engine/datafile/FileKeys.h"
 #include "engine/image/DibSection.h"
 #include "engine/image/OBitmap.h"
-#include "tools/DemoInspect.h"
-#include "tools/LevelInspect.h"
+#include "tools/demos/DemoInspect.h"
+#include "tools/levels/LevelInspect.h"
 
 namespace {
 

@@ -20,10 +20,10 @@
 
 #include "engine/datafile/FileKeys.h"
 #include "engine/config/OConfig.h"
-#include "tools/DataSet.h"
-#include "tools/FixedSeedCipher.h"
-#include "tools/Producers.h"
-#include "tools/TileSetLayout.h"
+#include "tools/core/DataSet.h"
+#include "tools/core/FixedSeedCipher.h"
+#include "tools/core/Producers.h"
+#include "tools/core/TileSetLayout.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <stdexcept>
 
-#include "tools/DataSet.h"
+#include "tools/DataProducers.h"
 
 namespace {
 

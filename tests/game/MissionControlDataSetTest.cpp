@@ -8,7 +8,7 @@
 #include "engine/config/OConfig.h"
 #include "game/MainConfigCheck.h"
 #include "tests/game/MissionControlFixture.h"
-#include "tools/DataSet.h"
+#include "tools/DataProducers.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <jpeglib.h>
 
 #include "tests/tools/ClipFileWalk.h"
-#include "tools/ClipWriter.h"
+#include "tools/art/ClipWriter.h"
 
 namespace {
 

@@ -7,10 +7,10 @@
 
 #include "tests/support/ClipFileWriter.h"
 #include "tests/support/ScratchDir.h"
-#include "tools/DataSet.h"
-#include "tools/Producers.h"
+#include "tools/core/DataSet.h"
+#include "tools/core/Producers.h"
 #include "tools/Commands.h"
-#include "tools/LevelCompiler.h"
+#include "tools/levels/LevelCompiler.h"
 
 namespace {
 

@@ -12,9 +12,9 @@
 
 #include "tests/support/ScratchDir.h"
 #include "tools/Commands.h"
-#include "tools/DataSet.h"
-#include "tools/LevelSources.h"
-#include "tools/StandardDemos.h"
+#include "tools/core/DataSet.h"
+#include "tools/levels/LevelSources.h"
+#include "tools/demos/StandardDemos.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "engine/datafile/FileKeys.h"
 #include "engine/base/Random.h"
 #include "tests/support/ScratchDir.h"
-#include "tools/FixedSeedCipher.h"
+#include "tools/core/FixedSeedCipher.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include "engine/datafile/EncryptedFile.h"
 #include "engine/datafile/FileKeys.h"
 #include "tests/support/ScratchDir.h"
-#include "tools/DataSet.h"
-#include "tools/Producers.h"
+#include "tools/core/DataSet.h"
+#include "tools/core/Producers.h"
 
 namespace {
 

@@ -12,9 +12,9 @@
 #include "tests/support/ScratchDir.h"
 #include "tests/tools/ClipFileWalk.h"
 #include "tests/tools/PlaySet.h"
-#include "tools/EditorLayout.h"
-#include "tools/HudLayout.h"
-#include "tools/InterfaceClipIndex.h"
+#include "tools/art/EditorLayout.h"
+#include "tools/art/HudLayout.h"
+#include "tools/art/InterfaceClipIndex.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include "engine/config/OConfig.h"
 #include "engine/datafile/EncryptedFile.h"
 #include "engine/datafile/FileKeys.h"
-#include "tools/LevelCompiler.h"
-#include "tools/LevelDraft.h"
-#include "tools/LevelRules.h"
+#include "tools/levels/LevelCompiler.h"
+#include "tools/levels/LevelDraft.h"
+#include "tools/levels/LevelRules.h"
 
 namespace {
 

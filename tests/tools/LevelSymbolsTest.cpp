@@ -3,7 +3,7 @@
 #include <set>
 
 #include "game/CellCode.h"
-#include "tools/LevelSymbols.h"
+#include "tools/levels/LevelSymbols.h"
 
 namespace {
 

@@ -10,9 +10,9 @@
 #include "engine/datafile/FileKeys.h"
 #include "engine/config/OConfig.h"
 #include "tests/support/ScratchDir.h"
-#include "tools/DataSet.h"
-#include "tools/Producers.h"
-#include "tools/TileSetLayout.h"
+#include "tools/core/DataSet.h"
+#include "tools/core/Producers.h"
+#include "tools/core/TileSetLayout.h"
 
 namespace {
 

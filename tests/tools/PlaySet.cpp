@@ -1,6 +1,6 @@
 #include "tests/tools/PlaySet.h"
 
-#include "tools/Producers.h"
+#include "tools/core/Producers.h"
 
 const DataSet& PlayClipSet()
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tools/DataSet.h"
+#include "tools/core/DataSet.h"
 
 // The clip sets of the play set (play and editor tiles, interface clips,
 // theme thumbnails), as the data builder makes them; built once per test

@@ -19,8 +19,8 @@
 #include "engine/base/AtomicFile.h"
 #include "engine/config/OConfig.h"
 #include "tests/support/DemoReplay.h"
-#include "tools/DemoStage.h"
-#include "tools/StandardDemos.h"
+#include "tools/demos/DemoStage.h"
+#include "tools/demos/StandardDemos.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 
 #include "engine/sound/OSound.h"
 #include "tests/support/ScratchDir.h"
-#include "tools/DataSet.h"
-#include "tools/Producers.h"
+#include "tools/core/DataSet.h"
+#include "tools/core/Producers.h"
 
 namespace {
 

@@ -9,12 +9,12 @@
 #include "engine/datafile/EncryptedFile.h"
 #include "engine/datafile/FileKeys.h"
 #include "game/CellCode.h"
-#include "tools/DataSet.h"
-#include "tools/LevelDraft.h"
-#include "tools/LevelRules.h"
-#include "tools/LevelSources.h"
-#include "tools/Producers.h"
-#include "tools/TileSetLayout.h"
+#include "tools/core/DataSet.h"
+#include "tools/levels/LevelDraft.h"
+#include "tools/levels/LevelRules.h"
+#include "tools/levels/LevelSources.h"
+#include "tools/core/Producers.h"
+#include "tools/core/TileSetLayout.h"
 
 namespace {
 

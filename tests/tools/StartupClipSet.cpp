@@ -1,6 +1,6 @@
 #include "tests/tools/StartupClipSet.h"
 
-#include "tools/Producers.h"
+#include "tools/core/Producers.h"
 
 DataSet StartupClipSet()
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tools/DataSet.h"
+#include "tools/core/DataSet.h"
 
 // The clip files that start-up loads (the intro picture, buttons,
 // backgrounds, digits and slides), as the data builder makes them.

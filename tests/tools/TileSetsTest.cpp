@@ -15,7 +15,7 @@
 #include "tests/support/ScratchDir.h"
 #include "tests/tools/ClipFileWalk.h"
 #include "tests/tools/PlaySet.h"
-#include "tools/TileSetLayout.h"
+#include "tools/core/TileSetLayout.h"
 
 namespace {
 

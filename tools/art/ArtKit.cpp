@@ -1,10 +1,10 @@
-#include "tools/ArtKit.h"
+#include "tools/art/ArtKit.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "tools/SeededNoise.h"
-#include "tools/UiStyle.h"
+#include "tools/core/SeededNoise.h"
+#include "tools/art/UiStyle.h"
 
 namespace ArtKit {
 

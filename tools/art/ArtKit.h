@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "tools/Canvas.h"
-#include "tools/Raster.h"
+#include "tools/art/Canvas.h"
+#include "tools/art/Raster.h"
 
 // Small drawing helpers shared by the tile, sprite and interface art.
 namespace ArtKit {

@@ -1,4 +1,4 @@
-#include "tools/Canvas.h"
+#include "tools/art/Canvas.h"
 
 #include <algorithm>
 #include <cmath>

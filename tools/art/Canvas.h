@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "tools/FontFaces.h"
-#include "tools/Raster.h"
+#include "tools/art/FontFaces.h"
+#include "tools/art/Raster.h"
 
 // A Cairo drawing surface with alpha, and the ways its drawing becomes a
 // clip image: flattened on a colour, with a transparency mask, or with a

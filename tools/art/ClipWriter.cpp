@@ -1,12 +1,12 @@
-#include "tools/ClipWriter.h"
+#include "tools/art/ClipWriter.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <stdexcept>
 
 #include "engine/datafile/FileKeys.h"
-#include "tools/FixedSeedCipher.h"
-#include "tools/JpegEncoder.h"
+#include "tools/core/FixedSeedCipher.h"
+#include "tools/art/JpegEncoder.h"
 
 namespace {
 

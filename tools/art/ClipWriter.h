@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/clip/ClipFileFormat.h"
-#include "tools/Raster.h"
+#include "tools/art/Raster.h"
 
 // Image kinds of a clip file.
 enum class ClipImageKind {

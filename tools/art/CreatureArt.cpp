@@ -16,8 +16,8 @@
 #include <string>
 
 #include "game/CellCode.h"
-#include "tools/ArtKit.h"
-#include "tools/TileArt.h"
+#include "tools/art/ArtKit.h"
+#include "tools/art/TileArt.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "tools/Creatures.h"
+#include "tools/art/Creatures.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tools/Canvas.h"
+#include "tools/art/Canvas.h"
 
 // The game's characters and items as drawn in pictures: the hero, a green
 // round creature with an antenna; monsters, spiky blobs; goodies, glowing

@@ -6,11 +6,11 @@
 
 #include <string>
 
-#include "tools/Canvas.h"
-#include "tools/ClipWriter.h"
-#include "tools/DataSet.h"
-#include "tools/Producers.h"
-#include "tools/UiStyle.h"
+#include "tools/art/Canvas.h"
+#include "tools/art/ClipWriter.h"
+#include "tools/core/DataSet.h"
+#include "tools/core/Producers.h"
+#include "tools/art/UiStyle.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "tools/InterfaceClipIndex.h"
+#include "tools/art/InterfaceClipIndex.h"
 
 // Where the level editor puts its controls on the 800 x 600 game screen,
 // and the sizes our control art has there. The board's view covers (4, 19)

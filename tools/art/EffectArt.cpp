@@ -14,10 +14,10 @@
 #include <string>
 
 #include "game/CellCode.h"
-#include "tools/ArtKit.h"
+#include "tools/art/ArtKit.h"
 #include "engine/clip/FrameAction.h"
-#include "tools/SeededNoise.h"
-#include "tools/TileArt.h"
+#include "tools/core/SeededNoise.h"
+#include "tools/art/TileArt.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "tools/FontFaces.h"
+#include "tools/art/FontFaces.h"
 
 #include <cairo-ft.h>
 #include <fontconfig/fontconfig.h>

@@ -13,12 +13,12 @@
 #include <stdexcept>
 #include <string>
 
-#include "tools/ArtKit.h"
-#include "tools/ClipWriter.h"
-#include "tools/HudLayout.h"
-#include "tools/InterfaceArt.h"
-#include "tools/SpriteClip.h"
-#include "tools/UiStyle.h"
+#include "tools/art/ArtKit.h"
+#include "tools/art/ClipWriter.h"
+#include "tools/art/HudLayout.h"
+#include "tools/art/InterfaceArt.h"
+#include "tools/art/SpriteClip.h"
+#include "tools/art/UiStyle.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "tools/InterfaceClipIndex.h"
+#include "tools/art/InterfaceClipIndex.h"
 
 // Where the play field puts its HUD on the 800 x 600 game screen, and the
 // sizes our HUD art has there. The right piece ends where the bottom piece

@@ -4,14 +4,14 @@
 #include <cstdio>
 #include <string>
 
-#include "tools/Canvas.h"
-#include "tools/ClipWriter.h"
-#include "tools/DataSet.h"
-#include "tools/InterfaceArt.h"
-#include "tools/InterfaceClipIndex.h"
-#include "tools/Producers.h"
-#include "tools/TileArt.h"
-#include "tools/TileSetLayout.h"
+#include "tools/art/Canvas.h"
+#include "tools/art/ClipWriter.h"
+#include "tools/core/DataSet.h"
+#include "tools/art/InterfaceArt.h"
+#include "tools/art/InterfaceClipIndex.h"
+#include "tools/core/Producers.h"
+#include "tools/art/TileArt.h"
+#include "tools/core/TileSetLayout.h"
 
 namespace {
 

@@ -8,13 +8,13 @@
 
 #include <cmath>
 
-#include "tools/Canvas.h"
-#include "tools/ClipWriter.h"
-#include "tools/Creatures.h"
-#include "tools/DataSet.h"
-#include "tools/Producers.h"
-#include "tools/SeededNoise.h"
-#include "tools/UiStyle.h"
+#include "tools/art/Canvas.h"
+#include "tools/art/ClipWriter.h"
+#include "tools/art/Creatures.h"
+#include "tools/core/DataSet.h"
+#include "tools/core/Producers.h"
+#include "tools/core/SeededNoise.h"
+#include "tools/art/UiStyle.h"
 
 namespace {
 

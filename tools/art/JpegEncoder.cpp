@@ -1,4 +1,4 @@
-#include "tools/JpegEncoder.h"
+#include "tools/art/JpegEncoder.h"
 
 #include <cstdio>
 #include <csetjmp>

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "tools/Raster.h"
+#include "tools/art/Raster.h"
 
 // Baseline JPEG encoding of a raster's colours (its mask is not part of a
 // JPEG image). Deterministic for a given picture and quality.

@@ -1,4 +1,4 @@
-#include "tools/Raster.h"
+#include "tools/art/Raster.h"
 
 #include <cstddef>
 

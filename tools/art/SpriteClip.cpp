@@ -1,10 +1,10 @@
-#include "tools/SpriteClip.h"
+#include "tools/art/SpriteClip.h"
 
 #include <map>
 #include <stdexcept>
 
-#include "tools/ClipWriter.h"
-#include "tools/UiStyle.h"
+#include "tools/art/ClipWriter.h"
+#include "tools/art/UiStyle.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "tools/Raster.h"
+#include "tools/art/Raster.h"
 
 // One frame of a sprite: its picture, where it sits and what the clip does
 // when the frame's time is up (FrameAction: Advance 0, Stop 1, Expire 2).

@@ -1,10 +1,10 @@
-#include "tools/TileArt.h"
+#include "tools/art/TileArt.h"
 
 #include <stdexcept>
 #include <string>
 
 #include "game/CellCode.h"
-#include "tools/TileSetLayout.h"
+#include "tools/core/TileSetLayout.h"
 
 TileArt DrawTileArt(int index)
 {

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "tools/SpriteClip.h"
+#include "tools/art/SpriteClip.h"
 
 // The picture of one entry of the play field's tile set: its sequences as
 // the play field shows them, and the look that the editor's tile of the

@@ -7,10 +7,10 @@
 #include <cstdio>
 #include <string>
 
-#include "tools/DataSet.h"
-#include "tools/Producers.h"
-#include "tools/TileArt.h"
-#include "tools/TileSetLayout.h"
+#include "tools/core/DataSet.h"
+#include "tools/core/Producers.h"
+#include "tools/art/TileArt.h"
+#include "tools/core/TileSetLayout.h"
 
 namespace {
 

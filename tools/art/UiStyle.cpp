@@ -1,4 +1,4 @@
-#include "tools/UiStyle.h"
+#include "tools/art/UiStyle.h"
 
 #include <algorithm>
 

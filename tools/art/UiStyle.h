@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "tools/Canvas.h"
+#include "tools/art/Canvas.h"
 
 // The one look of the program's interface: dark panels, bright blue
 // buttons with white bold labels, a gold rim under the mouse, a darker,

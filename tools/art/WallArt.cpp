@@ -12,9 +12,9 @@
 #include <cmath>
 #include <iterator>
 
-#include "tools/ArtKit.h"
-#include "tools/SeededNoise.h"
-#include "tools/TileArt.h"
+#include "tools/art/ArtKit.h"
+#include "tools/core/SeededNoise.h"
+#include "tools/art/TileArt.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "tools/DataSet.h"
+#include "tools/core/DataSet.h"
 
 #include <filesystem>
 #include <fstream>
@@ -6,7 +6,6 @@
 #include <stdexcept>
 
 #include "engine/base/AtomicFile.h"
-#include "tools/Producers.h"
 
 namespace {
 
@@ -61,31 +60,4 @@ int DataSet::WriteTo(const std::string& dir) const
         ++written;
     }
     return written;
-}
-
-const std::vector<DataProducer>& DataProducers()
-{
-    static const std::vector<DataProducer> producers = {
-        {"intro picture", ProduceIntroPicture},
-        {"buttons", ProduceButtons},
-        {"backgrounds and titles", ProduceBackgrounds},
-        {"digits", ProduceDigits},
-        {"slides", ProduceSlides},
-        {"interface and game sounds", ProduceUiSounds},
-        {"main configuration", ProduceMainConfig},
-        {"help pages", ProduceHelpPages},
-        {"play and editor tiles", ProduceTileSets},
-        {"interface and theme thumbnails", ProduceInterfaceClips},
-        {"standard levels", ProduceStandardLevels},
-        {"demos", ProduceDemos},
-    };
-    return producers;
-}
-
-DataSet BuildDataSet()
-{
-    DataSet set;
-    for (const DataProducer& producer : DataProducers())
-        producer.produce(set);
-    return set;
 }

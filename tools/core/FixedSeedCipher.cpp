@@ -1,4 +1,4 @@
-#include "tools/FixedSeedCipher.h"
+#include "tools/core/FixedSeedCipher.h"
 
 #include <stdexcept>
 

@@ -1,4 +1,4 @@
-#include "tools/DemoInspect.h"
+#include "tools/demos/DemoInspect.h"
 
 #include <algorithm>
 #include <array>

@@ -1,11 +1,11 @@
-#include "tools/DemoRecorder.h"
+#include "tools/demos/DemoRecorder.h"
 
 #include <stdexcept>
 
 #include "engine/base/Random.h"
 #include "engine/config/OConfig.h"
-#include "tools/DemoStage.h"
-#include "tools/ScriptedPlayer.h"
+#include "tools/demos/DemoStage.h"
+#include "tools/demos/ScriptedPlayer.h"
 
 namespace {
 

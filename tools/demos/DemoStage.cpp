@@ -1,4 +1,4 @@
-#include "tools/DemoStage.h"
+#include "tools/demos/DemoStage.h"
 
 #include <cstdio>
 #include <fstream>

@@ -1,4 +1,4 @@
-#include "tools/ScriptedPlayer.h"
+#include "tools/demos/ScriptedPlayer.h"
 
 #include <array>
 #include <deque>
@@ -6,7 +6,7 @@
 #include "engine/clip/OClip.h"
 #include "game/BattleField.h"
 #include "game/CellCode.h"
-#include "tools/LevelRoute.h"
+#include "tools/levels/LevelRoute.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include <cstdio>
 
-#include "tools/StandardDemos.h"
+#include "tools/demos/StandardDemos.h"
 
 // Levels whose monsters walk, shoot and breed.
 const std::vector<StandardDemo>& StandardDemos()

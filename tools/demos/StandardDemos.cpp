@@ -3,18 +3,18 @@
 // built so far (its main configuration, clips and levels), so it replays on
 // exactly what ships.
 
-#include "tools/StandardDemos.h"
+#include "tools/demos/StandardDemos.h"
 
 #include <stdexcept>
 #include <string>
 
 #include "engine/config/OConfig.h"
-#include "tools/DataSet.h"
-#include "tools/DemoRecorder.h"
-#include "tools/DemoStage.h"
-#include "tools/LevelDraft.h"
-#include "tools/Producers.h"
-#include "tools/ScriptedPlayer.h"
+#include "tools/core/DataSet.h"
+#include "tools/demos/DemoRecorder.h"
+#include "tools/demos/DemoStage.h"
+#include "tools/levels/LevelDraft.h"
+#include "tools/core/Producers.h"
+#include "tools/demos/ScriptedPlayer.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 file(GLOB files "${DIR}/lev*.txt")
 list(SORT files)
 set(text "// Made at build time from tools/levels/lev*.txt: edit those.\n")
-string(APPEND text "#include \"tools/LevelSources.h\"\n\n")
+string(APPEND text "#include \"tools/levels/LevelSources.h\"\n\n")
 string(APPEND text "const std::vector<LevelSourceFile>& StandardLevelSources()\n{\n")
 string(APPEND text "    static const std::vector<LevelSourceFile> files = {\n")
 foreach(file IN LISTS files)

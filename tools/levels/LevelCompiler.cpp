@@ -1,10 +1,10 @@
-#include "tools/LevelCompiler.h"
+#include "tools/levels/LevelCompiler.h"
 
 #include "engine/config/OConfig.h"
 #include "engine/datafile/FileKeys.h"
-#include "tools/FixedSeedCipher.h"
-#include "tools/LevelRules.h"
-#include "tools/LevelSourceParser.h"
+#include "tools/core/FixedSeedCipher.h"
+#include "tools/levels/LevelRules.h"
+#include "tools/levels/LevelSourceParser.h"
 
 bool LevelCompiler::Draft(const std::string& source, int number, LevelDraft& draft, std::vector<std::string>& problems)
 {

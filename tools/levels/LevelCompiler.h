@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "tools/LevelDraft.h"
+#include "tools/levels/LevelDraft.h"
 
 // Turns a standard level's text source into its level file: parsed
 // (LevelSourceParser), written as the level file's text, read back as the

@@ -1,4 +1,4 @@
-#include "tools/LevelDraft.h"
+#include "tools/levels/LevelDraft.h"
 
 #include <cstdio>
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/config/OConfig.h"
-#include "tools/LevelGrid.h"
+#include "tools/levels/LevelGrid.h"
 
 // A standard level as its text source gives it, ready to become a level
 // file of the set "levels".

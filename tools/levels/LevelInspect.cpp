@@ -1,12 +1,12 @@
-#include "tools/LevelInspect.h"
+#include "tools/levels/LevelInspect.h"
 
 #include <map>
 
 #include "engine/config/OConfig.h"
 #include "game/CellCode.h"
-#include "tools/LevelGrid.h"
-#include "tools/LevelRules.h"
-#include "tools/LevelSymbols.h"
+#include "tools/levels/LevelGrid.h"
+#include "tools/levels/LevelRules.h"
+#include "tools/levels/LevelSymbols.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "tools/LevelRoute.h"
+#include "tools/levels/LevelRoute.h"
 
 #include <deque>
 #include <vector>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tools/LevelGrid.h"
+#include "tools/levels/LevelGrid.h"
 
 // Whether the hero can walk from his start to an exit: a search over the
 // cells and the keys held, since a door lets him through only once he holds

@@ -1,4 +1,4 @@
-#include "tools/LevelRules.h"
+#include "tools/levels/LevelRules.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -6,9 +6,9 @@
 
 #include "engine/config/OConfig.h"
 #include "game/CellCode.h"
-#include "tools/LevelGrid.h"
-#include "tools/LevelRoute.h"
-#include "tools/TileSetLayout.h"
+#include "tools/levels/LevelGrid.h"
+#include "tools/levels/LevelRoute.h"
+#include "tools/core/TileSetLayout.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "tools/LevelSourceParser.h"
+#include "tools/levels/LevelSourceParser.h"
 
 #include <algorithm>
 #include <map>
@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "game/CellCode.h"
-#include "tools/LevelSymbols.h"
+#include "tools/levels/LevelSymbols.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "tools/LevelDraft.h"
+#include "tools/levels/LevelDraft.h"
 
 // Reads a standard level's text source:
 //

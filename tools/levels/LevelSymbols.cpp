@@ -1,4 +1,4 @@
-#include "tools/LevelSymbols.h"
+#include "tools/levels/LevelSymbols.h"
 
 #include <array>
 #include <utility>

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "tools/DataSet.h"
-#include "tools/LevelCompiler.h"
-#include "tools/LevelSources.h"
-#include "tools/Producers.h"
+#include "tools/core/DataSet.h"
+#include "tools/levels/LevelCompiler.h"
+#include "tools/levels/LevelSources.h"
+#include "tools/core/Producers.h"
 
 namespace {
 

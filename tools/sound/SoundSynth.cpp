@@ -1,10 +1,10 @@
-#include "tools/SoundSynth.h"
+#include "tools/sound/SoundSynth.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "tools/SeededNoise.h"
-#include "tools/WavWriter.h"
+#include "tools/core/SeededNoise.h"
+#include "tools/sound/WavWriter.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "tools/DataSet.h"
-#include "tools/Producers.h"
-#include "tools/SoundSynth.h"
-#include "tools/WavWriter.h"
+#include "tools/core/DataSet.h"
+#include "tools/core/Producers.h"
+#include "tools/sound/SoundSynth.h"
+#include "tools/sound/WavWriter.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "tools/WavWriter.h"
+#include "tools/sound/WavWriter.h"
 
 namespace {
 
