@@ -130,14 +130,21 @@ void EditField::OnKeyDown(int virtualKey, int)
 
 void EditField::OnKeyUp(int, int) {}
 
-void EditField::OnLButtonDown(int, int)
+void EditField::OnLButtonDown(int x, int y)
 {
-    painting = 1;
+    // Only a press on the board paints, and its own cell at once: a fast
+    // drag may leave that cell before the first move is seen.
+    int column = 0;
+    int row = 0;
+    painting = CellOfPoint(x, y, column, row) ? 1 : 0;
+    if (painting)
+        PaintAt(x, y);
 }
 
 void EditField::OnLButtonUp(int x, int y)
 {
-    PaintAt(x, y);
+    if (painting)
+        PaintAt(x, y);
     painting = 0;
     // Choosing a thumbnail always switches to painting.
     for (PaletteLayer layer : {PaletteLayer::Landscape, PaletteLayer::Goodies, PaletteLayer::Enemies}) {

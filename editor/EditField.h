@@ -42,7 +42,15 @@ public:
     uint8_t pendingShrinkBottom = 0;
     uint8_t pendingShrinkLeft = 0;
     uint8_t pendingShrinkRight = 0;
-    uint8_t painting = 0;            // the left button went down and is not yet released
+    // New or a navigation command on a board with unsaved edits: the board
+    // is replaced by replaceWith ("" a new board) on a yes.
+    uint8_t pendingReplace = 0;
+    std::string replaceWith;
+    uint8_t painting = 0;            // the left button went down on the board and is not yet released
+    // The board's cells, theme or size changed since it was loaded, made or
+    // saved; the name box's text is compared with storedOwnerName instead.
+    uint8_t changed = 0;
+    std::string storedOwnerName;
     OConfig* mainConfig = nullptr;   // palettes' code lists and themes' clip lists; not owned
     PaletteLayer activePalette = PaletteLayer::Landscape;
     ImageList* landscapePalette = nullptr;  // owned, as every palette and the theme selector
@@ -139,7 +147,7 @@ public:
     // the theme selector.
     void OnButton(OClipControl* clicked) override;
     // Runs the first pending command (delete, then shrink top, bottom,
-    // left, right) and clears its flag.
+    // left, right, then the replacement of an edited board) and clears its flag.
     void ApplyConfirmedAction() override;
 
     // The commands behind the controls.
@@ -150,10 +158,19 @@ public:
     void ChangeTheme();
     // Replaces the board by a custom level file.
     void LoadName(const std::string& name);
+    // Replaces the board by a custom level file, or by a new board for "".
+    void ReplaceBoard(const std::string& name);
+    // ReplaceBoard, after a yes when that would lose unsaved edits.
+    void ReplaceBoardAsking(const std::string& name);
+    // Edits since the board was loaded, made or saved (the author's name too).
+    bool HasUnsavedChanges() const;
+    // The board as it is now counts as stored.
+    void MarkStored();
     // Records the command (clearing every other) and opens the yes/no box.
     void AskToConfirm(uint8_t& pending);
     // Deletes the board's level, renumbers the set and shows the level that
-    // took its number, else the one before, else a new board.
+    // took its number, else the one before, else a new board. A file that
+    // cannot be deleted is said so and changes nothing.
     void DeleteLevel();
 
     // Board operations. Those that change cells or the view (PlaceCode
@@ -258,6 +275,11 @@ private:
     // Empties a cell: its clip leaves the screen, the object and the
     // monster settings of the cell go.
     void EmptyCell(int column, int row);
+    // A new object of the code in an empty cell, with the bars' settings
+    // from the enemies palette; the board keeps one hero.
+    void PutObject(int column, int row, int code);
+    // The board cell under a screen point of the view; false off the board.
+    bool CellOfPoint(int x, int y, int& column, int& row) const;
     // Replaces the grid by one of the new size whose cell (c, r) is the old
     // cell (c - dx, r - dy); old cells outside it are deleted with their settings.
     void Regrid(int newWidth, int newHeight, int dx, int dy);

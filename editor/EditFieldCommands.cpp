@@ -7,7 +7,9 @@
 #include "engine/base/GameFiles.h"
 #include "engine/controls/OClipButton.h"
 #include "engine/controls/OClipCheckBox.h"
+#include "engine/controls/OClipEdit.h"
 #include "engine/screen/OEngine.h"
+#include "engine/screen/ShowMessage.h"
 #include "uikit/Screens.h"
 
 namespace {
@@ -52,29 +54,25 @@ void EditField::OnButton(OClipControl* clicked)
         if (Save())
             testPlayRequested = 1;
     } else if (is(newButton)) {
-        OMap::Clear();
-        DeletePalettes();
-        NewBoard();
-        viewColumn = 0;
-        viewRow = 0;
-        SetView(&viewColumn, &viewRow);
-        ShowLevelNumber();
+        ReplaceBoardAsking("");
     } else if (is(deleteButton)) {
         if (!current.empty())
             AskToConfirm(pendingDelete);
     } else if (is(nextButton)) {
         const std::string name = NextCustomLevel(current);
         if (!name.empty())
-            LoadName(name);
+            ReplaceBoardAsking(name);
     } else if (is(previousButton)) {
         const std::string name = PreviousCustomLevel(current);
         if (!name.empty())
-            LoadName(name);
+            ReplaceBoardAsking(name);
     } else if (is(lastButton) || is(firstButton)) {
         const std::string name = is(lastButton) ? PreviousCustomLevel("") : NextCustomLevel("");
         if (!name.empty() && name != fileName)
-            LoadName(name);
+            ReplaceBoardAsking(name);
     } else if (is(growTopButton) || is(growRightButton) || is(growBottomButton) || is(growLeftButton)) {
+        const int oldWidth = width;
+        const int oldHeight = height;
         HideView();
         if (engine)
             engine->RemoveDeadClips(true);
@@ -91,6 +89,8 @@ void EditField::OnButton(OClipControl* clicked)
             GrowLeft();
             viewColumn = 0;
         }
+        if (width != oldWidth || height != oldHeight)
+            changed = 1;
         SetView(&viewColumn, &viewRow);
     } else if (is(shrinkTopButton)) {
         AskToConfirm(pendingShrinkTop);
@@ -140,6 +140,7 @@ void EditField::ChangeTheme()
     BuildPalettes();
     BuildBackground();
     SetView(&viewColumn, &viewRow);
+    changed = 1;  // the next save writes the new theme
 }
 
 void EditField::LoadName(const std::string& name)
@@ -154,11 +155,49 @@ void EditField::LoadName(const std::string& name)
     ShowLevelNumber();
 }
 
+void EditField::ReplaceBoard(const std::string& name)
+{
+    if (!name.empty()) {
+        LoadName(name);
+        return;
+    }
+    OMap::Clear();
+    DeletePalettes();
+    NewBoard();
+    viewColumn = 0;
+    viewRow = 0;
+    SetView(&viewColumn, &viewRow);
+    ShowLevelNumber();
+}
+
+void EditField::ReplaceBoardAsking(const std::string& name)
+{
+    if (!HasUnsavedChanges()) {
+        ReplaceBoard(name);
+        return;
+    }
+    AskToConfirm(pendingReplace);
+    replaceWith = name;
+}
+
+bool EditField::HasUnsavedChanges() const
+{
+    return changed || (nameBox && nameBox->text != storedOwnerName);
+}
+
+void EditField::MarkStored()
+{
+    changed = 0;
+    storedOwnerName = nameBox ? nameBox->text : std::string();
+}
+
 void EditField::AskToConfirm(uint8_t& pending)
 {
     // Only the latest question is answered; a "no" leaves its flag for the
     // next question to clear.
     pendingDelete = pendingShrinkTop = pendingShrinkBottom = pendingShrinkLeft = pendingShrinkRight = 0;
+    pendingReplace = 0;
+    replaceWith.clear();
     pending = 1;
     OpenClearTop10();
 }
@@ -183,13 +222,23 @@ void EditField::ApplyConfirmedAction()
     } else if (pendingShrinkRight) {
         pendingShrinkRight = 0;
         shrink = &EditField::ShrinkRight;
+    } else if (pendingReplace) {
+        pendingReplace = 0;
+        const std::string name = std::move(replaceWith);
+        replaceWith.clear();
+        ReplaceBoard(name);
+        return;
     } else {
         return;
     }
+    const int oldWidth = width;
+    const int oldHeight = height;
     HideView();
     if (engine)
         engine->RemoveDeadClips(true);
     (this->*shrink)();
+    if (width != oldWidth || height != oldHeight)
+        changed = 1;
     SetView(&viewColumn, &viewRow);
 }
 
@@ -198,9 +247,12 @@ void EditField::DeleteLevel()
     // Only a level of the custom set is ever deleted.
     if (!IsCustomLevelName(fileName))
         return;
+    if (!GameFiles::Remove(fileName)) {
+        ShowMessage("The level could not be deleted.");
+        return;
+    }
     OMap::Clear();
     DeletePalettes();
-    GameFiles::Remove(fileName);
     CompactCustomSet();
     // The next level now carries this number; at the end of the set, the
     // one before it.

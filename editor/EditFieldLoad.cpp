@@ -62,6 +62,7 @@ void EditField::NewBoard()
     fileName.clear();
     aggressiveness.clear();
     intellect.clear();
+    MarkStored();
 }
 
 bool EditField::CheckLevelSet(OConfig* level)
@@ -139,6 +140,7 @@ bool EditField::Load(OConfig* level, const char* prefix)
         intellect[key] = Clamp(level->GetInt(("intellect." + key).c_str(), 0), 0, MaxIntellect);
     }
     BuildPalettes();
+    MarkStored();
     return true;
 }
 

@@ -1,6 +1,9 @@
 // Painting and erasing cells of the board.
 #include "editor/EditField.h"
 
+#include <map>
+#include <string>
+
 #include "editor/AProgressBar.h"
 #include "editor/ImageList.h"
 #include "engine/screen/OEngine.h"
@@ -12,6 +15,20 @@ constexpr int ViewWidth = 624;
 constexpr int ViewHeight = 576;
 constexpr int TileSize = 48;
 
+// What an author sees of a cell: its code and a monster's settings (-1 none).
+struct CellState {
+    int code;
+    int aggressiveness;
+    int intellect;
+    bool operator==(const CellState&) const = default;
+};
+
+int SettingOf(const std::map<std::string, int>& settings, const std::string& key)
+{
+    const auto found = settings.find(key);
+    return found == settings.end() ? -1 : found->second;
+}
+
 }  // namespace
 
 int EditField::CodeAt(int column, int row)
@@ -22,13 +39,22 @@ int EditField::CodeAt(int column, int row)
     return object ? object->code : CellCode::Floor;
 }
 
-void EditField::PaintAt(int x, int y)
+bool EditField::CellOfPoint(int x, int y, int& column, int& row) const
 {
     if (x < originX || x >= originX + ViewWidth || y < originY || y >= originY + ViewHeight)
-        return;
+        return false;
     const int cell = TileSize / zoom;
-    const int column = (x - originX) / cell + viewColumn;
-    const int row = (y - originY) / cell + viewRow;
+    column = (x - originX) / cell + viewColumn;
+    row = (y - originY) / cell + viewRow;
+    return column >= 0 && row >= 0 && column < width && row < height;
+}
+
+void EditField::PaintAt(int x, int y)
+{
+    int column = 0;
+    int row = 0;
+    if (!CellOfPoint(x, y, column, row))
+        return;
     if (column <= 0 || row <= 0 || column >= width - 1 || row >= height - 1)
         return;
     const std::vector<int>& codes = CodesOf(activePalette);
@@ -61,10 +87,22 @@ void EditField::PlaceCode(int column, int row, int code)
 {
     if (!Contains(column, row))
         return;
+    const std::string key = CellKey(column, row);
+    const auto stateNow = [&] {
+        return CellState{CodeAt(column, row), SettingOf(aggressiveness, key), SettingOf(intellect, key)};
+    };
+    const CellState before = stateNow();
     EmptyCell(column, row);
     // Floor is an empty cell, and a code outside the table is no cell at all.
-    if (drawMode == 0 || code == CellCode::Floor || !IsCellCode(code))
-        return;
+    if (drawMode != 0 && code != CellCode::Floor && IsCellCode(code))
+        PutObject(column, row, code);
+    // Painting a cell as it was loses nothing.
+    if (stateNow() != before)
+        changed = 1;
+}
+
+void EditField::PutObject(int column, int row, int code)
+{
     OMapObject* object = CreateObject(code);
     if (code == CellCode::Hero) {
         for (int r = 0; r < height; ++r) {

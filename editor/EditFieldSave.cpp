@@ -55,6 +55,7 @@ bool EditField::Save()
         return false;
     }
     fileName = target;
+    MarkStored();
     ShowLevelNumber();
     return true;
 }

@@ -1,9 +1,12 @@
 #include "engine/base/AtomicFile.h"
 
 #include <cerrno>
+#include <climits>
+#include <csignal>
 #include <cstdio>
 #include <string>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -38,6 +41,54 @@ std::string DirectoryOf(const std::string& path)
     return path.substr(0, slash);
 }
 
+std::string NameOf(const std::string& path)
+{
+    size_t slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// A run of decimal digits at text[at...]: its value (capped above INT_MAX)
+// and the position after it; false for none.
+bool ReadNumber(std::string_view text, size_t& at, long long& value)
+{
+    const size_t start = at;
+    value = 0;
+    while (at < text.size() && text[at] >= '0' && text[at] <= '9') {
+        if (value <= INT_MAX)
+            value = value * 10 + (text[at] - '0');
+        ++at;
+    }
+    return at > start;
+}
+
+// Whether another process with that id may still be writing its temporary.
+// This process writes one file at a time, so a temporary bearing its own id
+// is a dead process's whose id came round again.
+bool WriterMayLive(long long pid)
+{
+    if (pid <= 0 || pid > INT_MAX || pid == ::getpid())
+        return false;
+    return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
+}
+
+// Removes the temporaries of target that a killed or crashed write left
+// beside it. Only names of exactly this writer's form for this very file
+// go, and none that a running process may still be writing.
+void RemoveStaleTemporaries(const std::string& target)
+{
+    const std::string dir = DirectoryOf(target);
+    const std::string name = NameOf(target);
+    DIR* folder = ::opendir(dir.c_str());
+    if (!folder)
+        return;
+    while (const dirent* entry = ::readdir(folder)) {
+        long long pid = 0;
+        if (AtomicFile::IsTemporaryOf(entry->d_name, name, &pid) && !WriterMayLive(pid))
+            ::unlinkat(::dirfd(folder), entry->d_name, 0);
+    }
+    ::closedir(folder);
+}
+
 // Makes the rename itself survive a power cut; a directory that cannot be
 // opened or synced does not undo a write that has already happened.
 void SyncDirectory(const std::string& dir)
@@ -58,13 +109,14 @@ bool AtomicFile::Write(const char* path, const void* data, size_t size)
     if (!GameFiles::PrepareForWrite(path))
         return false;
     std::string target = GameFiles::PathOf(path);
+    RemoveStaleTemporaries(target);
 
-    // A name of our own beside the target; a stale one left by a crash is
+    // A name of our own beside the target; one that is still there is
     // skipped rather than trusted.
     std::string temp;
     int fd = -1;
     for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-        temp = target + ".tmp" + std::to_string(::getpid()) + "_" + std::to_string(attempt);
+        temp = target + TemporaryMark + std::to_string(::getpid()) + "_" + std::to_string(attempt);
         fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd < 0 && errno != EEXIST)
             return false;
@@ -88,6 +140,25 @@ bool AtomicFile::Write(const char* path, const void* data, size_t size)
 bool AtomicFile::Write(const char* path, std::string_view data)
 {
     return Write(path, data.data(), data.size());
+}
+
+bool AtomicFile::IsTemporaryOf(std::string_view candidate, std::string_view fileName, long long* pid)
+{
+    const std::string_view mark = TemporaryMark;
+    if (fileName.empty() || candidate.size() <= fileName.size() + mark.size() ||
+        candidate.substr(0, fileName.size()) != fileName || candidate.substr(fileName.size(), mark.size()) != mark)
+        return false;
+    size_t at = fileName.size() + mark.size();
+    long long writer = 0;
+    long long attempt = 0;
+    if (!ReadNumber(candidate, at, writer) || at >= candidate.size() || candidate[at] != '_')
+        return false;
+    ++at;
+    if (!ReadNumber(candidate, at, attempt) || at != candidate.size())
+        return false;
+    if (pid)
+        *pid = writer;
+    return true;
 }
 
 void AtomicFile::SetBeforeRenameHook(BeforeRenameHook hook)

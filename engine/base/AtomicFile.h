@@ -7,10 +7,20 @@
 // same directory, every write and the close are checked, the data is synced,
 // and only then is the temporary renamed over the target. A failure at any
 // step removes the temporary and leaves the old file as it was.
+//
+// A temporary is named after its file: "<name>.tmp<pid>_<n>", the writing
+// process's id and an attempt number. What a killed or crashed write left
+// is removed by the next write of the same file: its temporaries whose
+// process is gone (this one's own id included), never another file's.
 class AtomicFile {
 public:
     static bool Write(const char* path, const void* data, size_t size);
     static bool Write(const char* path, std::string_view data);
+
+    static constexpr char TemporaryMark[] = ".tmp";
+    // Whether candidate is the name of a temporary of the file fileName (both
+    // names without their folder); pid receives the writer's process id.
+    static bool IsTemporaryOf(std::string_view candidate, std::string_view fileName, long long* pid = nullptr);
 
     // Test seam: called with the temporary's path just before the rename; a
     // hook that returns false makes the write fail there, as a crash or a full

@@ -148,7 +148,23 @@ bool GameFiles::Rename(std::string_view from, std::string_view to)
     return ::unlink(source.c_str()) == 0;
 }
 
+namespace {
+
+GameFiles::BeforeRemoveHook beforeRemove = nullptr;
+
+}  // namespace
+
 bool GameFiles::Remove(std::string_view name)
 {
-    return ::unlink(PathOf(name).c_str()) == 0;
+    const std::string path = PathOf(name);
+    if (beforeRemove && !beforeRemove(path.c_str())) {
+        errno = EACCES;
+        return false;
+    }
+    return ::unlink(path.c_str()) == 0;
+}
+
+void GameFiles::SetBeforeRemoveHook(BeforeRemoveHook hook)
+{
+    beforeRemove = hook;
 }

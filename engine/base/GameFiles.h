@@ -32,6 +32,11 @@ public:
     // replaces another file.
     static bool Rename(std::string_view from, std::string_view to);
     static bool Remove(std::string_view name);
+    // Test seam: called with the path before Remove deletes it; a hook that
+    // returns false makes the deletion fail there, as a folder that cannot be
+    // changed would (even for root). Null (the default) means no hook.
+    using BeforeRemoveHook = bool (*)(const char* path);
+    static void SetBeforeRemoveHook(BeforeRemoveHook hook);
     // Makes the player directory itself when name is a player name; true when
     // the folder that will hold the file exists.
     static bool PrepareForWrite(std::string_view name);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "engine/controls/OClipCheckBox.h"
 #include "engine/controls/OClipEdit.h"
 #include "engine/image/OBitmap.h"
+#include "platform/VirtualKeys.h"
 #include "uikit/Screens.h"
 #include "game/AClipNum.h"
 #include "game/BattleField.h"
@@ -69,6 +71,7 @@ protected:
     {
         InstallScreenOpeners(ScreenOpeners{});
         AtomicFile::SetBeforeRenameHook(nullptr);
+        GameFiles::SetBeforeRemoveHook(nullptr);
     }
 
     // A click as the game screen hands it on: press and release reach the
@@ -223,6 +226,7 @@ TEST_F(EditFieldCommandsTest, SaveAndNewWriteTheBoardAndStartAnother)
     Open();
     ClickCell(5, 5);  // the landscape palette's first code
     Click(field->newButton);
+    field->ApplyConfirmedAction();  // yes, drop the edit
     EXPECT_EQ(Picture(), WalledBoard(16, 12));
     EXPECT_EQ(field->fileName, "");
     EXPECT_EQ(Author(), "");
@@ -268,13 +272,13 @@ TEST_F(EditFieldCommandsTest, NavigationOpensTheNeighboursAndDoesNothingAtTheEnd
         Open(start);
         if (c.start == NewBoard)
             Click(field->newButton);
-        ChooseThumbnail(PaletteLayer::Goodies, 0);
-        ClickCell(6, 6);  // an edit that opening a level would lose
+        questions = 0;
         Click(field.get()->*c.button);
         const std::string what = "'" + start + "' then " + c.name;
+        // Nothing is lost, so nothing is asked.
+        EXPECT_EQ(questions, 0) << what;
         if (c.opened < 0) {
             EXPECT_EQ(field->fileName, start) << what;
-            EXPECT_EQ(field->CodeAt(6, 6), CellCode::Goodie) << what;
             continue;
         }
         EXPECT_EQ(field->fileName, EditField::CustomLevelName(c.opened)) << what;
@@ -293,6 +297,176 @@ TEST_F(EditFieldCommandsTest, NavigationOpensTheNeighboursAndDoesNothingAtTheEnd
         EXPECT_EQ(field->fileName, "");
         EXPECT_EQ(Picture(), WalledBoard(16, 12));
     }
+}
+
+TEST_F(EditFieldCommandsTest, EveryEditCountsAsUnsavedUntilTheBoardIsSavedOrLoaded)
+{
+    // Two rooms with a goodie at (3, 3) and a monster without settings at (5, 5).
+    BoardPicture board = Rooms(2, 1);
+    board[3][3] = 'g';
+    board[5][5] = 'M';
+    struct Case {
+        const char* edit;
+        std::function<void()> run;
+        bool changes;
+    };
+    const Case cases[] = {
+        {"painting",
+         [this] {
+             ChooseThumbnail(PaletteLayer::Goodies, 1);
+             ClickCell(4, 4);
+         },
+         true},
+        {"erasing", [this] { Click(field->eraseBox); ClickCell(3, 3); }, true},
+        {"the bars on a painted monster",
+         [this] {
+             Click(field->aggressivenessBar->segments[2]);
+             ChooseThumbnail(PaletteLayer::Enemies, 0);
+             ClickCell(5, 5);
+         },
+         true},
+        {"the theme", [this] { Click(field->themeList->nextButton); }, true},
+        {"the author's name", [this] { field->nameBox->OnChar('x', 0); }, true},
+        {"growing", [this] { Click(field->growBottomButton); }, true},
+        {"shrinking",
+         [this] {
+             Click(field->shrinkRightButton, 15, 15);
+             field->ApplyConfirmedAction();
+         },
+         true},
+        // Nothing on the board differs.
+        {"zoom, modes, palettes, bars and scrolling",
+         [this] {
+             Click(field->zoom4Box);
+             Click(field->zoom2Box);
+             Click(field->eraseBox);
+             Click(field->drawBox);
+             ChooseThumbnail(PaletteLayer::Enemies, 2);
+             Click(field->intellectBar->segments[4]);
+             field->OnKeyDown(VK_RIGHT, 0);
+         },
+         false},
+        {"painting a cell as it was",
+         [this] {
+             ChooseThumbnail(PaletteLayer::Goodies, 0);
+             ClickCell(3, 3);
+             ClickCell(0, 3);  // the border is never painted
+             Click(field->eraseBox);
+             ClickCell(7, 7);  // already empty
+         },
+         false},
+        {"shrinking a board one room high",
+         [this] {
+             Click(field->shrinkBottomButton, 5, 15);
+             field->ApplyConfirmedAction();
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        WriteCustomLevel(0, "author", board);
+        Open("custom/lev0000.cfg");
+        ASSERT_EQ(field->CodeAt(3, 3), CellCode::Goodie);
+        EXPECT_FALSE(field->HasUnsavedChanges()) << "as loaded";
+        c.run();
+        EXPECT_EQ(field->HasUnsavedChanges(), c.changes) << c.edit;
+        if (!c.changes)
+            continue;
+        ASSERT_TRUE(field->Save());
+        EXPECT_FALSE(field->HasUnsavedChanges()) << c.edit << ", then saved";
+
+        WriteCustomLevel(0, "author", board);
+        Open("custom/lev0000.cfg");
+        c.run();
+        field->LoadName(field->fileName);
+        EXPECT_FALSE(field->HasUnsavedChanges()) << c.edit << ", then loaded";
+        c.run();
+        Click(field->newButton);
+        field->ApplyConfirmedAction();
+        EXPECT_EQ(field->fileName, "") << c.edit;
+        EXPECT_FALSE(field->HasUnsavedChanges()) << c.edit << ", then a new board";
+    }
+    EXPECT_EQ(refusals, 0);
+}
+
+TEST_F(EditFieldCommandsTest, NewAndNavigationAskBeforeTheyDropUnsavedEdits)
+{
+    enum Start { NewBoard = -1 };
+    struct Case {
+        const char* name;
+        OClipButton* EditField::*button;
+        int start;
+        int opened;  // or NewBoard
+    };
+    const Case cases[] = {
+        {"new", &EditField::newButton, 1, NewBoard},     {"first", &EditField::firstButton, 2, 0},
+        {"previous", &EditField::previousButton, 1, 0},  {"next", &EditField::nextButton, 1, 2},
+        {"last", &EditField::lastButton, 0, 2},
+    };
+    WriteSet(3);
+    for (const Case& c : cases) {
+        for (const bool yes : {false, true}) {
+            Open(EditField::CustomLevelName(c.start));
+            ChooseThumbnail(PaletteLayer::Goodies, 0);
+            ClickCell(6, 6);
+            const std::string what = std::string(c.name) + (yes ? ", yes" : ", no");
+            questions = 0;
+            Click(field.get()->*c.button);
+            EXPECT_EQ(questions, 1) << what;
+            EXPECT_EQ(field->fileName, EditField::CustomLevelName(c.start)) << what << ": replaced before the answer";
+            EXPECT_EQ(field->CodeAt(6, 6), CellCode::Goodie) << what;
+            if (!yes) {
+                // A "no" runs nothing; the next question clears its flag.
+                Click(field->shrinkRightButton, 15, 15);
+                field->ApplyConfirmedAction();
+                EXPECT_EQ(field->fileName, EditField::CustomLevelName(c.start)) << what;
+                EXPECT_EQ(field->CodeAt(6, 6), CellCode::Goodie) << what;
+                continue;
+            }
+            field->ApplyConfirmedAction();
+            EXPECT_EQ(field->pendingReplace, 0) << what;
+            EXPECT_EQ(field->fileName, c.opened == NewBoard ? "" : EditField::CustomLevelName(c.opened)) << what;
+            EXPECT_EQ(Author(), c.opened == NewBoard ? "" : "level" + std::to_string(c.opened)) << what;
+            EXPECT_EQ(Picture(), WalledBoard(16, 12)) << what;
+            ExpectViewShown();
+        }
+    }
+
+    // A command with nowhere to go asks nothing and keeps the edit.
+    Open("custom/lev0002.cfg");
+    ClickCell(6, 6);
+    questions = 0;
+    Click(field->nextButton);
+    Click(field->lastButton);
+    EXPECT_EQ(questions, 0);
+    EXPECT_TRUE(field->HasUnsavedChanges());
+    EXPECT_EQ(refusals, 0);
+}
+
+TEST_F(EditFieldCommandsTest, ADeleteTheFolderRefusesSaysSoAndChangesNothing)
+{
+    WriteSet(2);
+    Open("custom/lev0000.cfg");
+    ChooseThumbnail(PaletteLayer::Goodies, 0);
+    ClickCell(4, 4);
+    const BoardPicture board = Picture();
+    const std::string level0 = playerDir.Read("custom/lev0000.cfg");
+    const std::string level1 = playerDir.Read("custom/lev0001.cfg");
+    GameFiles::SetBeforeRemoveHook([](const char*) { return false; });
+    Click(field->deleteButton);
+    ASSERT_EQ(questions, 1);
+    testing::internal::CaptureStderr();
+    field->ApplyConfirmedAction();
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("The level could not be deleted."), std::string::npos) << said;
+    EXPECT_EQ(CustomFolder(), (std::vector<std::string>{"lev0000.cfg", "lev0001.cfg"}));
+    EXPECT_EQ(playerDir.Read("custom/lev0000.cfg"), level0);
+    EXPECT_EQ(playerDir.Read("custom/lev0001.cfg"), level1);
+    EXPECT_EQ(field->fileName, "custom/lev0000.cfg");
+    EXPECT_EQ(Author(), "level0");
+    EXPECT_EQ(Picture(), board);
+    EXPECT_TRUE(field->HasUnsavedChanges());
+    EXPECT_EQ(ShownNumber(), "0000");
+    ExpectViewShown();
 }
 
 TEST_F(EditFieldCommandsTest, AConfirmedDeleteShowsTheLevelThatTookItsNumberOrTheOneBefore)
@@ -579,6 +753,8 @@ TEST_F(EditFieldCommandsTest, ASaveAndTestWhoseSaveFailsPlaysNothing)
 
     // A new board that cannot be saved has no file to play either.
     Click(field->newButton);
+    ASSERT_EQ(questions, 1) << "the edit that was not saved is dropped only on a yes";
+    field->ApplyConfirmedAction();
     testing::internal::CaptureStderr();
     Click(field->saveAndTestButton);
     EXPECT_NE(testing::internal::GetCapturedStderr().find("could not be saved"), std::string::npos);

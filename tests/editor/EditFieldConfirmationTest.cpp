@@ -17,6 +17,7 @@
 #include "uikit/ButtonClips.h"
 #include "uikit/Screens.h"
 #include "game/AGameWnd.h"
+#include "game/CellCode.h"
 #include "tests/editor/EditorBoard.h"
 #include "tests/support/ClipFixtures.h"
 #include "tests/support/TestWindow.h"
@@ -150,6 +151,34 @@ TEST_F(EditFieldConfirmationTest, DeleteAndShrinkAskAreYouSureAndActOnlyOnYes)
     EXPECT_EQ(CustomFolder(), std::vector<std::string>{"lev0000.cfg"});
     EXPECT_EQ(editor->fileName, "custom/lev0000.cfg");
     EXPECT_EQ(editor->nameBox->text, "next");
+    EXPECT_EQ(refusals, 0);
+}
+
+TEST_F(EditFieldConfirmationTest, NewOnAnEditedBoardAsksAndOnlyYesDropsTheEdit)
+{
+    WriteCustomLevel(0, "mine", WalledBoard(16, 12));
+    OpenEditor("custom/lev0000.cfg");
+    editor->PlaceCode(4, 4, CellCode::Goodie);
+
+    editor->OnButton(editor->newButton);
+    ExpectAsked();
+    box.OnButton(box.noButton);
+    EXPECT_EQ(CurrentScreen, &host);
+    EXPECT_EQ(editor->fileName, "custom/lev0000.cfg");
+    EXPECT_EQ(editor->CodeAt(4, 4), CellCode::Goodie);
+
+    editor->OnButton(editor->newButton);
+    ExpectAsked();
+    box.OnButton(box.yesButton);
+    EXPECT_EQ(CurrentScreen, &host);
+    EXPECT_EQ(editor->fileName, "");
+    EXPECT_EQ(editor->CodeAt(4, 4), CellCode::Floor);
+    EXPECT_EQ(editor->nameBox->text, "");
+
+    // A board with nothing to lose goes at once.
+    editor->OnButton(editor->firstButton);
+    EXPECT_EQ(CurrentScreen, &host);
+    EXPECT_EQ(editor->fileName, "custom/lev0000.cfg");
     EXPECT_EQ(refusals, 0);
 }
 

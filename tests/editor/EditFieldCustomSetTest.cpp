@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 #include "engine/base/AtomicFile.h"
 #include "engine/base/GameFiles.h"
@@ -178,6 +181,25 @@ TEST_F(EditFieldCustomSetTest, NoMoveReplacesWhatStandsUnderTheNewNumber)
         EXPECT_TRUE(GameFiles::IsDirectory("custom/lev0001.cfg")) << readable;
         EXPECT_EQ(CustomFolder(), (std::vector<std::string>{"lev0000.cfg", "lev0001.cfg", "lev0002.cfg"}));
     }
+}
+
+TEST_F(EditFieldCustomSetTest, TemporariesOfKilledWritesAreNoLevels)
+{
+    WriteLevel(0, "zero");
+    // What killed writes of levels 0001 and 0002 left, with a whole level inside.
+    const std::string whole = playerDir.Read("custom/lev0000.cfg");
+    const std::string own = std::to_string(::getpid());
+    playerDir.Write("custom/lev0001.cfg.tmp99999999_0", whole);
+    playerDir.Write("custom/lev0002.cfg.tmp" + own + "_0", whole);
+    EXPECT_EQ(EditField::NextCustomLevel(Name(0)), "");
+    EXPECT_EQ(EditField::PreviousCustomLevel(""), Name(0));
+    EXPECT_EQ(EditField::CompactCustomSet(), "");
+    EXPECT_EQ(CustomFolder(), (std::vector<std::string>{"lev0000.cfg", "lev0001.cfg.tmp99999999_0",
+                                                        "lev0002.cfg.tmp" + own + "_0"}));
+
+    // The next level written as 0001 takes the place of the one killed.
+    WriteLevel(1, "one");
+    EXPECT_EQ(CustomFolder(), (std::vector<std::string>{"lev0000.cfg", "lev0001.cfg", "lev0002.cfg.tmp" + own + "_0"}));
 }
 
 }  // namespace

@@ -150,17 +150,63 @@ TEST_F(EditFieldPaintTest, ADragPaintsEveryCellThePointerPasses)
     EXPECT_EQ(Picture()[3], "#.ggggg........#");
 }
 
+TEST_F(EditFieldPaintTest, APressPaintsItsCellEvenWhenTheFirstMoveIsAlreadyFarAway)
+{
+    ChooseThumbnail(PaletteLayer::Goodies, 0);
+    field->OnLButtonDown(4 + 24 * 2 + 5, 19 + 24 * 3 + 5);
+    EXPECT_EQ(field->CodeAt(2, 3), CellCode::Goodie) << "the press alone paints";
+    field->OnMouseMove(4 + 24 * 6 + 5, 19 + 24 * 5 + 5);
+    field->OnLButtonUp(4 + 24 * 6 + 5, 19 + 24 * 5 + 5);
+    BoardPicture painted = WalledBoard(16, 12);
+    painted[3][2] = 'g';
+    painted[5][6] = 'g';
+    EXPECT_EQ(Picture(), painted);
+    ExpectViewShown();
+}
+
+TEST_F(EditFieldPaintTest, ADragThatStartsOffTheBoardPaintsNothing)
+{
+    struct Case {
+        const char* start;
+        int x, y;
+    };
+    const Case cases[] = {
+        {"a palette's thumbnail", 664 + 30 + 15, 138 + 15},
+        {"the panel", 700, 520},
+        {"the view beyond the board", 4 + 24 * 20, 19 + 24 * 3},
+    };
+    for (const Case& c : cases) {
+        Open();
+        ChooseThumbnail(PaletteLayer::Landscape, 0);
+        field->OnLButtonDown(c.x, c.y);
+        for (int column = 6; column >= 1; --column)
+            field->OnMouseMove(4 + 24 * column + 5, 19 + 24 * 3 + 5);
+        field->OnLButtonUp(4 + 24 * 1 + 5, 19 + 24 * 3 + 5);
+        EXPECT_EQ(Picture(), WalledBoard(16, 12)) << c.start;
+        // Nothing was chosen on the way either.
+        EXPECT_EQ(field->activePalette, PaletteLayer::Landscape) << c.start;
+        EXPECT_EQ(field->landscapePalette->selected, 0) << c.start;
+        EXPECT_EQ(field->painting, 0);
+    }
+    // Pressed and released on the thumbnail, it is chosen as a click does.
+    ChooseThumbnail(PaletteLayer::Goodies, 1);
+    EXPECT_EQ(Picture(), WalledBoard(16, 12));
+}
+
 TEST_F(EditFieldPaintTest, PaintingStopsWhenADialogTakesTheRelease)
 {
     for (int key : {VK_ESCAPE, VK_F1}) {
         Open();
         ChooseThumbnail(PaletteLayer::Goodies, 0);
-        // Pressed on the board, then the key opens a dialog, which gets the release.
+        // Pressed on the board (which paints that cell), then the key opens
+        // a dialog, which gets the release.
         field->OnLButtonDown(4 + 24 * 2 + 5, 19 + 24 * 3 + 5);
         field->OnKeyDown(key, 0);
         field->OnMouseMove(4 + 24 * 4 + 5, 19 + 24 * 3 + 5);
         field->OnMouseMove(4 + 24 * 5 + 5, 19 + 24 * 6 + 5);
-        EXPECT_EQ(Picture(), WalledBoard(16, 12)) << key;
+        BoardPicture pressed = WalledBoard(16, 12);
+        pressed[3][2] = 'g';
+        EXPECT_EQ(Picture(), pressed) << key;
         EXPECT_EQ(field->painting, 0);
     }
 }

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "editor/AProgressBar.h"
 #include "editor/ImageList.h"
 #include "engine/base/AtomicFile.h"
@@ -31,8 +33,12 @@ protected:
     EditFieldSaveTest() { GameFiles::MakeDirectory("custom"); }
     ~EditFieldSaveTest() override { AtomicFile::SetBeforeRenameHook(nullptr); }
 
-    // The new-board command: the board replaced by a new one.
-    void NewBoard() { field->OnButton(field->newButton); }
+    // The new-board command, its question about unsaved edits answered yes.
+    void NewBoard()
+    {
+        field->OnButton(field->newButton);
+        field->ApplyConfirmedAction();
+    }
 
     // Fails the n-th whole-file write from now on (0: none).
     void FailWrite(int n)
@@ -164,6 +170,34 @@ TEST_F(EditFieldSaveTest, AFailedSaveSaysSoAndLeavesEveryFileAsItWas)
     EXPECT_EQ(field->fileName, "");
     EXPECT_TRUE(GameFiles::IsDirectory("custom/lev0001.cfg"));
     EXPECT_EQ(playerDir.Read("custom/lev0000.cfg"), saved);
+}
+
+TEST_F(EditFieldSaveTest, ASaveRemovesWhatKilledSavesOfThatLevelLeftAndNothingElse)
+{
+    WriteLevel(0, "zero");
+    WriteLevel(1, "one");
+    // Killed writes of this run's own id and of one long gone.
+    const std::string own = std::to_string(::getpid());
+    const std::vector<std::string> ofZero = {"lev0000.cfg.tmp" + own + "_0", "lev0000.cfg.tmp99999999_1"};
+    const std::vector<std::string> ofOne = {"lev0001.cfg.tmp" + own + "_0", "lev0001.cfg.tmp99999999_3"};
+    for (const std::string& name : ofZero)
+        playerDir.Write("custom/" + name, playerDir.Read("custom/lev0000.cfg"));
+    for (const std::string& name : ofOne)
+        playerDir.Write("custom/" + name, "half");
+
+    Open("custom/lev0001.cfg");
+    EXPECT_EQ(field->nameBox->text, "one");
+    ASSERT_TRUE(field->Save());
+    std::vector<std::string> left = {"lev0000.cfg"};
+    left.insert(left.end(), ofZero.begin(), ofZero.end());
+    left.push_back("lev0001.cfg");
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(CustomFolder(), left);
+
+    Open("custom/lev0000.cfg");
+    ASSERT_TRUE(field->Save());
+    EXPECT_EQ(CustomFolder(), (std::vector<std::string>{"lev0000.cfg", "lev0001.cfg"}));
+    EXPECT_EQ(refusals, 0);
 }
 
 TEST_F(EditFieldSaveTest, AKillBetweenTheStepsOfASaveLosesNoLevel)

@@ -1,11 +1,14 @@
 #include "engine/base/AtomicFile.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
+
+#include <unistd.h>
 
 #include "tests/support/ScratchDir.h"
 
@@ -66,6 +69,42 @@ TEST_F(AtomicFileTest, FailureLeavesTheOldFileAndNoTemporary)
     EXPECT_FALSE(AtomicFile::Write(dir.File("missing/f").c_str(), "x"));
     EXPECT_FALSE(AtomicFile::Write("", "x"));
     EXPECT_EQ(dir.List(), (std::vector<std::string>{"f", "sub"}));
+}
+
+TEST_F(AtomicFileTest, TheNextWriteOfAFileRemovesTheTemporariesKilledWritesLeftOfIt)
+{
+    const std::string own = std::to_string(::getpid());
+    const std::string gone = "99999999";  // above any process id the kernel gives
+    const std::string running = "1";  // init, always there
+    const std::vector<std::string> stale = {"f.tmp" + gone + "_0", "f.tmp" + own + "_12"};
+    const std::vector<std::string> kept = {
+        "f",
+        "f.tmp" + running + "_0",              // a writer that may still rename it
+        "g.tmp" + gone + "_0",                 // another file's
+        "ff.tmp" + gone + "_0",
+        "f.tmp" + gone + "_0.tmp" + gone + "_1",  // the temporary's own
+        "f.tmp" + gone + "_0.bak",
+        "f.tmp" + gone,
+        "f.tmp_0",
+        "f.tmpx_0",
+        "f.bad",
+    };
+    for (const std::string& name : stale)
+        dir.Write(name, "half");
+    for (const std::string& name : kept)
+        dir.Write(name, "mine");
+
+    // Writing another file leaves them all.
+    ASSERT_TRUE(AtomicFile::Write(dir.File("h").c_str(), "h"));
+    EXPECT_EQ(dir.List().size(), stale.size() + kept.size() + 1);
+
+    ASSERT_TRUE(AtomicFile::Write(dir.File("f").c_str(), "new"));
+    std::vector<std::string> expected = kept;
+    expected.push_back("h");
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(dir.List(), expected);
+    EXPECT_EQ(dir.Read("f"), "new");
+    EXPECT_EQ(dir.Read("f.tmp" + running + "_0"), "mine");
 }
 
 }  // namespace
