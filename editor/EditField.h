@@ -32,8 +32,8 @@ class OEngine;
 //
 // The game screen drives it as an EditorWorld: the forwarded input, the
 // control each release clicked (OnButton), the answer of the yes/no box that
-// delete and shrink ask (ApplyConfirmedAction), and testPlayRequested, set by
-// a save-and-test whose save succeeded.
+// delete, shrink and a change over unsaved edits ask (ApplyConfirmedAction),
+// and testPlayRequested, set by a save-and-test whose save succeeded.
 class EditField : public EditorWorld {
 public:
     // Commands waiting for the yes/no box.

@@ -32,7 +32,8 @@ public:
     // The control a left-button release clicked (null for none), before
     // the release itself; check boxes are controls the editor answers too.
     virtual void OnButton(OClipControl* clicked) = 0;
-    // Runs the delete or shrink command that waited for the yes/no box.
+    // Runs the command that waited for the yes/no box (delete, shrink, or a
+    // new board or another level in place of unsaved edits).
     virtual void ApplyConfirmedAction() = 0;
 };
 
