@@ -63,10 +63,12 @@ LevelDifficulty LevelDifficulty::Of(OConfig& level)
         if (grid.codes[static_cast<size_t>(cell)] == CellCode::Trap)
             ++d.routeTraps;
     const std::vector<int> fromRoute = LevelRoute::Distances(grid, route, false);
+    const std::vector<bool> onFoot = LevelRoute::Reached(grid, hero % grid.width, hero / grid.width, false);
     for (int row = 0; row < grid.height; ++row) {
         for (int column = 0; column < grid.width; ++column) {
             const int code = grid.At(column, row);
-            d.pickUps += PickUpWorth(code);
+            if (onFoot[static_cast<size_t>(row * grid.width + column)])
+                d.pickUps += PickUpWorth(code);
             const int kind = MonsterTypeIndex(code);
             if (kind < 0)
                 continue;

@@ -14,8 +14,9 @@ class OConfig;
 //             (aggressiveness 0) a flat half point;
 //   traps     three points for each trap on the route;
 //   pick-ups  health, armour, lives, the mega pack, invulnerability and
-//             freeze take off half their worth (1 small, 2 big, 4 life or
-//             mega pack, 2 invulnerability or freeze).
+//             freeze within walking reach (a secret's do not count) take
+//             off half their worth (1 small, 2 big, 4 life or mega pack,
+//             2 invulnerability or freeze).
 // The figure is the rounded sum, at least 1.
 struct LevelDifficulty {
     int figure = 0;
