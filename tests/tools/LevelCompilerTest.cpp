@@ -8,6 +8,7 @@
 #include "engine/datafile/EncryptedFile.h"
 #include "engine/datafile/FileKeys.h"
 #include "tools/levels/LevelCompiler.h"
+#include "tools/levels/LevelCurve.h"
 #include "tools/levels/LevelDraft.h"
 #include "tools/levels/LevelRules.h"
 
@@ -217,6 +218,33 @@ TEST(LevelCompilerTest, LaterEpisodesAllowNarrowPlacesAndDormantMonstersTheStart
         std::string file;
         std::vector<std::string> problems;
         EXPECT_TRUE(LevelCompiler::Compile(c.source, c.number, file, problems)) << testing::PrintToString(problems);
+    }
+}
+
+// The set's difficulty rises within an episode and from one to the next,
+// falling back only after an exam.
+TEST(LevelCurveTest, NamesEveryLevelOutOfTheCurve)
+{
+    std::vector<int> good;
+    for (int episode = 0; episode < 2; ++episode)
+        for (int n = 0; n < 10; ++n)
+            good.push_back(1 + episode + n * 2);
+    EXPECT_EQ(LevelCurve::Check(good), std::vector<std::string>{});
+    const struct Case {
+        const char* name;
+        int level;
+        int figure;
+        const char* problem;
+    } cases[] = {
+        {"a dip inside an episode", 4, 6, "lev0004.txt: difficulty 6 is not above lev0003.txt's 7"},
+        {"an episode opening below the last", 10, 1, "lev0010.txt: difficulty 1 is not above lev0000.txt's 1"},
+        {"an exam below the last", 19, 19, "lev0019.txt: difficulty 19 is not above lev0009.txt's 19"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<int> figures = good;
+        figures[static_cast<size_t>(c.level)] = c.figure;
+        EXPECT_TRUE(Names(LevelCurve::Check(figures), c.problem)) << testing::PrintToString(LevelCurve::Check(figures));
     }
 }
 
