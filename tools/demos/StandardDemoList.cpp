@@ -2,7 +2,9 @@
 
 #include "tools/demos/StandardDemos.h"
 
-// Levels whose monsters walk, shoot and breed, from every episode.
+// Levels whose monsters walk, shoot and breed, from every episode; each
+// first seed is the one the search last found, so a build records each
+// demo at its first try.
 const std::vector<StandardDemo>& StandardDemos()
 {
     static const std::vector<StandardDemo> demos = {
@@ -10,10 +12,10 @@ const std::vector<StandardDemo>& StandardDemos()
         {1, 8, 1, 2400},
         {2, 11, 1, 2400},
         {3, 13, 1, 2400},
-        {4, 16, 1, 2400},
-        {5, 20, 1, 2400},
-        {6, 22, 1, 2400},
-        {7, 24, 1, 2400},
+        {4, 16, 5, 2400},
+        {5, 20, 2, 2400},
+        {6, 22, 6, 2400},
+        {7, 24, 14, 2400},
     };
     return demos;
 }
