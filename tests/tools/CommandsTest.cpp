@@ -217,7 +217,9 @@ TEST(CommandsTest, InspectListsALevel)
         "code 27 Monster1 count=1\n"
         "code 46 MonsterNest count=1\n"
         "monster 5,3 Monster1 aggressiveness=2 intellect=7\n"
-        "monster 8,5 MonsterNest aggressiveness=1 intellect=0\n";
+        "monster 8,5 MonsterNest aggressiveness=1 intellect=0\n"
+        // 22 steps / 8, Monster1 1 x 1.5 x 1.7 near the way, the nest 4 x 1 x 1.
+        "difficulty 9 route=22 monsters=6.5 traps=0 pickups=0\n";
     Outcome run = Command({"inspect", dir.File("levels/lev0002.cfg")});
     EXPECT_EQ(run.code, 0);
     EXPECT_EQ(run.out, head + map + "check ok\n");

@@ -8,6 +8,7 @@
 #include "engine/datafile/EncryptedFile.h"
 #include "engine/datafile/FileKeys.h"
 #include "tools/levels/LevelCompiler.h"
+#include "tools/levels/LevelCurve.h"
 #include "tools/levels/LevelDraft.h"
 #include "tools/levels/LevelRules.h"
 
@@ -61,6 +62,9 @@ bool Names(const std::vector<std::string>& problems, const std::string& part)
     return false;
 }
 
+constexpr const char* kActs = "monsters 1 aggressiveness 1 intellect 1\n";
+constexpr const char* kDormant = "monsters 1 aggressiveness 0 intellect 1\n";
+
 Map With(Map map, const std::vector<std::tuple<int, int, char>>& cells)
 {
     for (const auto& [x, y, c] : cells)
@@ -106,7 +110,7 @@ TEST(LevelCompilerTest, WritesTheLevelFileAsTheGameReadsIt)
 // A setting for a cell comes before the setting of the monster's kind.
 TEST(LevelCompilerTest, CellSettingsComeBeforeTheKinds)
 {
-    const Map map = With(Rooms(1, 1), {{3, 3, '2'}, {6, 6, '2'}, {8, 8, 'N'}});
+    const Map map = With(Rooms(1, 1), {{4, 5, '2'}, {6, 6, '2'}, {8, 8, 'N'}});
     LevelDraft draft;
     std::vector<std::string> problems;
     ASSERT_TRUE(LevelCompiler::Draft(Source(map, "monsters 2 aggressiveness 1 intellect 4\n"
@@ -114,8 +118,8 @@ TEST(LevelCompilerTest, CellSettingsComeBeforeTheKinds)
                                                  "monsters N aggressiveness 2 intellect 0\n"),
                                      0, draft, problems))
         << testing::PrintToString(problems);
-    EXPECT_EQ(draft.monsters.at("000003_000003").aggressiveness, 1);
-    EXPECT_EQ(draft.monsters.at("000003_000003").intellect, 4);
+    EXPECT_EQ(draft.monsters.at("000004_000005").aggressiveness, 1);
+    EXPECT_EQ(draft.monsters.at("000004_000005").intellect, 4);
     EXPECT_EQ(draft.monsters.at("000006_000006").aggressiveness, 3);
     EXPECT_EQ(draft.monsters.at("000006_000006").intellect, 9);
     EXPECT_EQ(draft.monsters.at("000008_000008").aggressiveness, 2);
@@ -177,11 +181,70 @@ TEST(LevelCompilerTest, RefusesSourcesThatBreakARule)
          "needs both aggressiveness and intellect"},
         {"a setting twice", Source(With(Rooms(1, 1), {{5, 5, '1'}}), "monsters 1 intellect 1 intellect 2\n"),
          "\"intellect\" given twice"},
+        // What the standard set owes the player (number 0: the first episode).
+        {"a monster beside the start", Source(With(Rooms(1, 1), {{3, 2, '1'}}), kActs),
+         "the monster at (3, 2) acts 3 cells' walk from the hero's start"},
+        {"a trap the only way to a key", Source(With(Rooms(1, 1), {{1, 10, 'a'}, {1, 9, '#'}, {2, 10, '^'}})),
+         "the key at (1, 10) is reached only over a trap"},
+        {"a trap the only way out", Source(With(Rooms(1, 1), {{13, 10, '^'}, {14, 9, '^'}})),
+         "the exit is reached only over a trap"},
+        {"a monster in a one-wide corridor", Source(With(Rooms(1, 1), {{8, 5, '1'}, {8, 4, '#'}, {8, 6, '#'}}), kActs),
+         "the monster at (8, 5) stands in a one-cell-wide corridor (first episode)"},
+        {"a monster by a door", Source(With(Rooms(2, 1), {{15, 5, 'A'}, {3, 8, 'a'}, {17, 7, '1'}}), kActs),
+         "the monster at (17, 7) stands within 2 cells of the door at (15, 5) (first episode)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const std::vector<std::string> problems = Problems(c.source);
         EXPECT_TRUE(Names(problems, c.problem)) << testing::PrintToString(problems);
+    }
+}
+
+// Past the first episode a monster may lurk in a corridor or by a door; a
+// dormant one may stand beside the start anywhere.
+TEST(LevelCompilerTest, LaterEpisodesAllowNarrowPlacesAndDormantMonstersTheStart)
+{
+    const struct Case {
+        const char* name;
+        std::string source;
+        int number;
+    } cases[] = {
+        {"a dormant monster beside the start", Source(With(Rooms(1, 1), {{3, 2, '1'}}), kDormant), 0},
+        {"a corridor of the second episode", Source(With(Rooms(1, 1), {{8, 5, '1'}, {8, 4, '#'}, {8, 6, '#'}}), kActs), 10},
+        {"a door of the second episode", Source(With(Rooms(2, 1), {{15, 5, 'A'}, {3, 8, 'a'}, {17, 7, '1'}}), kActs), 10},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string file;
+        std::vector<std::string> problems;
+        EXPECT_TRUE(LevelCompiler::Compile(c.source, c.number, file, problems)) << testing::PrintToString(problems);
+    }
+}
+
+// The set's difficulty rises within an episode and from one to the next,
+// falling back only after an exam.
+TEST(LevelCurveTest, NamesEveryLevelOutOfTheCurve)
+{
+    std::vector<int> good;
+    for (int episode = 0; episode < 2; ++episode)
+        for (int n = 0; n < 10; ++n)
+            good.push_back(1 + episode + n * 2);
+    EXPECT_EQ(LevelCurve::Check(good), std::vector<std::string>{});
+    const struct Case {
+        const char* name;
+        int level;
+        int figure;
+        const char* problem;
+    } cases[] = {
+        {"a dip inside an episode", 4, 6, "lev0004.txt: difficulty 6 is not above lev0003.txt's 7"},
+        {"an episode opening below the last", 10, 1, "lev0010.txt: difficulty 1 is not above lev0000.txt's 1"},
+        {"an exam below the last", 19, 19, "lev0019.txt: difficulty 19 is not above lev0009.txt's 19"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<int> figures = good;
+        figures[static_cast<size_t>(c.level)] = c.figure;
+        EXPECT_TRUE(Names(LevelCurve::Check(figures), c.problem)) << testing::PrintToString(LevelCurve::Check(figures));
     }
 }
 

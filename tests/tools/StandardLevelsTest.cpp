@@ -11,6 +11,7 @@
 #include "game/CellCode.h"
 #include "tools/core/DataSet.h"
 #include "tools/levels/LevelDraft.h"
+#include "tools/levels/LevelEpisodes.h"
 #include "tools/levels/LevelRules.h"
 #include "tools/levels/LevelSources.h"
 #include "tools/core/Producers.h"
@@ -71,9 +72,9 @@ protected:
 
 std::vector<StandardLevelsTest::Level>* StandardLevelsTest::levels = nullptr;
 
-TEST_F(StandardLevelsTest, TwelveOrMoreLevelsKeepEveryRule)
+TEST_F(StandardLevelsTest, ThreeEpisodesOfLevelsKeepEveryRule)
 {
-    EXPECT_GE(levels->size(), 12u);
+    EXPECT_GE(levels->size(), 3u * LevelEpisodes::kLength);
     EXPECT_EQ(levels->size(), StandardLevelSources().size());
     for (Level& level : *levels) {
         SCOPED_TRACE(level.path);
@@ -115,24 +116,32 @@ TEST_F(StandardLevelsTest, IntroduceEveryElementAFewAtATime)
     }
 }
 
-// Monsters act (aggressiveness 1 or more) and grow fiercer and cleverer
-// from level to level, fiercest in the last.
-TEST_F(StandardLevelsTest, MonstersActAndGrowFiercer)
+// Monsters grow fiercer and cleverer from episode to episode, fiercest in
+// the last; within an episode they may start gently again. A monster that
+// sleeps (aggressiveness 0) is a surprise, and some level holds one.
+TEST_F(StandardLevelsTest, MonstersGrowFiercerFromEpisodeToEpisode)
 {
-    int fiercest = -1, cleverest = -1;
-    for (Level& level : *levels) {
-        SCOPED_TRACE(level.path);
-        for (const std::string& key : level.tree.ChildKeys("aggressiveness"))
-            EXPECT_GE(level.tree.GetInt(("aggressiveness." + key).c_str(), 0), 1) << key;
-        const int aggressiveness = Highest(level, "aggressiveness");
-        const int intellect = Highest(level, "intellect");
-        if (aggressiveness < 0)
-            continue;
-        EXPECT_GE(aggressiveness, fiercest);
-        EXPECT_GE(intellect, cleverest);
-        fiercest = aggressiveness;
-        cleverest = intellect;
+    std::vector<int> fiercest, cleverest;
+    bool sleeper = false;
+    for (size_t n = 0; n < levels->size(); ++n) {
+        Level& level = (*levels)[n];
+        const size_t episode = static_cast<size_t>(LevelEpisodes::EpisodeOf(static_cast<int>(n)));
+        fiercest.resize(episode + 1, -1);
+        cleverest.resize(episode + 1, -1);
+        for (const std::string& key : level.tree.ChildKeys("aggressiveness")) {
+            const int aggressiveness = level.tree.GetInt(("aggressiveness." + key).c_str(), 0);
+            sleeper = sleeper || aggressiveness == 0;
+            if (aggressiveness == 0)
+                continue;
+            fiercest[episode] = std::max(fiercest[episode], aggressiveness);
+            cleverest[episode] = std::max(cleverest[episode], level.tree.GetInt(("intellect." + key).c_str(), 0));
+        }
     }
+    for (size_t episode = 1; episode < fiercest.size(); ++episode) {
+        SCOPED_TRACE("episode " + std::to_string(episode + 1));
+        EXPECT_GT(fiercest[episode] * 10 + cleverest[episode], fiercest[episode - 1] * 10 + cleverest[episode - 1]);
+    }
+    EXPECT_TRUE(sleeper);
     EXPECT_EQ(Highest(levels->back(), "aggressiveness"), 4);
     EXPECT_EQ(Highest(levels->front(), "aggressiveness"), -1) << "the first level is for learning the way";
 }

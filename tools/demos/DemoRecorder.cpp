@@ -21,14 +21,15 @@ DemoRecorder::Take DemoRecorder::Record(DemoStage& stage, const std::string& lev
     Take take;
     {
         std::unique_ptr<BattleField> field = stage.MakeField(levelPath, DemoMode::Record, &demo);
+        const int lives = field->GetLives();
         while (!field->levelFinished) {
             if (field->tickCount >= tickLimit)
                 throw std::runtime_error("the demo of " + levelPath + " never reached the exit in " +
                                          std::to_string(tickLimit) + " steps");
             player.Drive(*field);
             field->Step(StepMs);
-            if (!field->levelFinished && field->GetLives() <= 0)
-                throw std::runtime_error("the hero of the demo of " + levelPath + " lost his last life at step " +
+            if (field->GetLives() < lives || (field->hero && field->hero->state == PackManState::Dying))
+                throw std::runtime_error("the hero of the demo of " + levelPath + " died at step " +
                                          std::to_string(field->tickCount));
         }
         take.ticks = field->tickCount;

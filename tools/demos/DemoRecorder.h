@@ -16,9 +16,9 @@ public:
         int ticks = 0;     // steps played
     };
 
-    // Throws std::runtime_error when the hero loses his last life or has
-    // not reached the exit within tickLimit steps: a demo always ends at
-    // the exit.
+    // Throws std::runtime_error when the hero dies or has not reached the
+    // exit within tickLimit steps: a demo always ends at the exit, the
+    // hero never dying on the way.
     static Take Record(DemoStage& stage, const std::string& levelPath, uint32_t seed, ScriptedPlayer& player,
                        int tickLimit);
 };

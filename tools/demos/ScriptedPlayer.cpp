@@ -1,6 +1,8 @@
 #include "tools/demos/ScriptedPlayer.h"
 
+#include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <deque>
 
 #include "engine/clip/OClip.h"
@@ -19,6 +21,14 @@ constexpr int KeyDown = 40;
 
 // A bullet flies about three cells: farther monsters are not shot at.
 constexpr int ShotReach = 4;
+// Cells a monster's bullet flies per millisecond of its flight time: 15
+// pixels a step of 30 ms, on 48-pixel cells.
+constexpr double BulletCellsPerMs = 15.0 / 30.0 / 48.0;
+// How far ahead of a flying bullet the hero keeps clear.
+constexpr int BulletAhead = 3;
+// A room's interior, between the wall lines it shares.
+constexpr int RoomColumns = 15;
+constexpr int RoomRows = 11;
 
 struct Way {
     int dc;
@@ -74,6 +84,21 @@ int CodeAt(const BattleField& field, int cell)
     return object ? object->code : CellCode::Floor;
 }
 
+bool Shoots(int code)
+{
+    return code >= CellCode::Monster3 && code <= CellCode::Monster8;
+}
+
+// The way an object moves along (an index of Ways), or -1 standing.
+int WayOf(const Motion& motion)
+{
+    if (motion.velocity > 0.0001)
+        return motion.axis == MotionAxis::Horizontal ? 0 : 2;
+    if (motion.velocity < -0.0001)
+        return motion.axis == MotionAxis::Horizontal ? 1 : 3;
+    return -1;
+}
+
 }  // namespace
 
 ScriptedPlayer::ScriptedPlayer(int collectTicks, int minimumTicks)
@@ -87,7 +112,10 @@ void ScriptedPlayer::Drive(BattleField& field)
         return;
     if (visited.size() != field.cells.size())
         visited.assign(field.cells.size(), 0);
-    visited[static_cast<size_t>(field.hero->row * field.width + field.hero->column)] = 1;
+    const int here = field.hero->row * field.width + field.hero->column;
+    visited[static_cast<size_t>(here)] = 1;
+    seenRooms.insert(RoomOf(field, here));
+    MarkDanger(field);
     Steer(field);
     Shoot(field);
 }
@@ -122,7 +150,75 @@ bool ScriptedPlayer::Passable(const BattleField& field, int cell, bool exitOpen,
     return true;
 }
 
-std::vector<int> ScriptedPlayer::Distances(const BattleField& field, int from, bool exitOpen, bool trapsOpen) const
+int ScriptedPlayer::RoomOf(const BattleField& field, int cell) const
+{
+    const int column = cell % field.width;
+    const int row = cell / field.width;
+    return (row / RoomRows) * (field.width / RoomColumns + 1) + column / RoomColumns;
+}
+
+void ScriptedPlayer::MarkDanger(const BattleField& field)
+{
+    danger.assign(field.cells.size(), 0);
+    auto mark = [&](int column, int row) {
+        if (field.Contains(column, row))
+            danger[static_cast<size_t>(row * field.width + column)] = 1;
+    };
+    // Along a way from a cell, up to reach cells or what stops a shot.
+    auto line = [&](int column, int row, int way, int reach) {
+        const Way& w = Ways[static_cast<size_t>(way)];
+        for (int k = 0; k < reach; ++k) {
+            column += w.dc;
+            row += w.dr;
+            if (!field.Contains(column, row) || StopsShots(CodeAt(field, row * field.width + column)))
+                return;
+            mark(column, row);
+        }
+    };
+    for (const Enemy* m : field.monsters) {
+        if (m->state == EnemyState::Dying)
+            continue;
+        mark(m->column, m->row);
+        if (!m->active || m->baseSpeed == 0.0)
+            continue;
+        // It may turn at its next centre: every neighbour, and two cells on.
+        for (const Way& w : Ways)
+            mark(m->column + w.dc, m->row + w.dr);
+        const int way = WayOf(m->motion);
+        if (way >= 0)
+            line(m->column, m->row, way, 2);
+        if (Shoots(m->code) && m->leader == nullptr && way >= 0)
+            line(m->column, m->row, way, 1 + static_cast<int>(m->bulletRange * BulletCellsPerMs));
+    }
+    for (const OMapObject* object : field.movers) {
+        switch (object->code) {
+        case CellCode::MonsterBullet: {
+            mark(object->column, object->row);
+            const int way = WayOf(object->motion);
+            if (way >= 0)
+                line(object->column, object->row, way, BulletAhead);
+            break;
+        }
+        case CellCode::MonsterBomb: {
+            const auto range = field.bombRanges.find(const_cast<OMapObject*>(object));
+            const int reach = range == field.bombRanges.end() ? 2 : range->second;
+            mark(object->column, object->row);
+            for (int way = 0; way < 4; ++way)
+                line(object->column, object->row, way, reach);
+            break;
+        }
+        case CellCode::MonsterFlame:
+        case CellCode::HeroFlame:
+            mark(object->column, object->row);
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+std::vector<int> ScriptedPlayer::Distances(const BattleField& field, int from, bool exitOpen, bool trapsOpen,
+                                           bool safe) const
 {
     std::vector<int> distance(field.cells.size(), -1);
     std::deque<int> queue;
@@ -142,7 +238,8 @@ std::vector<int> ScriptedPlayer::Distances(const BattleField& field, int from, b
             if (!field.Contains(c, r))
                 continue;
             const int next = r * field.width + c;
-            if (distance[static_cast<size_t>(next)] >= 0 || !Passable(field, next, exitOpen, trapsOpen))
+            if (distance[static_cast<size_t>(next)] >= 0 || !Passable(field, next, exitOpen, trapsOpen) ||
+                (safe && danger[static_cast<size_t>(next)]))
                 continue;
             distance[static_cast<size_t>(next)] = distance[static_cast<size_t>(at)] + 1;
             queue.push_back(next);
@@ -155,8 +252,10 @@ bool ScriptedPlayer::Wanted(const BattleField& field, int cell, Aim aim) const
 {
     switch (aim) {
     case Aim::Collect:
-        return IsPickUp(CodeAt(field, cell)) && !reached.count(cell);
+        return IsPickUp(CodeAt(field, cell)) && !reached.count(cell) && seenRooms.count(RoomOf(field, cell));
     case Aim::Explore:
+        return !seenRooms.count(RoomOf(field, cell)) && CodeAt(field, cell) != CellCode::Exit;
+    case Aim::Roam:
         return !visited[static_cast<size_t>(cell)] && CodeAt(field, cell) != CellCode::Exit;
     case Aim::Exit:
         return CodeAt(field, cell) == CellCode::Exit;
@@ -188,51 +287,108 @@ void ScriptedPlayer::Steer(BattleField& field)
     std::vector<Aim> aims;
     if (tick < collectTicks)
         aims.push_back(Aim::Collect);
-    if (tick < minimumTicks)
+    if (tick < minimumTicks) {
         aims.push_back(Aim::Explore);
+        aims.push_back(Aim::Roam);
+    }
     aims.push_back(Aim::Exit);
-    // A key beyond the collecting time may still be needed for the exit.
+    // A key beyond the collecting time may still be needed for the exit,
+    // and may lie where he has not been.
     aims.push_back(Aim::Collect);
+    aims.push_back(Aim::Explore);
+    aims.push_back(Aim::Roam);
 
     int target = -1;
     bool trapsOpen = false;
     bool exitOpen = false;
-    for (int pass = 0; pass < 2 && target < 0; ++pass) {
-        trapsOpen = pass == 1;
+    bool safe = true;
+    for (int pass = 0; pass < 4 && target < 0; ++pass) {
+        safe = pass < 2;
+        trapsOpen = pass % 2 == 1;
         for (Aim aim : aims) {
             exitOpen = aim == Aim::Exit;
-            const std::vector<int> distance = Distances(field, from, exitOpen, trapsOpen);
+            const std::vector<int> distance = Distances(field, from, exitOpen, trapsOpen, safe);
             target = Target(field, distance, aim);
             if (target >= 0)
                 break;
+        }
+        // No safe way on: wait somewhere safe rather than walk into harm.
+        if (target < 0 && pass == 1 && !danger[static_cast<size_t>(from)]) {
+            StepAside(field, from);
+            return;
         }
     }
     if (target < 0 || target == from)
         return;
 
     // Downhill on the distances from the target, back to where he turns.
-    const std::vector<int> toTarget = Distances(field, target, exitOpen, trapsOpen);
+    const std::vector<int> toTarget = Distances(field, target, exitOpen, trapsOpen, safe);
     const int column = from % field.width;
     const int row = from / field.width;
-    const Way* best = nullptr;
+    int best = -1;
     int bestDistance = -1;
-    for (const Way& way : Ways) {
-        const int c = column + way.dc;
-        const int r = row + way.dr;
+    for (int way = 0; way < 4; ++way) {
+        const int c = column + Ways[static_cast<size_t>(way)].dc;
+        const int r = row + Ways[static_cast<size_t>(way)].dr;
         if (!field.Contains(c, r))
             continue;
         const int d = toTarget[static_cast<size_t>(r * field.width + c)];
-        if (d >= 0 && (best == nullptr || d < bestDistance)) {
-            best = &way;
+        if (d >= 0 && (best < 0 || d < bestDistance)) {
+            best = way;
             bestDistance = d;
         }
     }
-    if (best == nullptr)
-        return;
-    const Motion& request = h.request;
-    const bool asked = request.axis == best->axis && request.velocity * best->sign > 0;
+    if (best >= 0)
+        Head(field, best);
+}
+
+void ScriptedPlayer::StepAside(BattleField& field, int from)
+{
+    const int column = from % field.width;
+    const int row = from / field.width;
+    auto nearestMonster = [&](int c, int r) {
+        int nearest = 1 << 20;
+        for (const Enemy* m : field.monsters)
+            if (m->state != EnemyState::Dying)
+                nearest = std::min(nearest, std::abs(m->column - c) + std::abs(m->row - r));
+        return nearest;
+    };
+    // Facing a wall he stands still; else he steps to a safe neighbour.
+    int best = -1;
+    int bestScore = -1;
+    int wall = -1;
+    for (int way = 0; way < 4; ++way) {
+        const int c = column + Ways[static_cast<size_t>(way)].dc;
+        const int r = row + Ways[static_cast<size_t>(way)].dr;
+        if (!field.Contains(c, r))
+            continue;
+        const int cell = r * field.width + c;
+        if (!Passable(field, cell, false, false)) {
+            if (wall < 0)
+                wall = way;
+            continue;
+        }
+        if (danger[static_cast<size_t>(cell)])
+            continue;
+        const int score = nearestMonster(c, r);
+        if (score > bestScore) {
+            best = way;
+            bestScore = score;
+        }
+    }
+    if (wall >= 0 && nearestMonster(column, row) >= bestScore)
+        best = wall;
+    if (best >= 0)
+        Head(field, best);
+}
+
+void ScriptedPlayer::Head(BattleField& field, int way)
+{
+    const Way& w = Ways[static_cast<size_t>(way)];
+    const Motion& request = field.hero->request;
+    const bool asked = request.axis == w.axis && request.velocity * w.sign > 0;
     if (!asked)
-        Press(field, best->key);
+        Press(field, w.key);
 }
 
 void ScriptedPlayer::Shoot(BattleField& field)

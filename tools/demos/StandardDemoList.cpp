@@ -2,14 +2,20 @@
 
 #include "tools/demos/StandardDemos.h"
 
-// Levels whose monsters walk, shoot and breed.
+// Levels whose monsters walk, shoot and breed, from every episode; each
+// first seed is the one the search last found, so a build records each
+// demo at its first try.
 const std::vector<StandardDemo>& StandardDemos()
 {
     static const std::vector<StandardDemo> demos = {
-        {0, 5, 3, 2400},
-        {1, 6, 2, 2400},
-        {2, 8, 4, 1200},
-        {3, 9, 3, 2400},
+        {0, 6, 1, 2400},
+        {1, 8, 1, 2400},
+        {2, 11, 1, 2400},
+        {3, 13, 1, 2400},
+        {4, 16, 5, 2400},
+        {5, 20, 2, 2400},
+        {6, 22, 6, 2400},
+        {7, 24, 14, 2400},
     };
     return demos;
 }

@@ -32,6 +32,6 @@ struct StandardDemoTake {
 };
 
 // Records the demo on the stage: the first seed whose recording reaches the
-// exit after at least DemoMinimumTicks, with monsters that move, shoot and
-// give birth. Throws std::runtime_error when no seed tried gives one.
+// exit after at least DemoMinimumTicks, the hero never dying, with
+// monsters that move, shoot and give birth. Throws std::runtime_error when no seed tried gives one.
 StandardDemoTake RecordStandardDemo(DemoStage& stage, const StandardDemo& demo);

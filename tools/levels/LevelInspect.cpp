@@ -4,6 +4,7 @@
 
 #include "engine/config/OConfig.h"
 #include "game/CellCode.h"
+#include "tools/levels/LevelDifficulty.h"
 #include "tools/levels/LevelGrid.h"
 #include "tools/levels/LevelRules.h"
 #include "tools/levels/LevelSymbols.h"
@@ -57,6 +58,7 @@ void InspectLevel(OConfig& level, const std::string& path, std::ostream& out)
                     << " intellect=" << SettingOf(level, "intellect." + key) << '\n';
             }
         }
+        out << LevelDifficulty::Of(level).Text() << '\n';
         out << "map\n";
         for (int row = 0; row < grid.height; ++row) {
             for (int column = 0; column < grid.width; ++column)

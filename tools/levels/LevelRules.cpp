@@ -6,6 +6,7 @@
 
 #include "engine/config/OConfig.h"
 #include "game/CellCode.h"
+#include "tools/levels/LevelFairness.h"
 #include "tools/levels/LevelGrid.h"
 #include "tools/levels/LevelRoute.h"
 #include "tools/core/TileSetLayout.h"
@@ -210,5 +211,9 @@ std::vector<std::string> LevelRules::Check(OConfig& level, const std::string& pa
         problems.Add("exit", "no exit");
     else if (heroes == 1 && !LevelRoute::ExitReachable(grid, heroColumn, heroRow))
         problems.Add("exit", "the hero cannot reach an exit (each door needs its key first)");
+    else if (heroes == 1 && level.GetString("editor.set", "") == "levels")
+        for (const LevelFairness::Problem& problem :
+             LevelFairness::Check(level, grid, heroColumn, heroRow, level.GetInt("editor.num", 0)))
+            problems.Add(problem.rule, problem.message);
     return problems.Done();
 }

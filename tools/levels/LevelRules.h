@@ -19,7 +19,9 @@ class OConfig;
 // - an aggressiveness 0 to 4 and an intellect 0 to 9 for every monster,
 //   and no settings for a cell where no monster starts;
 // - an exit the hero can reach, each door on the way opened by a key he
-//   can pick up before it (LevelRoute).
+//   can pick up before it (LevelRoute);
+// - for a standard level (set "levels"), what it owes the player
+//   (LevelFairness).
 class LevelRules {
 public:
     // Every rule the level breaks, one message each (a rule broken in many

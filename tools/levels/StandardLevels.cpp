@@ -1,14 +1,18 @@
 // The standard levels "levels/lev0000.cfg" upwards, compiled from their
 // text sources tools/levels/lev0000.txt upwards. The build stops on a
-// source that breaks a rule, naming it and every problem.
+// source that breaks a rule, naming it and every problem, and on a set
+// whose difficulty does not run as LevelCurve wants.
 
 #include <cstdio>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "engine/config/OConfig.h"
 #include "tools/core/DataSet.h"
 #include "tools/levels/LevelCompiler.h"
+#include "tools/levels/LevelCurve.h"
+#include "tools/levels/LevelDifficulty.h"
 #include "tools/levels/LevelSources.h"
 #include "tools/core/Producers.h"
 
@@ -28,6 +32,7 @@ void ProduceStandardLevels(DataSet& out)
     const std::vector<LevelSourceFile>& sources = StandardLevelSources();
     if (sources.empty())
         throw std::runtime_error("no standard level sources (tools/levels/lev0000.txt upwards)");
+    std::vector<int> figures;
     for (size_t i = 0; i < sources.size(); ++i) {
         const int number = static_cast<int>(i);
         if (sources[i].name != SourceName(number))
@@ -41,6 +46,20 @@ void ProduceStandardLevels(DataSet& out)
                 message += "\n  " + problem;
             throw std::runtime_error(message);
         }
+        LevelDraft draft;
+        LevelCompiler::Draft(sources[i].text, number, draft, problems);
+        OConfig tree = draft.ToConfig();
+        figures.push_back(LevelDifficulty::Of(tree).figure);
         out.Add(StandardLevelPath(number), std::move(file));
+    }
+    const std::vector<std::string> curve = LevelCurve::Check(figures);
+    if (!curve.empty()) {
+        std::string message = "tools/levels: the difficulty does not rise as it should:";
+        for (const std::string& problem : curve)
+            message += "\n  " + problem;
+        message += "\n  the figures from lev0000.txt on:";
+        for (int figure : figures)
+            message += " " + std::to_string(figure);
+        throw std::runtime_error(message);
     }
 }
