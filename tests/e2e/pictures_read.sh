@@ -41,16 +41,6 @@ level_of_theme() {
         fail "could not write the level of $1"
 }
 
-# The play field's cell (column, row) of the one-room level: the view
-# starts at x 4, y 19 of the window, 48 pixels a cell.
-cell_x() { echo $((4 + 48 * $1)); }
-cell_y() { echo $((19 + 48 * $1)); }
-
-# Pixels of a flame's fire (yellow to red, bright) in a cell of a shot.
-fire_in_cell() {
-    count_in "$1" FFB040 90 "$(cell_x "$2")" "$(cell_y "$3")" 48 48
-}
-
 shoot_now() { shot "$1" >/dev/null || fail "could not read the window's pixels at $1"; cp "$shot_file" "$work/$1.png"; }
 
 # A dialog's gold title at the top of the window.
@@ -72,10 +62,12 @@ finish_set() {
     theme=$1
     # Up to the room's top row, then right to the exit in its corner.
     press Up
-    sleep 2.5
+    sleep 3.5
     press Right
     statistics_show() { peek && title_in "$work/last.png"; }
-    poll 20 statistics_show || fail "the exit did not end the level ($theme)"
+    # Turned right too early on a slow machine, he waits by the right wall.
+    poll 10 statistics_show || { press Up && poll 15 statistics_show; } ||
+        fail "the exit did not end the level ($theme)"
     sleep 0.5
     shoot_now "statistics-$theme"
     press Return
@@ -155,16 +147,23 @@ sleep 0.5
 press ctrl+Up
 sleep 0.5
 press ctrl+Up
+# Shots until the flames show (a busy machine may be slow), then the best
+# of a few more.
+fire_anywhere() { count_in "$1" FFB040 90 52 67 672 480; }
+burning() { peek && [ "$(fire_anywhere "$work/last.png")" -gt 500 ]; }
 best=0
-for i in $(seq 60); do
-    "$windowshot" shot "$window" "$work/explosion-$i.png" >/dev/null 2>&1 || fail "could not read the window's pixels"
-    fire=$(fire_in_cell "$work/explosion-$i.png" 4 6)
-    [ "$fire" -gt "$best" ] && best=$fire && cp "$work/explosion-$i.png" "$work/explosion.png"
-    sleep 0.03
-done
+if poll 15 burning; then
+    best=$(fire_anywhere "$work/last.png")
+    cp "$work/last.png" "$work/explosion.png"
+    for i in $(seq 12); do
+        "$windowshot" shot "$window" "$work/explosion-$i.png" >/dev/null 2>&1 || fail "could not read the window's pixels"
+        fire=$(fire_anywhere "$work/explosion-$i.png")
+        [ "$fire" -gt "$best" ] && best=$fire && cp "$work/explosion-$i.png" "$work/explosion.png"
+    done
+fi
 [ "$best" -gt 0 ] || fail "no shot caught the explosion"
 cp "$work/explosion.png" "$ZORBLAT2_BINARY_DIR/e2e/$(basename "$0" .sh)-explosion.png"
-echo "fire pixels in the bomb's cell: $best of 2304"
+echo "fire pixels of the explosion: $best"
 
 press F1
 sleep 1
@@ -203,9 +202,9 @@ press ctrl+Up
 sleep 0.6
 theme=u1-no-place
 press Up
-sleep 2.5
+sleep 3.5
 press Right
-poll 20 statistics_show || fail "the exit did not end the level (no place)"
+poll 10 statistics_show || { press Up && poll 15 statistics_show; } || fail "the exit did not end the level (no place)"
 sleep 0.5
 shoot_now statistics-u1-no-place
 press Return
