@@ -8,6 +8,7 @@
 #include "engine/image/OBitmap.h"
 #include "engine/image/OTextStyle.h"
 #include "frontend/AFileView.h"
+#include "frontend/AScrollText.h"
 #include "frontend/SharedClipCopies.h"
 #include "uikit/BackgroundClipIndex.h"
 #include "uikit/ButtonClipIndex.h"
@@ -65,6 +66,9 @@ AHelpPageWnd::AHelpPageWnd(OWindow* window, int x, int y, int width, int height,
                              TextMargin, TextMargin, TextMargin, TextMargin);
     fileView->step = HelpStep;
     fileView->pixelMode = 1;
+    // Ringed letters read over every theme's floor; each opening draws anew.
+    if (fileView->text)
+        fileView->text->outline = 1;
 }
 
 AHelpPageWnd::~AHelpPageWnd()

@@ -641,6 +641,8 @@ void AScrollText::DrawShadowed(const AScrollWord& word, int left, int top, int w
 {
     CurrentTextStyle = word.shadowStyle;
     canvas->TextOut(word.text.c_str(), ToCoordinate(int64_t{left} + shadowDx), ToCoordinate(int64_t{top} + shadowDy));
+    if (outline)
+        DrawOutline(word, left, top, w, h);
 
     const int64_t fullWidth = int64_t{shadowDx} + w + 2;
     const int64_t fullHeight = int64_t{shadowDy} + h + 2;
@@ -657,6 +659,24 @@ void AScrollText::DrawShadowed(const AScrollWord& word, int left, int top, int w
     letters.TextOut(word.text.c_str(), static_cast<int>(-c0), static_cast<int>(-r0));
     letters.SetColourKey(word.style.backgroundColour);
     canvas->Draw(&letters, static_cast<int>(left + c0), static_cast<int>(top + r0), nullptr);
+}
+
+// The word's letters in the shadow colour, drawn at the eight places one
+// pixel around its own (keyed by the background, like the letters).
+void AScrollText::DrawOutline(const AScrollWord& word, int left, int top, int w, int h)
+{
+    if (int64_t{left} + w + 1 < 0 || int64_t{top} + h + 1 < 0 || left - 1 > Width(canvas) || top - 1 > Height(canvas))
+        return;
+    OBitmap ring;
+    if (!ring.Create(w + 2, h + 2, word.shadowStyle.backgroundColour, nullptr))
+        return;
+    CurrentTextStyle = word.shadowStyle;
+    ring.TextOut(word.text.c_str(), 1, 1);
+    ring.SetColourKey(word.shadowStyle.backgroundColour);
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx)
+            if (dx != 0 || dy != 0)
+                canvas->Draw(&ring, ToCoordinate(int64_t{left} - 1 + dx), ToCoordinate(int64_t{top} - 1 + dy), nullptr);
 }
 
 int AScrollText::LinesThatFit(int firstLine) const

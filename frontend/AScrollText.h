@@ -38,6 +38,9 @@ public:
     uint8_t shadow = 0;                  // new words get a drop shadow
     int shadowDx = 1;
     int shadowDy = 1;
+    // Shadowed words are ringed by the shadow colour too, one pixel all
+    // round, so they read over light and busy backdrops alike.
+    uint8_t outline = 0;
     int lineSpacing = 2;
     // The texts given to SetText since its last call without append.
     std::string fullText;
@@ -90,4 +93,5 @@ private:
     void DrawLine(const AScrollString& line, int64_t x, int y);
     // (x, y) and (w, h): where the word goes and its extent.
     void DrawShadowed(const AScrollWord& word, int x, int y, int w, int h);
+    void DrawOutline(const AScrollWord& word, int x, int y, int w, int h);
 };

@@ -91,6 +91,10 @@ bool AStatisticsWnd::Init()
                                      true, 0);
         *row.value = new AScrollText(&style, right - ValueWidth, row.y, ValueWidth, RowHeight, "",
                                      TextAlignMode::RightClip, true, 0);
+        // Ringed letters read over every theme's floor.
+        (*row.label)->outline = 1;
+        (*row.label)->Render(0, false);
+        (*row.value)->outline = 1;
         AddClip(*row.label);
         AddClip(*row.value);
     }

@@ -90,6 +90,7 @@ bool ATop10Wnd::Init()
         for (AScrollText* view : {nameRows[i], scoreRows[i]}) {
             view->shadowDx = 2;
             view->shadowDy = 2;
+            view->outline = 1;  // reads over every theme's floor
             view->z = RowDepth;
             AddClip(view);
         }

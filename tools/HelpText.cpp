@@ -3,14 +3,50 @@
 // The game's manual: keys, menu, weapons, pick-ups, monsters, doors and walls,
 // and the level editor. The help view turns every newline of the file into a
 // space, so lines break only at <br>; a heading is centred and larger, the
-// text justified. Pictures of the game's own tiles join once those clips exist.
+// text justified; the key table's keys are pictures drawn here too.
+
+#include <string>
+#include <vector>
 
 #include "engine/datafile/FileKeys.h"
+#include "tools/art/ClipWriter.h"
+#include "tools/art/KeyCaps.h"
+#include "tools/art/UiStyle.h"
 #include "tools/core/DataSet.h"
 #include "tools/core/FixedSeedCipher.h"
 #include "tools/core/Producers.h"
 
 namespace {
+
+// The key table: each row's keys as a picture of one width (a clip of its
+// own, "clp/help/keyNN.clp"), so the words after them form a column.
+struct KeyRow {
+    std::vector<std::string> caps;
+    const char* what;
+};
+
+const std::vector<KeyRow>& KeyRows()
+{
+    static const std::vector<KeyRow> rows = {
+        {{"left", "right", "up", "down"}, "walk; the hero turns at the middle of a cell."},
+        {{"Ctrl", "+", "left", "right", "up", "down"}, "move one cell and stop."},
+        {{"Space"}, "fire the main weapon."},
+        {{"1", "2", "3", "4"}, "bullets, rockets, grenades or the laser."},
+        {{"Q", "W", "E"}, "bombs, remote mines or seeker mines."},
+        {{"Alt"}, "lay a bomb or a mine."},
+        {{"Esc"}, "the main menu."},
+        {{"Pause"}, "pause; any key or a click plays on."},
+        {{"mouse"}, "the right mouse button pauses as well."},
+        {{"F1"}, "this help."},
+        {{"F3"}, "minimise the window."},
+    };
+    return rows;
+}
+
+std::string KeyPicturePath(size_t row)
+{
+    return std::string("clp/help/key") + (row < 10 ? "0" : "") + std::to_string(row) + ".clp";
+}
 
 constexpr const char kHelp[] = R"(<center> <font_size_26> <b> Zorblat 2 </b> </font_size> <br>
 <font_size_14> a maze adventure </font_size> <br> <br>
@@ -25,17 +61,7 @@ of the set. After each level the statistics show your time, your shots, the
 monsters you killed and your score. <br> <br>
 
 <center> <font_size_20> <b> Controls </b> </font_size> <br> <left>
-<b> Arrow keys </b> <tab> walk; the hero turns at the middle of a cell. <br>
-<b> Control + arrow </b> <tab> move one cell and stop. <br>
-<b> Space </b> <tab> fire the main weapon. <br>
-<b> 1 2 3 4 </b> <tab> choose bullets, rockets, grenades or the laser. <br>
-<b> Q W E </b> <tab> choose bombs, remote mines or seeker mines. <br>
-<b> Alt </b> <tab> lay a bomb or a mine. <br>
-<b> Esc </b> <tab> the main menu. <br>
-<b> Pause </b> <tab> pause; any key or a click plays on. <br>
-<b> Right button </b> <tab> pause as well. <br>
-<b> F1 </b> <tab> this help. <br>
-<b> F3 </b> <tab> minimise the window. <br> <justify>
+@KEYS@ <justify>
 The hero fires and lays nothing before his first step. In a window, drag the
 top edge of the game to move the window. The game pauses by itself when its
 window loses the focus. <br> <br>
@@ -115,5 +141,15 @@ them. <br> <br>
 
 void ProduceHelpPages(DataSet& out)
 {
-    out.Add("help.dat", FixedSeedCipher::Container(kHelp, helpFileKey));
+    std::string table;
+    for (size_t row = 0; row < KeyRows().size(); ++row) {
+        const std::string name = "key" + std::to_string(row);
+        table += "<add_clip_" + name + "_" + KeyPicturePath(row) + "> <pic_center_" + name + "> " +
+                 KeyRows()[row].what + " <br>\n";
+        out.Add(KeyPicturePath(row), ClipWriter::SingleFrame(KeyCaps::Row(KeyRows()[row].caps), UiStyle::kKeyColour));
+    }
+    std::string text = kHelp;
+    const std::string mark = "@KEYS@";
+    text.replace(text.find(mark), mark.size(), table);
+    out.Add("help.dat", FixedSeedCipher::Container(text, helpFileKey));
 }

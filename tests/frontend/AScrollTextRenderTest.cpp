@@ -166,6 +166,38 @@ TEST_F(Render, ShadowLiesBehindTheLettersAtItsOffset)
     }
 }
 
+// An outline rings every letter pixel with the shadow colour, above and to
+// the left too, where a drop shadow never reaches: no pixel next to a
+// letter keeps the background (the letters' smoothed edges blend).
+TEST_F(Render, OutlineRingsTheLettersWithTheShadowColour)
+{
+    const OTextStyle plain = Plain(28);
+    auto bare = View(120, 40, plain);
+    bare->SetText("HIH", TextAlignMode::Left, false);
+    bare->Render(0, false);
+    const OBitmap& letters = *bare->canvas;
+    auto view = View(120, 40, plain, true, kBlue);
+    view->outline = 1;
+    view->SetText("HIH", TextAlignMode::Left, false);
+    view->Render(0, false);
+    const OBitmap& ringed = *view->canvas;
+    int aboveLeft = 0;
+    for (int r = 1; r < 39; ++r) {
+        for (int c = 1; c < 119; ++c) {
+            if (PixelAt(letters, c, r) != 0x000000)
+                continue;
+            ASSERT_EQ(PixelAt(ringed, c, r), 0x000000) << "letters over the ring at " << c << "," << r;
+            for (int dr = -1; dr <= 1; ++dr)
+                for (int dc = -1; dc <= 1; ++dc) {
+                    EXPECT_NE(PixelAt(ringed, c + dc, r + dr), kWhite) << c + dc << "," << r + dr;
+                }
+            if (PixelAt(letters, c - 1, r - 1) != 0x000000 && PixelAt(ringed, c - 1, r - 1) == kBlue)
+                ++aboveLeft;
+        }
+    }
+    EXPECT_GT(aboveLeft, 0);
+}
+
 TEST_F(Render, WordsAndPicturesSitByTheLinesAlignment)
 {
     const OTextStyle plain = Plain();

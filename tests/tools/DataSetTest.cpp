@@ -52,6 +52,8 @@ std::set<std::string> DataSetPaths()
         paths.insert("clp/sld" + std::to_string(i) + ".clp");
     for (int i = 0; i <= 18; ++i)
         paths.insert("wav/i" + std::to_string(i) + ".wav");
+    for (int i = 0; i <= 10; ++i)
+        paths.insert(Numbered("clp/help/key%02d.clp", i));
     for (int i = 0; i <= 62; ++i)
         paths.insert(Numbered("clp/set02/clp%03d.clp", i));
     for (int i = 0; i <= 61; ++i)

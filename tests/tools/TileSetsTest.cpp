@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <memory>
@@ -179,10 +180,12 @@ TEST_F(TileSetsTest, EditorTilesPictureThePlayTileOfTheirIndex)
         for (const auto& sequence : play.sequences) {
             for (const WalkedFrame& frame : sequence) {
                 const WalkedImage& look = ImageOf(play, frame);
+                // A look larger than the cell (a flame, the laser's strike)
+                // shows its middle.
                 const int left = (48 - look.width) / 2, top = (48 - look.height) / 2;
                 bool same = true;
-                for (int y = 0; y < look.height && same; ++y) {
-                    for (int x = 0; x < look.width && same; ++x) {
+                for (int y = std::max(0, -top); y < std::min(look.height, 48 - top) && same; ++y) {
+                    for (int x = std::max(0, -left); x < std::min(look.width, 48 - left) && same; ++x) {
                         const int clear = look.mask.empty() ? 0 : look.mask[static_cast<size_t>(y) * look.width + x];
                         if (clear == 0)
                             same = black.ColourAt(left + x, top + y) == look.ColourAt(x, y) &&

@@ -94,23 +94,32 @@ std::string NamePrompt()
     return Masked(canvas);
 }
 
+// The mood of a banner: a lost game, a triumph (the set completed, a place
+// in the top 10), or plain news that fits every ending.
+enum class Mood { Lost, Won, Plain };
+
 // A wide banner with an emblem at each end.
-Raster Banner(const std::string& text, bool happy)
+Raster Banner(const std::string& text, Mood mood)
 {
     Canvas canvas(400, 56);
     cairo_t* cr = canvas.Context();
     canvas.RoundedRectangle(0.5, 0.5, 399, 55, 14);
-    canvas.SetVerticalGradient(0, happy ? 0x1E5A2E : 0x5A1E2A, 56, happy ? 0x0A2412 : 0x240A10, 0.92);
+    const int top = mood == Mood::Won ? 0x1E5A2E : mood == Mood::Lost ? 0x5A1E2A : 0x1E2E5A;
+    const int bottom = mood == Mood::Won ? 0x0A2412 : mood == Mood::Lost ? 0x240A10 : 0x0A1024;
+    canvas.SetVerticalGradient(0, top, 56, bottom, 0.92);
     cairo_fill_preserve(cr);
     canvas.SetColour(UiStyle::kGold);
     cairo_set_line_width(cr, 2);
     cairo_stroke(cr);
-    if (happy) {
+    if (mood == Mood::Won) {
         Creatures::Hero(canvas, 34, 32, 14);
         Creatures::Goodie(canvas, 366, 28, 9);
-    } else {
+    } else if (mood == Mood::Lost) {
         Creatures::Monster(canvas, 34, 28, 17, 0xB03CD8);
         Creatures::Monster(canvas, 366, 28, 17, 0xD83C3C);
+    } else {
+        Creatures::Goodie(canvas, 34, 28, 9);
+        Creatures::Goodie(canvas, 366, 28, 9);
     }
     const double size = canvas.FitSize(text, 290, 40, 26);
     canvas.SetColour(0x000000, 0.6);
@@ -160,7 +169,9 @@ void ProduceBackgrounds(DataSet& out)
     clips[0] = Title("Top 10");
     clips[1] = Logo();
     clips[2] = NamePrompt();
-    clips[3] = TwoStillFrames(Banner("Better luck next time!", false), Banner("You made the top 10!", true));
+    // The score's caption sits under the ending's own banner (entry 15) after
+    // a lost game and after a completed set alike, so neither frame judges.
+    clips[3] = TwoStillFrames(Banner("Your final score", Mood::Plain), Banner("You made the top 10!", Mood::Won));
     clips[4] = Overlay("Press any key to play on", 320, 0xFFFFFF, 20);
     clips[5] = Overlay("DEMO", 180, UiStyle::kGold, 26);
     clips[6] = Title("Help");
@@ -172,7 +183,7 @@ void ProduceBackgrounds(DataSet& out)
     clips[12] = Title("Clear the top 10?");
     clips[13] = Title("Exit the game?");
     clips[14] = Title("Start a new game?");
-    clips[15] = TwoStillFrames(Banner("The game is over", false), Banner("All levels completed!", true));
+    clips[15] = TwoStillFrames(Banner("The game is over", Mood::Lost), Banner("All levels completed!", Mood::Won));
     clips[16] = Emblem([](Canvas& c) { Creatures::Hero(c, 24, 27, 13); });
     clips[17] = Emblem([](Canvas& c) { Creatures::Monster(c, 24, 24, 17, 0x3CB0D8); });
     clips[18] = Emblem([](Canvas& c) { Creatures::Key(c, 24, 24, 15, UiStyle::kGold); });

@@ -79,6 +79,39 @@ SpriteSequence Sequence(int frames, const std::function<void(Canvas&, int)>& dra
 constexpr int kHeroPoses = 4;
 constexpr int kHeroFrames = 16;
 
+// The blaster in his hand points the way he faces, out past his body, so
+// his facing (the way he fires) reads at a glance: held at his side for
+// left and right, before him walking down, over his shoulder walking up.
+void Blaster(Canvas& canvas, double cx, double cy, double r, Look look, int pose)
+{
+    cairo_t* cr = canvas.Context();
+    double ax = cx + look.x * r * 0.45;
+    double ay = cy + 4;
+    double length = 15;
+    if (look.y > 0) {
+        ax = cx + 7;
+        length = 16;
+    } else if (look.y < 0) {
+        ax = cx - 7;
+        ay = cy - 2;
+        length = 21;
+    }
+    cairo_save(cr);
+    cairo_translate(cr, ax, ay);
+    cairo_rotate(cr, std::atan2(look.y, look.x));
+    canvas.RoundedRectangle(-3, -3.4, length + 3, 6.8, 2.5);
+    OutlinedFill(canvas, 0x8A94A4, 0x101418, 1.3);
+    cairo_rectangle(cr, length - 4.5, -4.2, 3, 8.4);
+    canvas.SetColour(0x2A3038);
+    cairo_fill(cr);
+    cairo_rectangle(cr, 0, -1.2, length - 6, 1.6);
+    canvas.SetColour(0xE8EEF6, 0.8);
+    cairo_fill(cr);
+    Glow(canvas, length, 0, 5 + (pose % 2), 0xFF4A8A, 0.9);
+    Ball(canvas, length, 0, 1.8, 0xFFD0E4);
+    cairo_restore(cr);
+}
+
 void HeroPicture(Canvas& canvas, int set, int direction, int pose)
 {
     cairo_t* cr = canvas.Context();
@@ -125,6 +158,8 @@ void HeroPicture(Canvas& canvas, int set, int direction, int pose)
     cairo_arc(cr, tipX, tipY, 2.6, 0, 2 * M_PI);
     canvas.SetColour(set == 2 ? 0xFFFFFF : 0xFFE45C);
     cairo_fill(cr);
+    if (direction == 3)
+        Blaster(canvas, cx, cy, r, look, pose);
     // Body.
     Ball(canvas, cx, cy, r, body);
     cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
@@ -144,6 +179,8 @@ void HeroPicture(Canvas& canvas, int set, int direction, int pose)
         // From behind: the eyes peek over the top.
         Eyes(canvas, cx, cy - 9, 3, 9, look);
     }
+    if (direction != 0 && direction != 3)
+        Blaster(canvas, cx, cy, r, look, pose);
     if (set == 1) {
         // The shield bubble, its gleam going round.
         cairo_arc(cr, cx, 25, 21, 0, 2 * M_PI);

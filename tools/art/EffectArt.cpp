@@ -26,6 +26,8 @@ using namespace ArtKit;
 constexpr int kSize = 48;
 constexpr double kMid = kSize / 2.0;
 constexpr int kShotSize = 24;
+constexpr int kFlameSize = 64;
+constexpr int kStrikeSize = 144;
 constexpr int kBloodSize = 200;
 
 SpriteSequence Sequence(int frames, int size, const std::function<void(Canvas&, int)>& draw)
@@ -53,31 +55,79 @@ struct FlameColours {
     int smoke;
 };
 
+// A blob that fills a square of half-size half, its rim ragged by the noise.
+void FireBlobPath(cairo_t* cr, double c, double half, double ragged, SeededNoise& noise)
+{
+    constexpr int points = 28;
+    for (int i = 0; i < points; ++i) {
+        const double a = i * 2 * M_PI / points;
+        const double ca = std::fabs(std::cos(a));
+        const double sa = std::fabs(std::sin(a));
+        // A squircle reaches the cell's corners, where a circle would not.
+        const double square = half / std::pow(std::pow(ca, 4) + std::pow(sa, 4), 0.25);
+        const double r = square * (1 - noise.Between(0, ragged));
+        const double x = c + std::cos(a) * r;
+        const double y = c + std::sin(a) * r;
+        i == 0 ? cairo_move_to(cr, x, y) : cairo_line_to(cr, x, y);
+    }
+    cairo_close_path(cr);
+}
+
+void RadialFill(cairo_t* cr, double c, double radius, int inner, int outer, double opacity)
+{
+    cairo_pattern_t* fill = cairo_pattern_create_radial(c, c, 0, c, c, radius);
+    auto stop = [fill, opacity](double at, int rgb) {
+        cairo_pattern_add_color_stop_rgba(fill, at, ((rgb >> 16) & 255) / 255.0, ((rgb >> 8) & 255) / 255.0,
+                                          (rgb & 255) / 255.0, opacity);
+    };
+    stop(0, inner);
+    stop(1, outer);
+    cairo_set_source(cr, fill);
+    cairo_fill(cr);
+    cairo_pattern_destroy(fill);
+}
+
+// A flame fills its whole cell and overhangs it a little, so that the
+// flames of a cross join into one band of fire: four phases of fire, then
+// four of fire sinking into smoke.
 void FlamePicture(Canvas& canvas, const FlameColours& colours, int phase, uint32_t seed)
 {
+    constexpr double heat[] = {1.0, 1.0, 1.0, 0.95, 0.8, 0.6, 0.4, 0.22};
+    constexpr double reach[] = {26, 29, 30, 30, 29, 28, 27, 26};
     cairo_t* cr = canvas.Context();
+    const double c = kFlameSize / 2.0;
     SeededNoise noise(seed + static_cast<uint32_t>(phase) * 31);
-    if (phase < 4) {
-        const double r = 12 + phase * 3.5;
-        Glow(canvas, kMid, kMid, r + 4, colours.rim, 0.6);
-        StarPath(cr, kMid, kMid, r, r * 0.6, 9, noise.Between(0, 1));
-        canvas.SetColour(colours.body, 0.9);
+    const double h = heat[phase];
+    const double r = reach[phase];
+
+    if (phase >= 3) {
+        // Smoke gathering behind the fire.
+        const double thick = std::min(1.0, (phase - 2) / 3.0) * (phase == 7 ? 0.6 : 0.85);
+        FireBlobPath(cr, c, r, 0.12, noise);
+        canvas.SetColour(colours.smoke, thick);
         cairo_fill(cr);
-        StarPath(cr, kMid, kMid, r * 0.6, r * 0.35, 7, noise.Between(0, 1));
-        canvas.SetColour(colours.core);
-        cairo_fill(cr);
-    } else {
-        // Smoke puffs drifting apart and thinning.
-        const double fade = 1.0 - (phase - 4) / 4.0;
-        for (int i = 0; i < 5; ++i) {
-            const double a = i * 2 * M_PI / 5 + noise.Between(-0.3, 0.3);
-            const double d = 6 + (phase - 3) * 3;
-            cairo_arc(cr, kMid + std::cos(a) * d, kMid + std::sin(a) * d, 5 + phase * 0.8, 0, 2 * M_PI);
-            canvas.SetColour(Scale(colours.smoke, 1.0 + 0.1 * i), 0.8 * fade);
+        for (int i = 0; i < 6; ++i) {
+            const double a = noise.Between(0, 2 * M_PI);
+            const double d = noise.Between(8, 18);
+            cairo_arc(cr, c + std::cos(a) * d, c + std::sin(a) * d, noise.Between(6, 10), 0, 2 * M_PI);
+            canvas.SetColour(Scale(colours.smoke, noise.Between(0.8, 1.4)), thick * 0.8);
             cairo_fill(cr);
         }
-        Glow(canvas, kMid, kMid, 12, colours.rim, 0.7 * fade);
     }
+    Glow(canvas, c, c, r + 2, colours.rim, 0.7 * h);
+    FireBlobPath(cr, c, r - 2, 0.14, noise);
+    RadialFill(cr, c, r, colours.body, colours.rim, 0.95 * h);
+    // Tongues of the hotter colour licking outwards.
+    for (int i = 0; i < 7; ++i) {
+        const double a = noise.Between(0, 2 * M_PI);
+        const double d = noise.Between(6, 14);
+        cairo_arc(cr, c + std::cos(a) * d, c + std::sin(a) * d, noise.Between(5, 9) * h + 2, 0, 2 * M_PI);
+        canvas.SetColour(colours.body, 0.8 * h);
+        cairo_fill(cr);
+    }
+    const double core = phase < 4 ? 8 + phase * 2 : 12 - (phase - 4) * 3;
+    FireBlobPath(cr, c, core, 0.25, noise);
+    RadialFill(cr, c, core, 0xFFFFFF, colours.core, h);
 }
 
 TileArt FlameArt(const FlameColours& colours, uint32_t seed)
@@ -85,7 +135,7 @@ TileArt FlameArt(const FlameColours& colours, uint32_t seed)
     TileArt art;
     for (int phase = 0; phase < 8; ++phase)
         art.sequences.push_back(
-            Sequence(1, kSize, [&colours, phase, seed](Canvas& canvas, int) { FlamePicture(canvas, colours, phase, seed); }));
+            Sequence(1, kFlameSize, [&colours, phase, seed](Canvas& canvas, int) { FlamePicture(canvas, colours, phase, seed); }));
     art.editorSequence = 3;
     return art;
 }
@@ -158,6 +208,53 @@ void RocketPicture(Canvas& canvas, int direction, int frame)
     canvas.SetColour(0xE02020);
     cairo_fill(cr);
     cairo_restore(cr);
+}
+
+// A spike of light from the centre outwards, thinning and fading.
+void Spike(cairo_t* cr, double c, double angle, double length, double width, int colour, double opacity)
+{
+    cairo_save(cr);
+    cairo_translate(cr, c, c);
+    cairo_rotate(cr, angle);
+    cairo_move_to(cr, 0, -width / 2);
+    cairo_line_to(cr, length, 0);
+    cairo_line_to(cr, 0, width / 2);
+    cairo_close_path(cr);
+    cairo_pattern_t* fade = cairo_pattern_create_linear(0, 0, length, 0);
+    const double r = ((colour >> 16) & 255) / 255.0, g = ((colour >> 8) & 255) / 255.0, b = (colour & 255) / 255.0;
+    cairo_pattern_add_color_stop_rgba(fade, 0, r, g, b, opacity);
+    cairo_pattern_add_color_stop_rgba(fade, 0.6, r, g, b, opacity * 0.6);
+    cairo_pattern_add_color_stop_rgba(fade, 1, r, g, b, 0);
+    cairo_set_source(cr, fade);
+    cairo_fill(cr);
+    cairo_pattern_destroy(fade);
+    cairo_restore(cr);
+}
+
+// Where the laser strikes. The play field shows only this clip, in the cell
+// struck, and not which way the shot came: the beam's light runs out from
+// the strike along the row and the column alike, one arm back along the
+// beam towards the hero, far beyond the cell, over a searing core.
+void LaserStrike(Canvas& canvas, int frame)
+{
+    cairo_t* cr = canvas.Context();
+    const double c = kStrikeSize / 2.0;
+    constexpr double reach[] = {70, 62, 68, 56};
+    constexpr double glint[] = {0.9, 0.6, 0.8, 0.5};
+    const double length = reach[frame];
+    Glow(canvas, c, c, 26, 0xFF2A6A, 0.75);
+    for (int arm = 0; arm < 4; ++arm) {
+        const double angle = arm * M_PI / 2;
+        Spike(cr, c, angle, length, 12, 0xFF2A6A, 0.7);
+        Spike(cr, c, angle, length * 0.85, 5, 0xFFC0E0, 0.95);
+        Spike(cr, c, angle, length * 0.55, 2, 0xFFFFFF, 1.0);
+    }
+    for (int arm = 0; arm < 4; ++arm)
+        Spike(cr, c, M_PI / 4 + arm * M_PI / 2, 18 + frame % 2 * 4, 4, 0xFFD0E8, glint[frame]);
+    Glow(canvas, c, c, 14, 0xFFFFFF, 0.95);
+    cairo_arc(cr, c, c, 4, 0, 2 * M_PI);
+    canvas.SetColour(0xFFFFFF);
+    cairo_fill(cr);
 }
 
 void MinePicture(Canvas& canvas, int light, bool lit, double turn)
@@ -295,15 +392,7 @@ TileArt Effect(int code)
             cairo_stroke(cr);
         });
     case CellCode::LaserBeam:
-        return Single(4, kSize, [](Canvas& canvas, int frame) {
-            cairo_t* cr = canvas.Context();
-            const double size = 12 + (frame % 2) * 5;
-            Glow(canvas, kMid, kMid, size + 6, 0xFF2A6A, 0.7);
-            StarPath(cr, kMid, kMid, size, 2, 4, frame * M_PI / 8);
-            canvas.SetColour(0xFFC0E0);
-            cairo_fill(cr);
-            Glow(canvas, kMid, kMid, 6, 0xFFFFFF, 0.95);
-        });
+        return Single(4, kStrikeSize, LaserStrike);
     case CellCode::RemoteMine:
         return Single(4, kSize, [](Canvas& canvas, int frame) { MinePicture(canvas, 0xFF3030, frame < 2, 0); });
     case CellCode::SeekerMine: {

@@ -4,6 +4,7 @@
 // 48 x 48 pictures on surfaces of their own, the tile on black and on white
 // (the editor makes its masked zoom tiles from that pair).
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -24,6 +25,30 @@ std::string Numbered(const char* format, int index)
     return path;
 }
 
+// The middle of a look larger than the editor's tile (a flame overhangs its
+// cell; the editor shows only the cell).
+Raster CellOf(const Raster& look)
+{
+    if (look.width <= kEditorTileSize && look.height <= kEditorTileSize)
+        return look;
+    const int w = std::min(look.width, kEditorTileSize);
+    const int h = std::min(look.height, kEditorTileSize);
+    const int left = (look.width - w) / 2;
+    const int top = (look.height - h) / 2;
+    Raster cell(w, h);
+    if (look.HasMask())
+        cell.mask.assign(static_cast<size_t>(w) * h, 255);
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            cell.SetColour(x, y, look.ColourAt(left + x, top + y));
+            if (look.HasMask())
+                cell.mask[static_cast<size_t>(y) * w + x] =
+                    look.mask[static_cast<size_t>(top + y) * look.width + left + x];
+        }
+    }
+    return cell;
+}
+
 }  // namespace
 
 void ProduceTileSets(DataSet& out)
@@ -35,6 +60,6 @@ void ProduceTileSets(DataSet& out)
                 large ? SpriteClip::JpegBytes(art.sequences, kBloodQuality) : SpriteClip::Bytes(art.sequences));
         if (index < TileSetLayout::kEditorTiles)
             out.Add(Numbered("clp/set01/clp%03d.clp", index),
-                    SpriteClip::BlackAndWhitePair(art.EditorLook(), kEditorTileSize, kEditorTileSize));
+                    SpriteClip::BlackAndWhitePair(CellOf(art.EditorLook()), kEditorTileSize, kEditorTileSize));
     }
 }

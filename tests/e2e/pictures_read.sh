@@ -1,0 +1,273 @@
+#!/bin/sh
+# The pictures a player must be able to read, shot in the real program: the
+# hero facing each way, a laser shot at a monster and at a wall, a bomb's
+# explosion, a locked door blinking; then, over every theme, the help, the
+# statistics, the game over of a completed set and the top 10; last, the
+# game over of a lost game and of a completed set without a top-10 place.
+# The shots stay in build/e2e/ for a person; the checks below hold what the
+# pictures must show.
+set -u
+. "$(dirname "$0")/lib/common.sh"
+
+start_xvfb
+make_data_dir "$work/run"
+
+# One room: the hero at 3,5 facing nothing yet; a sleeping monster (it
+# never moves) at 11,5 in his row; a short wall at row 8 with a door at
+# 4,8 whose key is nowhere; the exit in the top right corner.
+level_of_theme() {
+    map=$(awk 'BEGIN {
+        code["3,5"] = 3; code["11,5"] = 27; code["14,1"] = 18
+        for (c = 2; c <= 6; ++c) code[c ",8"] = 0
+        code["4,8"] = 22
+        s = ""
+        for (r = 0; r < 12; ++r)
+            for (c = 0; c < 16; ++c) {
+                v = (r == 0 || r == 11 || c == 0 || c == 15) ? 0 : 1
+                if ((c "," r) in code) v = code[c "," r]
+                s = s (s == "" ? "" : ",") v
+            }
+        print s
+    }')
+    {
+        printf 'aggressiveness = {\n\t000011_000005=0\n}\n'
+        printf 'editor = {\n\tnum=0\n\tset="levels"\n}\n'
+        printf 'intellect = {\n\t000011_000005=0\n}\n'
+        printf 'level = {\n\tmap=[%s]\n\townername="Zorblat team"\n\ttheme="%s"\n\twidth=16\n}\n' "$map" "$1"
+    } >"$work/level-$1.txt"
+    # The set is this one level: its exit completes the set.
+    rm -f "$work/run/levels/"*.cfg
+    "$builder" encrypt level "$work/level-$1.txt" "$work/run/levels/lev0000.cfg" >/dev/null ||
+        fail "could not write the level of $1"
+}
+
+shoot_now() { shot "$1" >/dev/null || fail "could not read the window's pixels at $1"; cp "$shot_file" "$work/$1.png"; }
+
+# A dialog's gold title at the top of the window.
+title_in() { [ "$(count_in "$1" FFB030 70 320 20 160 36)" -gt 300 ]; }
+
+start_game() {
+    start_program "$work/run"
+    pass_intro
+    poll 20 menu_shows || fail "the main menu did not show ($1)"
+    press Escape
+    poll 10 menu_gone || fail "Esc did not close the menu ($1)"
+    # The hero appears for a second and cannot be steered until then.
+    sleep 1.5
+}
+
+# The statistics after the exit, the game over of the completed set, its
+# name entry's OK and the top 10; then the menu and the exit.
+finish_set() {
+    theme=$1
+    # Up to the room's top row, then right to the exit in its corner.
+    press Up
+    sleep 3.5
+    press Right
+    statistics_show() { peek && title_in "$work/last.png"; }
+    # Turned right too early on a slow machine, he waits by the right wall.
+    poll 10 statistics_show || { press Up && poll 15 statistics_show; } ||
+        fail "the exit did not end the level ($theme)"
+    sleep 0.5
+    shoot_now "statistics-$theme"
+    press Return
+    game_over_shows() { peek && title_in "$work/last.png" &&
+        [ "$(differing "$work/statistics-$theme.png" 200 150 "$work/last.png" 200 150 400 300)" -gt 5000 ]; }
+    poll 10 game_over_shows || fail "the completed set did not end in the game over ($theme)"
+    sleep 0.5
+    shoot_now "game-over-completed-$theme"
+    press Return
+    sleep 1
+    shoot_now "top10-$theme"
+    press Return
+    poll 10 menu_shows || fail "the menu did not follow the top 10 ($theme)"
+    stop_program
+}
+
+# Ends the program at once (SDL takes SIGTERM for a quit request).
+stop_program() {
+    kill "$program_pid" 2>/dev/null
+    wait_for_exit
+    [ -z "$status" ] && kill -9 "$program_pid" 2>/dev/null && wait "$program_pid" 2>/dev/null
+    program_pid=""
+}
+
+# --- The hero, the laser, the door and an explosion (cboard) -------------
+level_of_theme cboard
+start_game cboard
+# Out of the golden bubble he appears in.
+sleep 5
+shoot_now hero-unmoved
+press ctrl+Right
+sleep 0.6
+shoot_now hero-right
+press ctrl+Left
+sleep 0.6
+shoot_now hero-left
+press ctrl+Up
+sleep 0.6
+shoot_now hero-up
+press ctrl+Down
+sleep 0.6
+shoot_now hero-down
+
+# The laser, right at the monster, then up at the wall above (the beam
+# shows for 300 ms).
+press 4 ctrl+Right
+sleep 0.6
+press space
+shoot_now laser-monster
+sleep 0.5
+press ctrl+Up
+sleep 0.6
+press space
+shoot_now laser-wall
+sleep 0.5
+
+# Into the locked door below: it blinks for a second.
+press ctrl+Down
+sleep 0.6
+press ctrl+Down
+sleep 0.6
+press ctrl+Down
+sleep 0.6
+press Down
+for i in 1 2 3 4 5 6 7 8; do
+    shoot_now "door-blink-$i"
+    sleep 0.04
+done
+
+# A bomb at 4,6 next to the door, the hero three cells up; it goes off
+# after two seconds and its flames live 420 ms.
+press ctrl+Up
+sleep 0.6
+press q alt
+press ctrl+Up
+sleep 0.5
+press ctrl+Up
+sleep 0.5
+press ctrl+Up
+# Shots until the flames show (a busy machine may be slow), then the best
+# of a few more.
+fire_anywhere() { count_in "$1" FFB040 90 52 67 672 480; }
+burning() { peek && [ "$(fire_anywhere "$work/last.png")" -gt 500 ]; }
+best=0
+if poll 15 burning; then
+    best=$(fire_anywhere "$work/last.png")
+    cp "$work/last.png" "$work/explosion.png"
+    for i in $(seq 12); do
+        "$windowshot" shot "$window" "$work/explosion-$i.png" >/dev/null 2>&1 || fail "could not read the window's pixels"
+        fire=$(fire_anywhere "$work/explosion-$i.png")
+        [ "$fire" -gt "$best" ] && best=$fire && cp "$work/explosion-$i.png" "$work/explosion.png"
+    done
+fi
+[ "$best" -gt 0 ] || fail "no shot caught the explosion"
+cp "$work/explosion.png" "$ZORBLAT2_BINARY_DIR/e2e/$(basename "$0" .sh)-explosion.png"
+echo "fire pixels of the explosion: $best"
+
+press F1
+sleep 1
+shoot_now help-cboard
+press Next
+sleep 0.5
+shoot_now help-cboard-2
+press Return
+sleep 0.5
+finish_set cboard
+
+for theme in badcboard newboard u1 u2; do
+    level_of_theme "$theme"
+    start_game "$theme"
+    press F1
+    sleep 1
+    shoot_now "help-$theme"
+    press Return
+    sleep 0.5
+    press ctrl+Up
+    sleep 0.6
+    finish_set "$theme"
+done
+# A completed set without a place in the top 10: eleven better rows (the
+# entry test compares with the eleventh).
+options_text >"$work/options.txt" || fail "could not read the options file"
+rows=""
+for i in 1 2 3 4 5 6 7 8 9 10 11; do rows="$rows"'1-1-126\tChampion'"$i"'\t0\t9000000\n'; done
+ROWS=$rows awk '/^[ \t]*Table=/ { match($0, /^[ \t]*/); print substr($0, 1, RLENGTH) "Table=\"" ENVIRON["ROWS"] "\""; next }
+    { print }' "$work/options.txt" >"$work/options-full.txt"
+grep -q 'Champion11' "$work/options-full.txt" || fail "could not fill the top 10: $(cat "$work/options.txt")"
+"$builder" encrypt options "$work/options-full.txt" "$options" >/dev/null || fail "could not write the options file"
+level_of_theme u1
+start_game full-table
+press ctrl+Up
+sleep 0.6
+theme=u1-no-place
+press Up
+sleep 3.5
+press Right
+poll 10 statistics_show || { press Up && poll 15 statistics_show; } || fail "the exit did not end the level (no place)"
+sleep 0.5
+shoot_now statistics-u1-no-place
+press Return
+sleep 0.2
+poll 10 game_over_shows || fail "the completed set did not end in the game over (no place)"
+sleep 0.5
+shoot_now game-over-completed-no-place
+# Nothing of a lost game's dark red beside "All levels completed!".
+[ "$(count_in "$work/game-over-completed-no-place.png" 4C1A24 12 200 100 400 220)" -lt 200 ] ||
+    fail "the game over of a completed set shows a lost game's banner"
+stop_program
+
+# A lost game: the hero is invulnerable only briefly and the monsters of
+# the room, who cannot be killed, fire and hunt him down; he eats nothing.
+"$builder" decrypt main "$ZORBLAT2_BINARY_DIR/game/zb2.cfg" >"$work/main.txt" || fail "could not read zb2.cfg"
+sed -e 's/^pmgodperiod=.*/pmgodperiod=100/' \
+    -e 's/^monsterhealth=.*/monsterhealth=[30000 30000 30000 30000 30000 30000 30000 30000 30000]/' \
+    -e 's/^bulletperiodmin=.*/bulletperiodmin=[300 300 300 300 300 300 300 300 300]/' \
+    -e 's/^bulletperiodmax=.*/bulletperiodmax=[600 600 600 600 600 600 600 600 600]/' \
+    -e 's/^bulletrangemin=.*/bulletrangemin=[900 900 900 900 900 900 900 900 900]/' \
+    -e 's/^bulletrangemax=.*/bulletrangemax=[900 900 900 900 900 900 900 900 900]/' \
+    "$work/main.txt" >"$work/fixture-main.txt"
+rm "$work/run/zb2.cfg"
+"$builder" encrypt main "$work/fixture-main.txt" "$work/run/zb2.cfg" >/dev/null || fail "could not write zb2.cfg"
+monsters="12,3 8,5 12,7 5,8 10,9 13,5 13,9 9,7 3,4 6,2"
+map=$(awk -v monsters="$monsters" 'BEGIN {
+    n = split(monsters, m, " ")
+    for (i = 1; i <= n; ++i) { split(m[i], p, ","); code[p[1] "," p[2]] = 33 }
+    code["1,1"] = 3
+    s = ""
+    for (r = 0; r < 12; ++r)
+        for (c = 0; c < 16; ++c) {
+            v = (r == 0 || r == 11 || c == 0 || c == 15) ? 0 : 1
+            if ((c "," r) in code) v = code[c "," r]
+            s = s (s == "" ? "" : ",") v
+        }
+    print s
+}')
+{
+    echo 'aggressiveness = {'
+    for m in $monsters; do printf '\t%06d_%06d=4\n' "${m%,*}" "${m#*,}"; done
+    echo '}'
+    printf 'editor = {\n\tnum=0\n\tset="levels"\n}\n'
+    echo 'intellect = {'
+    for m in $monsters; do printf '\t%06d_%06d=9\n' "${m%,*}" "${m#*,}"; done
+    echo '}'
+    printf 'level = {\n\tmap=[%s]\n\townername="Zorblat team"\n\ttheme="badcboard"\n\twidth=16\n}\n' "$map"
+} >"$work/level-lost.txt"
+"$builder" encrypt level "$work/level-lost.txt" "$work/run/levels/lev0000.cfg" >/dev/null || fail "could not write the lost level"
+start_game lost
+lost=""
+for _ in $(seq 150); do
+    press Down
+    if peek && title_in "$work/last.png"; then
+        lost=1
+        break
+    fi
+    sleep 0.4
+done
+[ -n "$lost" ] || fail "the game was not lost"
+sleep 0.5
+shoot_now game-over-lost
+[ "$(count_in "$work/game-over-lost.png" 4C1A24 12 200 100 400 80)" -gt 3000 ] ||
+    fail "the game over of a lost game shows no lost game's banner"
+stop_program
+echo "PASS"
