@@ -487,6 +487,11 @@ void OEngine::RedrawAll()
         clip->drawnWidth = clip->currentWidth;
         clip->drawnHeight = clip->currentHeight;
         clip->drawnTransparency = clip->transparency;
+        // What was drawn, also its visibility and look: a clip hidden (or
+        // given its old look back) right after a full redraw must be
+        // repainted by the next dirty-rectangle redraw, not left on screen.
+        clip->drawnVisible = clip->visible;
+        clip->drawnFrameId = FrameId(clip);
         if (clip->visible)
             DrawEntries(backBuffer, clip);
     }
