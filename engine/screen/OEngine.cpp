@@ -337,7 +337,7 @@ void OEngine::Activate(OEngine** current)
     int x = 0;
     int y = 0;
     if (window)
-        window->GetCursorClientPos(&x, &y);
+        window->GetPointerClientPos(&x, &y);
     OnMouseMove(x, y);
 }
 
@@ -353,7 +353,7 @@ void OEngine::Close(int result)
     int x = 0;
     int y = 0;
     if (lower->window)
-        lower->window->GetCursorClientPos(&x, &y);
+        lower->window->GetPointerClientPos(&x, &y);
     lower->OnMouseMove(x, y);
     lower->OnChildClosed(this, result);
     below = nullptr;
