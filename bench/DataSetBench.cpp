@@ -17,15 +17,27 @@ void BM_BuildDataSet(benchmark::State& state)
 }
 BENCHMARK(BM_BuildDataSet)->Unit(benchmark::kMillisecond);
 
-// Each producer alone, by its place in the producer list.
+// Each producer alone, by its place in the producer list. A producer may
+// read what the earlier ones made (the demos play the levels with the main
+// configuration and the tiles), so each run starts from their output, made
+// once and copied untimed.
 void BM_Producer(benchmark::State& state)
 {
-    const DataProducer& producer = DataProducers().at(static_cast<size_t>(state.range(0)));
+    const size_t place = static_cast<size_t>(state.range(0));
+    const DataProducer& producer = DataProducers().at(place);
     state.SetLabel(producer.name);
+    DataSet earlier;
+    for (size_t i = 0; i < place; ++i)
+        DataProducers()[i].produce(earlier);
     for (auto _ : state) {
-        DataSet set;
+        state.PauseTiming();
+        DataSet set = earlier;
+        state.ResumeTiming();
         producer.produce(set);
         benchmark::DoNotOptimize(set.Files().size());
+        state.PauseTiming();
+        set = DataSet();  // the copy's release is not the producer's time
+        state.ResumeTiming();
     }
 }
 BENCHMARK(BM_Producer)

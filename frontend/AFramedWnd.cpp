@@ -1,5 +1,6 @@
 #include "frontend/AFramedWnd.h"
 
+#include <algorithm>
 #include <typeinfo>
 
 #include "engine/clip/OClip.h"
@@ -25,6 +26,18 @@ bool IsCheckBox(const OClipControl* c) { return c && typeid(*c) == typeid(OClipC
 bool IsEdit(const OClipControl* c) { return c && typeid(*c) == typeid(OClipEdit); }
 
 bool Ticked(const OClipControl* c) { return static_cast<const OClipCheckBox*>(c)->checked != 0; }
+
+// What the selection may rest on: a shown button or check box.
+bool Selectable(const OClipControl* c) { return c && c->visible && (IsButton(c) || IsCheckBox(c)); }
+
+bool ShowsHoverLook(const OClipControl* c)
+{
+    if (IsButton(c))
+        return c->sequence == ButtonState::Hover;
+    if (IsCheckBox(c))
+        return c->sequence == CheckBoxState::HoverChecked || c->sequence == CheckBoxState::HoverUnchecked;
+    return false;
+}
 
 }  // namespace
 
@@ -83,11 +96,28 @@ void AFramedWnd::ShowAll()
 
 void AFramedWnd::HideAll()
 {
-    for (OClipControl* control : controls)
+    // Controls are clips too: each shown one is remembered once.
+    for (OClipControl* control : controls) {
+        if (control->visible)
+            hiddenForChild.push_back(control);
         SetClipVisible(control, false);
-    for (OClip* clip : clips)
+    }
+    for (OClip* clip : clips) {
+        if (clip->visible && clip != backdrop)
+            hiddenForChild.push_back(clip);
         SetClipVisible(clip, false);
+    }
     SetClipVisible(backdrop, true);
+}
+
+void AFramedWnd::ShowHiddenAgain()
+{
+    // A clip removed meanwhile is no longer on the list and stays alone.
+    for (OClip* clip : hiddenForChild) {
+        if (std::find(clips.begin(), clips.end(), clip) != clips.end())
+            SetClipVisible(clip, true);
+    }
+    hiddenForChild.clear();
 }
 
 OClipControl* AFramedWnd::SelectedControl() const
@@ -144,12 +174,18 @@ void AFramedWnd::Activate(OEngine** current)
     backdrop->z = BackdropDepth;
     AddClip(backdrop);
 
-    ShowAll();
+    // Only what a child's opening hid comes back: what the dialog hid
+    // itself is never drawn.
+    ShowHiddenAgain();
     selected = 0;
+    KeepSelectionShown();
+    // A pointer resting on a shown control selects it, also when it is the
+    // control the last dialog left hovered.
+    pointerKnown = false;
     int x = 0;
     int y = 0;
     if (window)
-        window->GetCursorClientPos(&x, &y);
+        window->GetPointerClientPos(&x, &y);
     OnMouseMove(x, y);
     OEngine::Activate(current);
 }
@@ -166,8 +202,49 @@ void AFramedWnd::Close(int result)
 void AFramedWnd::Update(int elapsedMs)
 {
     if (!controls.empty())
-        ShowHoverLook(SelectedControl());
+        RefreshSelection();
     OEngine::Update(elapsedMs);
+}
+
+void AFramedWnd::SelectControl(const OClipControl* control)
+{
+    for (size_t i = 0; i < controls.size(); ++i) {
+        if (controls[i] == control)
+            selected = static_cast<int>(i);
+    }
+}
+
+void AFramedWnd::KeepSelectionShown()
+{
+    const OClipControl* shown = SelectedControl();
+    if (shown && shown->visible)
+        return;
+    for (size_t i = 0; i < controls.size(); ++i) {
+        if (Selectable(controls[i])) {
+            selected = static_cast<int>(i);
+            return;
+        }
+    }
+}
+
+void AFramedWnd::RestOthers()
+{
+    // A control's own mouse handling may have given it the hover look; the
+    // look of a control that is not selected is left alone otherwise.
+    const OClipControl* chosen = SelectedControl();
+    for (OClipControl* control : controls) {
+        if (control != chosen && ShowsHoverLook(control))
+            ShowRestingLook(control);
+    }
+}
+
+void AFramedWnd::RefreshSelection()
+{
+    KeepSelectionShown();
+    RestOthers();
+    OClipControl* chosen = SelectedControl();
+    if (chosen && chosen->visible)
+        ShowHoverLook(chosen);
 }
 
 OClipControl* AFramedWnd::OnMouseMove(int x, int y)
@@ -175,21 +252,30 @@ OClipControl* AFramedWnd::OnMouseMove(int x, int y)
     OClipControl* hovered = OEngine::OnMouseMove(x, y);
     if (controls.empty())
         return nullptr;
-    if (hovered != LastHoveredControl) {
-        if (hovered)
-            UiSounds.Play(UiSoundId::SelectionMoved, false);
-        LastHoveredControl = hovered;
-        if (!hovered)
-            return nullptr;
-        if (!IsButton(hovered) && !IsCheckBox(hovered))
-            return hovered;  // an edit field is hovered, not selected
-        for (size_t i = 0; i < controls.size(); ++i) {
-            if (controls[i] == hovered)
-                selected = static_cast<int>(i);
-        }
-    }
-    ShowHoverLook(SelectedControl());
+    // A pointer that did not move (a refresh after an opening or a close)
+    // leaves a selection made with the keys where it is.
+    const bool moved = !pointerKnown || x != pointerX || y != pointerY;
+    pointerKnown = true;
+    pointerX = x;
+    pointerY = y;
+    const int before = selected;
+    if (moved && Selectable(hovered))
+        SelectControl(hovered);  // an edit field is hovered, not selected
+    if ((hovered && hovered != LastHoveredControl) || selected != before)
+        UiSounds.Play(UiSoundId::SelectionMoved, false);
+    LastHoveredControl = hovered;
+    RefreshSelection();
     return hovered;
+}
+
+OClipControl* AFramedWnd::OnLButtonDown(int x, int y)
+{
+    OClipControl* pressed = OEngine::OnLButtonDown(x, y);
+    if (Selectable(pressed)) {
+        SelectControl(pressed);
+        RestOthers();  // the pressed control keeps its pressed look
+    }
+    return pressed;
 }
 
 OClipControl* AFramedWnd::OnLButtonUp(int x, int y)
@@ -212,7 +298,7 @@ void AFramedWnd::OnButton(OClipButton* button)
 
 void AFramedWnd::OnChildClosed(OEngine*, int)
 {
-    ShowAll();
+    ShowHiddenAgain();
     RedrawAll();
 }
 
@@ -229,6 +315,7 @@ int AFramedWnd::OnKeyDown(int key, int modifiers)
     if (key == VK_RETURN || key == VK_SPACE) {
         if (!controls.empty()) {
             UiSounds.Play(UiSoundId::Click, false);
+            KeepSelectionShown();
             ClickSelected();
         }
         return 0;
@@ -248,6 +335,8 @@ int AFramedWnd::OnKeyDown(int key, int modifiers)
 void AFramedWnd::ClickSelected()
 {
     OClipControl* control = SelectedControl();
+    if (!control || !control->visible)
+        return;  // nothing is shown selected: nothing is pressed
     if (IsButton(control)) {
         OnButton(static_cast<OClipButton*>(control));
     } else if (IsCheckBox(control)) {
@@ -271,6 +360,7 @@ void AFramedWnd::MoveSelection(int direction)
         if (control->visible && !IsEdit(control)) {
             selected = i;
             UiSounds.Play(UiSoundId::SelectionMoved, false);
+            RefreshSelection();
             return;
         }
     }

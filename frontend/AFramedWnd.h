@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "engine/screen/OEngine.h"
 
@@ -38,11 +39,19 @@ public:
     ~AFramedWnd() override;
 
     void Update(int elapsedMs) override;
+    // The visible button or check box under a pointer that moved (or just
+    // opened the dialog) becomes the selection.
     OClipControl* OnMouseMove(int x, int y) override;
+    // The control pressed becomes the selection.
+    OClipControl* OnLButtonDown(int x, int y) override;
     OClipControl* OnLButtonUp(int x, int y) override;
     int OnKeyDown(int virtualKey, int modifiers) override;
     void OnButton(OClipButton* button) override;
+    // Shows again what HideAll hid, and nothing the dialog hid itself.
     void OnChildClosed(OEngine* child, int result) override;
+    // A dialog keeps what it hid itself from one opening to the next: it
+    // sets its own rules before this runs, so that the first picture, the
+    // first selection and the hover refresh see only what is shown.
     void Activate(OEngine** current) override;
     // Safe to run twice: the second run finds no backdrop and no screen below.
     void Close(int result) override;
@@ -60,11 +69,18 @@ public:
 
     void ShowAll();
     // Everything but the backdrop goes invisible: a child dialog's snapshot
-    // then shows the screen beneath and this backdrop only.
+    // then shows the screen beneath and this backdrop only. What was shown
+    // is remembered for the child's close.
     void HideAll();
 
     // Still on the screen stack.
     bool IsOpen() const { return backBuffer != nullptr; }
+
+protected:
+    // The selection moves off a control that has gone hidden, and exactly
+    // one control, the selected one, shows the hover look. Every tick runs
+    // it; a dialog that changes what is shown runs it at once.
+    void RefreshSelection();
 
 private:
     OClipControl* SelectedControl() const;
@@ -73,4 +89,14 @@ private:
     void ShowRestingLook(OClipControl* control);
     void ClickSelected();
     void MoveSelection(int direction);
+    void SelectControl(const OClipControl* control);
+    // Off a hidden control, onto the first shown button or check box.
+    void KeepSelectionShown();
+    void RestOthers();
+    void ShowHiddenAgain();
+
+    std::vector<OClip*> hiddenForChild;  // what HideAll hid
+    bool pointerKnown = false;           // since this opening
+    int pointerX = 0;
+    int pointerY = 0;
 };

@@ -114,9 +114,10 @@ void AOptionsWnd::Activate(OEngine** current)
         SetTicked(soundBox, GameScreen->soundOn != 0);
         SetTicked(fullScreenBox, GameScreen->windowMode != 0);
     }
-    AFramedWnd::Activate(current);
+    // Before the base opens: the first picture, the first selection and the
+    // hover refresh see only the buttons that are shown.
     ApplyVisibility();
-    RedrawAll();
+    AFramedWnd::Activate(current);
 }
 
 void AOptionsWnd::ShowTop10ByCustomBox() { SetClipVisible(top10Button, customBox->checked == 0); }
@@ -132,11 +133,7 @@ void AOptionsWnd::ApplyVisibility()
     const bool homePage = IsWebAddress(HomePageAddress);
     SetClipVisible(linkButton, homePage);
     SetClipVisible(cornerLinkButton, homePage);
-    // The mouse may have selected a control that has just gone: Enter must
-    // never click a hidden button.
-    if (selected >= 0 && selected < static_cast<int>(controls.size()) &&
-        !controls[static_cast<size_t>(selected)]->visible)
-        selected = 0;
+    RefreshSelection();
 }
 
 void AOptionsWnd::SwitchFullScreen()
@@ -169,8 +166,10 @@ OClipControl* AOptionsWnd::OnLButtonUp(int x, int y)
     }
     // A button may have closed the menu or hidden it under a child: the
     // next opening or the child's close decides then.
-    if (currentSlot && *currentSlot == this)
+    if (currentSlot && *currentSlot == this) {
         ShowTop10ByCustomBox();
+        RefreshSelection();
+    }
     return control;
 }
 
@@ -254,7 +253,7 @@ void AOptionsWnd::OnChildClosed(OEngine* child, int result)
         QuitRequested = 1;
         return;
     }
-    // Everything came back visible with the child's close.
+    // What the child changed (the custom box, the saved game) decides anew.
     ApplyVisibility();
 }
 

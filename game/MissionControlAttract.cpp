@@ -12,6 +12,9 @@ void MissionControl::EnterAttractMode(bool store)
         testPlay = 0;
         SetClipVisible(backButton, false);
     }
+    // The demo replaces whatever game was to start next: the new game a game
+    // over leaves pending would end attract mode at the very next tick.
+    NewGameNeeded = 0;
     ReleaseField();
     demoMode = DemoMode::Playback;
     mode = MissionMode::Game;

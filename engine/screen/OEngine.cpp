@@ -337,7 +337,7 @@ void OEngine::Activate(OEngine** current)
     int x = 0;
     int y = 0;
     if (window)
-        window->GetCursorClientPos(&x, &y);
+        window->GetPointerClientPos(&x, &y);
     OnMouseMove(x, y);
 }
 
@@ -353,7 +353,7 @@ void OEngine::Close(int result)
     int x = 0;
     int y = 0;
     if (lower->window)
-        lower->window->GetCursorClientPos(&x, &y);
+        lower->window->GetPointerClientPos(&x, &y);
     lower->OnMouseMove(x, y);
     lower->OnChildClosed(this, result);
     below = nullptr;
@@ -487,6 +487,11 @@ void OEngine::RedrawAll()
         clip->drawnWidth = clip->currentWidth;
         clip->drawnHeight = clip->currentHeight;
         clip->drawnTransparency = clip->transparency;
+        // What was drawn, also its visibility and look: a clip hidden (or
+        // given its old look back) right after a full redraw must be
+        // repainted by the next dirty-rectangle redraw, not left on screen.
+        clip->drawnVisible = clip->visible;
+        clip->drawnFrameId = FrameId(clip);
         if (clip->visible)
             DrawEntries(backBuffer, clip);
     }

@@ -96,6 +96,8 @@ public:
     // Repaints the screens below this one, the bottom one first.
     void RedrawStack();
 
+    // Repaints everything and records each clip's drawn state, its
+    // visibility and look included.
     void RedrawAll();
     void RedrawDirty();
     // Compares the clip's drawn state with its present one and adds the

@@ -148,6 +148,16 @@ void OWindow::Close() { PlatformSendMessage(hwnd, WM_CLOSE, 0, 0); }
 
 void OWindow::GetCursorClientPos(int* cx, int* cy) { PlatformGetCursorClientPos(hwnd, cx, cy); }
 
+void OWindow::GetPointerClientPos(int* cx, int* cy)
+{
+    if (!pointerSeen) {
+        GetCursorClientPos(cx, cy);
+        return;
+    }
+    *cx = pointerX;
+    *cy = pointerY;
+}
+
 bool OWindow::IsLeftButtonDown() { return PlatformIsLeftButtonDown(); }
 
 void OWindow::GetDesktopSize(int* w, int* h) { PlatformGetDesktopSize(w, h); }
@@ -228,6 +238,12 @@ intptr_t WindowProc(PlatformWindow* window, unsigned message, uintptr_t wParam, 
     }
     const int px = LowWord(static_cast<uintptr_t>(lParam));
     const int py = HighWord(static_cast<uintptr_t>(lParam));
+    if (message == WM_MOUSEMOVE || message == WM_LBUTTONDOWN || message == WM_LBUTTONUP ||
+        message == WM_RBUTTONDOWN || message == WM_RBUTTONUP) {
+        self->pointerX = static_cast<int16_t>(px);
+        self->pointerY = static_cast<int16_t>(py);
+        self->pointerSeen = 1;
+    }
     switch (message) {
     case WM_CREATE:
         return 0;

@@ -40,6 +40,9 @@ public:
     // Follows the focus events (WM_ACTIVATE); a new window is taken to be in
     // front until told otherwise.
     uint8_t hasFocus = 1;
+    int pointerX = 0;            // client coordinates of the last mouse message
+    int pointerY = 0;
+    uint8_t pointerSeen = 0;
 
     OWindow();
     OWindow(const OWindow&) = delete;
@@ -72,6 +75,10 @@ public:
     void Move(int x, int y, int width, int height);
     void Close();
     void GetCursorClientPos(int* x, int* y);
+    // The pointer where the last mouse message put it, the place clicks
+    // use (the cursor asked now may disagree, as with a full screen that
+    // no window manager honoured); the cursor until a message came.
+    void GetPointerClientPos(int* x, int* y);
     // The left mouse button as it is now, also outside the window.
     bool IsLeftButtonDown();
     void GetDesktopSize(int* width, int* height);

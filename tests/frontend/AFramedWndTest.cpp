@@ -316,7 +316,7 @@ TEST_F(AFramedWndTest, SecondCloseDoesNothing)
     EXPECT_EQ(dialog.backdrop, nullptr);
 }
 
-TEST_F(AFramedWndTest, NestedDialogReturnsItsResultToTheDialogBeneathWhichShowsEverythingAgain)
+TEST_F(AFramedWndTest, NestedDialogReturnsItsResultToTheDialogBeneathWhichShowsWhatItHid)
 {
     dialog.okButton = Button(10, 10);
     auto* picture = new OClip;
@@ -335,8 +335,41 @@ TEST_F(AFramedWndTest, NestedDialogReturnsItsResultToTheDialogBeneathWhichShowsE
 
     EXPECT_EQ(current, &dialog);
     EXPECT_EQ(log, (EventLog{"child 1"}));
-    EXPECT_EQ(picture->visible, 1);
+    EXPECT_EQ(picture->visible, 0);  // hidden by the dialog, not by HideAll
     EXPECT_EQ(dialog.okButton->visible, 1);
+}
+
+// The dialog's own rule hides a button after the opening has drawn it; a
+// child opens and closes over the dialog: the button's place shows the
+// backdrop, on the window too, and the button stays unselectable.
+TEST_F(AFramedWndTest, HiddenControlStaysOffTheScreenAfterAChildCloses)
+{
+    dialog.renderMode = RenderMode::DirtyRects;
+    OClipButton* shown = Button(10, 10);
+    OClipButton* hidden = Button(10, 60);
+    Open();
+    dialog.SetClipVisible(hidden, false);
+    dialog.Update(30);
+    const auto onWindow = [&] { return window.Pixel(WX(hidden->x) + 5, WY(hidden->y) + 5); };
+    ASSERT_EQ(onWindow(), Green);
+
+    dialog.HideAll();
+    dialog.RedrawAll();
+    ClosingDialog child(&window);
+    child.Activate(&current);
+    child.OnKeyDown(VK_ESCAPE, 0);
+    ASSERT_EQ(current, &dialog);
+    for (int tick = 0; tick < 2; ++tick) {
+        EXPECT_EQ(PixelAt(*dialog.backBuffer, static_cast<int>(hidden->x) + 5, static_cast<int>(hidden->y) + 5),
+                  Green) << "tick " << tick;
+        EXPECT_EQ(onWindow(), Green) << "tick " << tick;
+        dialog.Update(30);
+    }
+    EXPECT_EQ(hidden->visible, 0);
+    EXPECT_EQ(shown->visible, 1);
+    dialog.OnMouseMove(WX(hidden->x) + 5, WY(hidden->y) + 5);
+    dialog.OnKeyDown(VK_DOWN, 0);
+    EXPECT_EQ(dialog.selected, 0);
 }
 
 }  // namespace

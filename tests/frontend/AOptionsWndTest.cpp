@@ -409,6 +409,106 @@ TEST_F(AOptionsWndTest, EnterNeverClicksAHiddenButtonTheMouseWasOver)
     EXPECT_EQ(std::count(Calls().begin(), Calls().end(), "save"), 0);
 }
 
+// --- one selection -----------------------------------------------------------------
+
+// How the menu opens and what is done before Enter; the button a null
+// member names is none.
+struct SelectionCase {
+    const char* name;
+    OClipButton* AOptionsWnd::*restsOn;  // the pointer at the opening
+    bool reopen;                         // opened, closed with Esc and opened again
+    std::vector<int> keys;               // pressed after the opening
+    OClipButton* AOptionsWnd::*movesTo;  // then the pointer moves onto it
+    OClipButton* AOptionsWnd::*selected;
+    EventLog pressed;                    // what Enter did
+};
+
+void PrintTo(const SelectionCase& c, std::ostream* os) { *os << c.name; }
+
+const SelectionCase selectionCases[] = {
+    {"OverAShownButton", &AOptionsWnd::helpButton, false, {}, nullptr, &AOptionsWnd::helpButton,
+     {"help over the hidden menu"}},
+    {"OverAHiddenButton", &AOptionsWnd::saveButton, false, {}, nullptr, &AOptionsWnd::newGameButton,
+     {"menu closed 0"}},
+    {"OutsideEveryControl", nullptr, false, {}, nullptr, &AOptionsWnd::newGameButton, {"menu closed 0"}},
+    {"KeysAfterTheMouse", &AOptionsWnd::helpButton, false, {VK_DOWN}, nullptr, &AOptionsWnd::comicsButton,
+     {"slide show over the menu"}},
+    {"KeysSkipTheHiddenButton", &AOptionsWnd::loadButton, false, {VK_DOWN}, nullptr, &AOptionsWnd::helpButton,
+     {"help over the hidden menu"}},
+    {"MouseAfterTheKeys", nullptr, false, {VK_DOWN, VK_DOWN}, &AOptionsWnd::top10Button,
+     &AOptionsWnd::top10Button, {"top 10 over the hidden menu"}},
+    {"ReopenedUnderTheSameRestingPointer", &AOptionsWnd::top10Button, true, {}, nullptr, &AOptionsWnd::top10Button,
+     {"top 10 over the hidden menu"}},
+};
+
+class AOptionsSelectionTest : public AOptionsWndTest, public ::testing::WithParamInterface<SelectionCase> {
+protected:
+    void PointAt(const OClipButton* button)
+    {
+        input.cursorX = button ? static_cast<int>(button->x) + button->width / 2 : 799;
+        input.cursorY = button ? static_cast<int>(button->y) + button->height / 2 : 300;
+    }
+    // The controls that show the hover look.
+    std::vector<const OClipControl*> Highlighted() const
+    {
+        std::vector<const OClipControl*> shown;
+        for (const OClipControl* c : menu->controls) {
+            const bool hover = c->sequence == ButtonState::Hover ||
+                (dynamic_cast<const OClipCheckBox*>(c) &&
+                 (c->sequence == CheckBoxState::HoverChecked || c->sequence == CheckBoxState::HoverUnchecked));
+            if (c->visible && hover)
+                shown.push_back(c);
+        }
+        return shown;
+    }
+};
+
+TEST_P(AOptionsSelectionTest, OneSelectedControlWhichEnterPresses)
+{
+    const SelectionCase& c = GetParam();
+    Game().canSave = false;
+    PointAt(c.restsOn ? (*menu).*c.restsOn : nullptr);
+    if (c.reopen) {
+        Open();
+        menu->OnKeyDown(VK_DOWN, 0);  // the keys leave the pointer's button
+        menu->OnKeyDown(VK_ESCAPE, 0);
+        Calls().clear();
+    }
+    Open();
+    for (int key : c.keys)
+        menu->OnKeyDown(key, 0);
+    if (c.movesTo) {
+        const OClipButton* to = (*menu).*c.movesTo;
+        menu->OnMouseMove(static_cast<int>(to->x) + 5, static_cast<int>(to->y) + 5);
+    }
+    for (int tick = 0; tick < 2; ++tick) {
+        const OClipControl* expected = (*menu).*c.selected;
+        EXPECT_EQ(menu->controls.at(static_cast<size_t>(menu->selected)), expected) << "tick " << tick;
+        EXPECT_EQ(Highlighted(), std::vector<const OClipControl*>{expected}) << "tick " << tick;
+        menu->Update(30);
+    }
+    menu->OnKeyDown(VK_RETURN, 0);
+    EXPECT_EQ(Calls(), c.pressed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, AOptionsSelectionTest, ::testing::ValuesIn(selectionCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Ticking the custom box hides the top 10 under a keyboard selection.
+TEST_F(AOptionsWndTest, ASelectedButtonThatGoesHiddenGivesUpTheSelection)
+{
+    Open();
+    menu->selected = 6;  // the top 10
+    ASSERT_EQ(menu->controls[6], menu->top10Button);
+    menu->customBox->Check();
+    menu->OnLButtonUp(0, 0);  // a release that applies the rules
+    EXPECT_EQ(menu->top10Button->visible, 0);
+    EXPECT_NE(menu->controls.at(static_cast<size_t>(menu->selected)), menu->top10Button);
+    EXPECT_NE(menu->top10Button->sequence, ButtonState::Hover);
+    menu->OnKeyDown(VK_RETURN, 0);
+    EXPECT_EQ(std::count(Calls().begin(), Calls().end(), "top 10 over the hidden menu"), 0);
+}
+
 TEST_F(AOptionsWndTest, TheHomePageLinksShowOnlyWithAWebAddress)
 {
     for (const char* address : {"", "www.example.org/?r=zrb", "mailto:someone@example.org"}) {

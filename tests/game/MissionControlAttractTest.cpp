@@ -115,6 +115,26 @@ TEST_F(AttractTest, ANewGameOrLoadingLeavesAttractMode)
     EXPECT_EQ(NewGameNeeded, 0);
 }
 
+// The game-over sequence ends with a new game pending and opens the menu;
+// its demo button must start the demo all the same, not that new game.
+TEST_F(AttractTest, ADemoAfterAGameOverPlaysInsteadOfThePendingNewGame)
+{
+    WriteDemos();
+    MissionControl& g = StartGame({0, 1, 2});
+    LoseLastLife();
+    ASSERT_EQ(g.gameOverPending, 1);
+    NewGameNeeded = 1;       // as the game-over dialog leaves it
+    g.gameOverPending = 0;   // cleared by its OK and by the top 10
+
+    g.EnterAttractMode(true);
+    Tick(3);
+    EXPECT_EQ(g.attractMode, 1);
+    ASSERT_NE(g.battleField, nullptr);
+    EXPECT_EQ(g.battleField->mode, DemoMode::Playback);
+    EXPECT_EQ(g.endState, GameEndState::Playing);
+    EXPECT_EQ(NewGameNeeded, 0);
+}
+
 TEST_F(AttractTest, WithoutAPlayableDemoAttractModeGivesWayToANewGame)
 {
     const struct {

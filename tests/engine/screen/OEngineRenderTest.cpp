@@ -260,6 +260,38 @@ TEST_F(OEngineRenderTest, InvisibleClipIsClearedAndNotDrawn)
     ExpectPixel(12, 12, Black);
 }
 
+// A full redraw between a change and its undoing must not hide the undoing
+// from the next dirty-rectangle redraw.
+TEST_F(OEngineRenderTest, ChangeUndoneAfterAFullRedrawIsRepainted)
+{
+    for (const bool byLook : {false, true}) {
+        SCOPED_TRACE(byLook ? "look" : "visibility");
+        auto* sprite = new OClip();
+        AddLooks(*sprite, 2, 6, 6);
+        sprite->x = 10;
+        sprite->y = 10;
+        sprite->visible = byLook ? 1 : 0;
+        screen.AddClip(sprite);
+        Activate();
+        screen.RedrawDirty();  // collected hidden, or in look 0
+
+        if (byLook)
+            sprite->SetFrame(0, 1);
+        else
+            sprite->visible = 1;
+        screen.RedrawAll();
+        ExpectPixel(12, 12, LookColour(byLook ? 1 : 0));
+
+        if (byLook)
+            sprite->SetFrame(0, 0);
+        else
+            sprite->visible = 0;
+        screen.RedrawDirty();
+        ExpectPixel(12, 12, byLook ? LookColour(0) : Black);
+        screen.RemoveClip(sprite, true);
+    }
+}
+
 TEST_F(OEngineRenderTest, TransparencyChangeRepaintsAClipThatDidNotMove)
 {
     AddClip(0, 0, 40, 30, Grey);

@@ -211,6 +211,29 @@ TEST_P(OWindowDispatchTest, CallsItsHandler)
 INSTANTIATE_TEST_SUITE_P(Cases, OWindowDispatchTest, ::testing::ValuesIn(dispatchCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The hover refresh of a screen must find the pointer where the clicks do,
+// even where asking for the cursor gives another place.
+TEST_F(OWindowTest, ThePointerIsWhereTheLastMouseMessagePutIt)
+{
+    input.cursorX = 30;
+    input.cursorY = 20;
+    int x = 0;
+    int y = 0;
+    window.GetPointerClientPos(&x, &y);
+    EXPECT_EQ(std::make_pair(x, y), std::make_pair(30, 20));  // no message yet: the cursor
+
+    const std::pair<unsigned, std::pair<int, int>> messages[] = {
+        {WM_MOUSEMOVE, {-5, 7}}, {WM_LBUTTONDOWN, {3, 4}}, {WM_RBUTTONUP, {40, 2}}};
+    for (const auto& [message, point] : messages) {
+        WindowProc(window.hwnd, message, 0, MakePointParam(point.first, point.second));
+        window.GetPointerClientPos(&x, &y);
+        EXPECT_EQ(std::make_pair(x, y), point) << message;
+    }
+    WindowProc(window.hwnd, WM_KEYDOWN, 'A', 0);
+    window.GetPointerClientPos(&x, &y);
+    EXPECT_EQ(std::make_pair(x, y), std::make_pair(40, 2));
+}
+
 TEST_F(OWindowTest, ActivateArmsTheRestoreThatTheNextSizeApplies)
 {
     window.x = 10;

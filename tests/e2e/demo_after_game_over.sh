@@ -1,0 +1,95 @@
+#!/bin/sh
+# Demo right after a game over: the game over leaves a new game pending and
+# opens the menu; its demo button must start attract mode all the same (the
+# blinking "DEMO" picture), not a plain game of the first level. The data
+# directory is the game-over scenario's: monsters that fire and cannot be
+# killed in the first level, a hero invulnerable only briefly.
+set -u
+. "$(dirname "$0")/lib/common.sh"
+
+start_xvfb
+make_data_dir "$work/run"
+
+"$builder" decrypt main "$ZORBLAT2_BINARY_DIR/game/zb2.cfg" >"$work/main.txt" || fail "could not read zb2.cfg"
+sed -e 's/^pmgodperiod=.*/pmgodperiod=100/' \
+    -e 's/^monsterhealth=.*/monsterhealth=[30000 30000 30000 30000 30000 30000 30000 30000 30000]/' \
+    -e 's/^bulletperiodmin=.*/bulletperiodmin=[2000 2000 2000 2000 2000 2000 2000 2000 2000]/' \
+    -e 's/^bulletperiodmax=.*/bulletperiodmax=[3000 3000 3000 3000 3000 3000 3000 3000 3000]/' \
+    -e 's/^bulletrangemin=.*/bulletrangemin=[900 900 900 900 900 900 900 900 900]/' \
+    -e 's/^bulletrangemax=.*/bulletrangemax=[900 900 900 900 900 900 900 900 900]/' \
+    "$work/main.txt" >"$work/fixture-main.txt"
+rm "$work/run/zb2.cfg"
+"$builder" encrypt main "$work/fixture-main.txt" "$work/run/zb2.cfg" >/dev/null || fail "could not write zb2.cfg"
+
+# One room: the hero at 1,1, monsters of type 7 in its far half that hunt
+# him down. The goodies of the game-over scenario's room are left out: the
+# score stays 0 and the game over asks for no name.
+monsters="12,3 8,5 12,7 5,8 10,9 13,5 13,9 9,7"
+map=$(awk -v monsters="$monsters" 'BEGIN {
+    n = split(monsters, m, " ")
+    for (i = 1; i <= n; ++i) { split(m[i], p, ","); code[p[1] "," p[2]] = 33 }
+    code["1,1"] = 3
+    s = ""
+    for (r = 0; r < 12; ++r)
+        for (c = 0; c < 16; ++c) {
+            v = (r == 0 || r == 11 || c == 0 || c == 15) ? 0 : 1
+            if ((c "," r) in code) v = code[c "," r]
+            s = s (s == "" ? "" : ",") v
+        }
+    print s
+}')
+{
+    echo 'aggressiveness = {'
+    for m in $monsters; do printf '\t%06d_%06d=2\n' "${m%,*}" "${m#*,}"; done
+    echo '}'
+    printf 'editor = {\n\tnum=0\n\tset="levels"\n}\n'
+    echo 'intellect = {'
+    for m in $monsters; do printf '\t%06d_%06d=9\n' "${m%,*}" "${m#*,}"; done
+    echo '}'
+    printf 'level = {\n\tmap=[%s]\n\townername="Zorblat team"\n\ttheme="cboard"\n\twidth=16\n}\n' "$map"
+} >"$work/fixture-level.txt"
+rm "$work/run/levels/lev0000.cfg"
+"$builder" encrypt level "$work/fixture-level.txt" "$work/run/levels/lev0000.cfg" >/dev/null ||
+    fail "could not write the fixture level"
+ls "$work/run/demo"/demo*.cfg >/dev/null 2>&1 || fail "the data set has no demo"
+
+# The game over: its title where the menu has its own, and the dark red
+# banner of "The game is over" below it.
+game_over_shows() {
+    peek && [ "$(count_in "$work/last.png" FFB030 70 320 20 160 36)" -gt 300 ] &&
+        [ "$(count_in "$work/last.png" 5A1A1A 40 210 115 80 50)" -gt 1000 ]
+}
+# The blinking "DEMO" picture of attract mode, bottom left.
+demo_picture_shows() { peek && [ "$(count_in "$work/last.png" F8D040 60 150 555 170 40)" -gt 200 ]; }
+
+start_program "$work/run"
+pass_intro
+poll 20 menu_shows || fail "the main menu did not show"
+leave_full_screen
+press Escape
+poll 10 menu_gone || fail "Esc did not close the menu"
+for _ in $(seq 120); do
+    press Down
+    game_over_shows && break
+    sleep 0.4
+done
+game_over_shows || fail "the game did not end"
+keep game-over
+press Return
+poll 10 menu_shows || fail "the game over did not return to the menu"
+keep menu
+
+xdotool mousemove --window "$window" 400 132 click 1 || fail "could not click the demo button"
+poll 10 menu_gone || fail "the demo button did not close the menu"
+# Past the tick at which the pending new game would have started: the
+# pictures still blink.
+sleep 1
+poll 5 demo_picture_shows || fail "no demo plays after the game over"
+keep demo
+sleep 1.5
+poll 5 demo_picture_shows || fail "the demo gave way to a game"
+keep demo-later
+
+xdotool mousemove --window "$window" 400 300
+exit_through_menu
+echo "PASS"
