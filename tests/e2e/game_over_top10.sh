@@ -86,7 +86,8 @@ poll 30 menu_gone || fail "Esc did not close the menu"
 step level-1
 play_until_game_over Right
 keep game-over
-asks_name "$work/game-over.png" || fail "a game over with goodies did not ask for a name"
+name_asked() { peek && asks_name "$work/last.png"; }
+poll 30 name_asked || fail "a game over with goodies did not ask for a name"
 # The name box: "Anonymous" for a player without a name, the caret before
 # it; ours replaces it.
 xdotool key --window "$window" --delay 60 $(yes Delete | head -n 20)
