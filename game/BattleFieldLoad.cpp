@@ -60,12 +60,14 @@ OMapObject* BattleField::ReplaceCell(int column, int row, int code)
     return cell;
 }
 
-// The rules and the step rely on every border cell blocking every mover;
-// the editor always writes the ring, a hand-made level may not.
+// The rules and the step rely on every border cell blocking every mover
+// for good: a wall that breaks would open the ring. The editor always writes
+// solid walls there, a hand-made level may not.
 void BattleField::CloseOuterRing()
 {
     auto close = [this](int column, int row) {
-        if (!IsWall(CellAt(column, row)))
+        const OMapObject* cell = CellAt(column, row);
+        if (!cell || cell->code != CellCode::SolidWall)
             ReplaceCell(column, row, CellCode::SolidWall);
     };
     for (int column = 0; column < width; ++column) {

@@ -261,6 +261,7 @@ void BattleField::Explode(int column, int row)
 
 void BattleField::ExplodeRange(int column, int row, int range)
 {
+    PlayGameSound(GameSoundId::Explosion);
     FlameCross(column, row, range, CellCode::HeroFlame);
 }
 

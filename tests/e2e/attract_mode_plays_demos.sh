@@ -5,9 +5,6 @@
 set -u
 . "$(dirname "$0")/lib/common.sh"
 
-program="$ZORBLAT2_BINARY_DIR/zorblat2"
-builder="$ZORBLAT2_BINARY_DIR/tools/zorblat2-data"
-windowshot="$ZORBLAT2_BINARY_DIR/tests/e2e/zorblat2-windowshot"
 start_xvfb
 
 "$builder" build "$work/run" >"$work/build.log" 2>&1 || fail "the data builder failed: $(cat "$work/build.log")"
@@ -22,15 +19,9 @@ keyticks = [40 130 170 330 380 3000]
 DEMO
 fi
 
-(cd "$work/run" && exec "$program") >"$work/out" 2>"$work/err" &
-program_pid=$!
-window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Zorblat 2$' | head -n 1)
-[ -n "$window" ] || fail "the window did not appear"
-sleep 0.5
-xdotool windowfocus --sync "$window" || fail "could not focus the window"
-xdotool key --window "$window" space  # the intro hands over to the main menu
-wait_for_size 800x600
-sleep 1
+start_program "$work/run"
+pass_intro
+poll 30 menu_shows || fail "the main menu did not show after the intro"
 
 # Client-area places: the menu's Demo and OK buttons, its button column
 # without the save button (hidden during a demo), the play area above the
@@ -41,56 +32,57 @@ buttons="300 225 200 350"
 play_area="0 20 770 520"
 demo_picture="150 555 170 40"
 
-differ() { "$windowshot" diff "$ZORBLAT2_BINARY_DIR/e2e/attract_mode_plays_demos-$1.png" \
-    "$ZORBLAT2_BINARY_DIR/e2e/attract_mode_plays_demos-$2.png" $3; }
+differ() { "$windowshot" diff "$work/$1.png" "$work/$2.png" $3; }
 click() {
     # shellcheck disable=SC2086
     xdotool mousemove --window "$window" $1 click 1 || fail "could not click"
 }
-# Shots name-1 .. name-12 0.3 s apart (more than two blinks even when the
-# shots themselves are slow); fails unless one of them shows the blinking
-# "DEMO" picture (gold) and the view moved between the first and the last.
+# The blinking "DEMO" picture (gold) shows, then the view moves on from the
+# first shot that showed it: kept as name-first and name.
 expect_demo() {
-    seen=0
-    for i in 1 2 3 4 5 6 7 8 9 10 11 12; do
-        shot "$1-$i" >/dev/null || fail "could not read the window's pixels"
-        gold=$("$windowshot" count "$shot_file" F8D040 60 $demo_picture)
-        [ "$gold" -gt 200 ] && seen=1
-        sleep 0.3
-    done
-    [ "$seen" = 1 ] || fail "$1: the attract pictures do not show"
-    moved=$(differ "$1-1" "$1-12" "$play_area")
-    [ "$moved" -gt 300 ] || fail "$1: the demo does not play ($moved pixels changed)"
+    demo_name=$1
+    demo_picture_shows() { peek && [ "$(count_in "$work/last.png" F8D040 60 $demo_picture)" -gt 200 ]; }
+    poll 30 demo_picture_shows || fail "$demo_name: the attract pictures do not show"
+    keep "$demo_name-first"
+    view_moved() { peek && [ "$(differ "$demo_name-first" last "$play_area")" -gt 300 ]; }
+    poll 30 view_moved || fail "$demo_name: the demo does not play ($(differ "$demo_name-first" last "$play_area") pixels changed)"
+    keep "$demo_name"
 }
 
-shot menu >/dev/null || fail "could not read the window's pixels"
+# The menu as it stands once drawn in full: two shots alike.
+settled() {
+    cp "$work/last.png" "$work/before.png"
+    sleep 0.2
+    peek && [ "$(differ before last "0 0 800 600")" = 0 ]
+}
+poll 30 settled || fail "the menu does not settle"
+keep menu
 sleep 3
-shot menu-later >/dev/null || fail "could not read the window's pixels"
+peek || fail "could not read the window's pixels"
+keep menu-later
 # Left alone, the menu stays: no demo starts by itself.
 [ "$(differ menu menu-later "0 0 800 600")" = 0 ] || fail "the menu changed by itself"
 
 click "$demo_button"
-sleep 1
 expect_demo demo
-gone=$(differ menu demo-12 "$buttons")
+gone=$(differ menu demo "$buttons")
 [ "$gone" -gt 20000 ] || fail "the menu's buttons still show in the demo ($gone pixels changed)"
 
 # A key opens the menu again, over the demo as it stood.
 xdotool key --window "$window" a
-sleep 1
-shot menu-again >/dev/null || fail "could not read the window's pixels"
 # The demo's level is not the menu's first: only the menu's own title and
 # buttons tell it is back.
-menu_title_in "$shot_file" || fail "the key did not bring the menu back"
+poll 30 menu_shows || fail "the key did not bring the menu back"
+keep menu-again
 behind=$(differ menu menu-again "$play_area")
 [ "$behind" -gt 300 ] || fail "the menu does not stand over the demo"
 sleep 1
-shot menu-again-later >/dev/null || fail "could not read the window's pixels"
-menu_title_in "$shot_file" || fail "the menu went away by itself"
+peek || fail "could not read the window's pixels"
+keep menu-again-later
+menu_title_in "$work/menu-again-later.png" || fail "the menu went away by itself"
 
 # OK resumes: attract mode is still on and the demo goes on.
 click "$ok_button"
-sleep 1
 expect_demo resumed
 
 # Messages go to the standard error stream as well as to their box.

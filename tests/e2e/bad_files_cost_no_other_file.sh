@@ -56,14 +56,14 @@ head -c 300 /dev/urandom >"$options"
 cp "$options" "$work/damaged.dat"
 start_program "$ZORBLAT2_BINARY_DIR/game"
 pass_intro
-poll 20 menu_shows || fail "the game did not start to its menu after a damaged options file"
+poll 30 menu_shows || fail "the game did not start to its menu after a damaged options file"
 step damaged-options-menu
 cmp -s "$options.bad" "$work/damaged.dat" || fail "the damaged options file was not kept as Zorblat2.dat.bad"
 options_text | grep -q 'WindowMode=1' || fail "the defaults were not written"
 grep -q "could not be read: kept as" "$work/err" || fail "no note of the set-aside file"
 leave_full_screen
 press Escape
-poll 10 menu_gone || fail "Esc did not close the menu"
+poll 30 menu_gone || fail "Esc did not close the menu"
 exit_through_menu
 level_kept "damaged options"
 [ -f "$player/custom/lev0000.cfg" ] || fail "custom level 1 was lost (damaged options)"

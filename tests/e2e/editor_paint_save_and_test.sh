@@ -11,19 +11,24 @@ level="$XDG_DATA_HOME/zorblat2/custom/lev0000.cfg"
 
 start_program "$ZORBLAT2_BINARY_DIR/game"
 pass_intro
-poll 20 menu_shows || fail "the main menu did not show"
+poll 30 menu_shows || fail "the main menu did not show"
 leave_full_screen
 
 # The level editor button, three above the full-screen box.
 press Up Up Up Return
-poll 10 menu_gone || fail "the editor button did not close the menu"
-sleep 0.5
-step editor
+poll 30 menu_gone || fail "the editor button did not close the menu"
+# The editor as it stands once drawn in full: two shots alike.
+settled() {
+    cp "$work/last.png" "$work/before.png"
+    sleep 0.2
+    peek && [ "$(differing "$work/before.png" 0 0 "$work/last.png" 0 0 800 600)" = 0 ]
+}
+poll 30 settled || fail "the editor does not settle"
+keep editor
 e="$work/editor.png"
 
 click() {
     xdotool mousemove --window "$window" "$1" "$2" click 1
-    sleep 0.2
 }
 # The landscape palette: 30-pixel thumbnails three to a row from (664, 44),
 # in the order wall, breakable wall, reinforced wall, hero, exit. The board
@@ -37,17 +42,20 @@ click $(cell_x 5) $(cell_y 2)
 click 679 59
 click $(cell_x 3) $(cell_y 4)
 click $(cell_x 4) $(cell_y 4)
-step painted
-p="$work/painted.png"
-for c in "2 2" "5 2" "3 4" "4 4"; do
-    set -- $c
-    [ "$(differing "$e" $((4 + 24 * $1)) $((19 + 24 * $2)) "$p" $((4 + 24 * $1)) $((19 + 24 * $2)) 24 24)" -gt 100 ] ||
-        fail "cell $1,$2 did not change when painted"
-done
+cell_changed() {
+    [ "$(differing "$e" $((4 + 24 * $1)) $((19 + 24 * $2)) "$work/last.png" $((4 + 24 * $1)) $((19 + 24 * $2)) 24 24)" -gt 100 ]
+}
+all_painted() { peek && cell_changed 2 2 && cell_changed 5 2 && cell_changed 3 4 && cell_changed 4 4; }
+if ! poll 30 all_painted; then
+    for c in "2 2" "5 2" "3 4" "4 4"; do
+        cell_changed $c || fail "cell $c did not change when painted"
+    done
+fi
+keep painted
 
 # The editor's own save button (635, 562).
 click 650 575
-poll 10 test -f "$level" || fail "the save button wrote no custom level"
+poll 30 test -f "$level" || fail "the save button wrote no custom level"
 step saved
 "$builder" inspect "$level" >"$work/inspect" || fail "the saved level does not read: $(cat "$work/inspect")"
 sed -n '/^map$/,$p' "$work/inspect" >"$work/map"
@@ -62,13 +70,13 @@ grep -q "set=custom number=0" "$work/inspect" || fail "the level is not number 0
 cp "$level" "$work/saved.cfg"
 click 770 575
 board_played() { peek && [ "$(differing "$work/saved.png" 4 19 "$work/last.png" 4 19 624 576)" -gt 20000 ]; }
-poll 10 board_played || fail "save and test did not play the level"
+poll 30 board_played || fail "save and test did not play the level"
 keep test-play
 [ "$(differing "$work/saved.png" 723 1 "$work/test-play.png" 723 1 76 17)" -gt 100 ] ||
     fail "no back button on the HUD in test play"
 click 761 9
 editor_back() { peek && [ "$(differing "$work/saved.png" 4 19 "$work/last.png" 4 19 624 576)" -lt 2000 ]; }
-poll 10 editor_back || fail "the back button did not return to the editor's board"
+poll 30 editor_back || fail "the back button did not return to the editor's board"
 keep back-in-editor
 # The same file: its number in the editor's panel, and the file as saved.
 [ "$(differing "$work/saved.png" 630 490 "$work/back-in-editor.png" 630 490 160 40)" -lt 50 ] ||

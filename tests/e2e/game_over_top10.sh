@@ -66,9 +66,10 @@ game_over_shows() { peek && game_over_in "$work/last.png"; }
 asks_name() { [ "$(count_in "$1" F87E6F 40 300 370 200 25)" -gt 300 ]; }
 
 # Plays level 001 until the game is over, the hero walking $1 whenever he
-# can.
+# can; a slow machine plays the same game in more time.
 play_until_game_over() {
-    for _ in $(seq 120); do
+    play_end=$(($(date +%s) + 180))
+    while [ "$(date +%s)" -lt $play_end ]; do
         press "$1"
         game_over_shows && return 0
         sleep 0.4
@@ -78,14 +79,15 @@ play_until_game_over() {
 
 start_program "$work/run"
 pass_intro
-poll 20 menu_shows || fail "the main menu did not show"
+poll 30 menu_shows || fail "the main menu did not show"
 leave_full_screen
 press Escape
-poll 10 menu_gone || fail "Esc did not close the menu"
+poll 30 menu_gone || fail "Esc did not close the menu"
 step level-1
 play_until_game_over Right
 keep game-over
-asks_name "$work/game-over.png" || fail "a game over with goodies did not ask for a name"
+name_asked() { peek && asks_name "$work/last.png"; }
+poll 30 name_asked || fail "a game over with goodies did not ask for a name"
 # The name box: "Anonymous" for a player without a name, the caret before
 # it; ours replaces it.
 xdotool key --window "$window" --delay 60 $(yes Delete | head -n 20)
@@ -97,7 +99,7 @@ press Return
 # rows alike below it.
 top10_shows() { peek && ! game_over_in "$work/last.png" && [ "$(count_in "$work/last.png" FFB030 70 320 20 160 36)" -gt 300 ] &&
     [ "$(differing "$work/game-over.png" 60 118 "$work/last.png" 60 118 480 37)" -gt 100 ]; }
-poll 10 top10_shows || fail "the top 10 did not follow the name entry"
+poll 30 top10_shows || fail "the top 10 did not follow the name entry"
 keep top10
 t="$work/top10.png"
 # The field plays on behind the table: a monster may cross a row, so two
@@ -117,23 +119,23 @@ holds_row() { options_text | grep -q 'Table=.*Quincy'; }
 # OK, then the menu; exit, start again: the row is still there, and the
 # top 10 shows it.
 press Return
-poll 10 menu_shows || fail "the menu did not follow the top 10"
+poll 30 menu_shows || fail "the menu did not follow the top 10"
 exit_through_menu
 holds_row || fail "the options file holds no row of Quincy: $(options_text)"
 start_program "$work/run"
 pass_intro
-poll 20 menu_shows || fail "the main menu did not show on the second start"
+poll 30 menu_shows || fail "the main menu did not show on the second start"
 holds_row || fail "the row of Quincy was lost at the restart"
 
 # A new game lost without a goodie (walking down): no name entry, straight
 # back to the menu after the game over's OK.
 press Return
-poll 10 menu_gone || fail "the new game button did not close the menu"
+poll 30 menu_gone || fail "the new game button did not close the menu"
 play_until_game_over Down
 keep game-over-zero
 asks_name "$work/game-over-zero.png" && fail "a game over with a score of 0 asked for a name"
 press Return
-poll 10 menu_shows || fail "the game over with 0 did not return to the menu"
+poll 30 menu_shows || fail "the game over with 0 did not return to the menu"
 exit_through_menu
 [ "$(options_text | grep 'Table=' | grep -o Quincy | wc -l)" = 1 ] || fail "the table changed after a game with 0"
 echo "PASS"

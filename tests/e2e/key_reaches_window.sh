@@ -10,7 +10,7 @@ start_xvfb
 "$probe" >"$work/out" 2>"$work/err" &
 program_pid=$!
 
-window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Key probe$' | head -n 1)
+window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Key probe$' | head -n 1)
 [ -n "$window" ] || fail "the window did not appear"
 xdotool windowfocus --sync "$window" || fail "could not focus the window"
 

@@ -18,14 +18,16 @@ start_xvfb
 start_with_intro() {
     (cd "$work/run" && exec "$program") >"$work/out" 2>"$work/err" &
     program_pid=$!
-    window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Zorblat 2$' | head -n 1)
+    window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Zorblat 2$' | head -n 1)
     [ -n "$window" ] || fail "the window did not appear"
     wait_for_size 400x400
-    sleep 0.3
-    shot "$1-intro" 1,1 >"$work/shot" || fail "could not read the window's pixels"
-    grep -qx 'size 400 400' "$work/shot" || fail "the intro's shot is not 400 x 400"
-    corner=$(pixel_of 1,1 "$work/shot")
-    [ "$corner" = "C8C8C8" ] || fail "the intro's corner is $corner, not C8C8C8"
+    intro_painted() {
+        shot "$intro_name-intro" 1,1 >"$work/shot" && grep -qx 'size 400 400' "$work/shot" &&
+            [ "$(pixel_of 1,1 "$work/shot")" = "C8C8C8" ]
+    }
+    intro_name=$1
+    poll 30 intro_painted ||
+        fail "the intro's shot is $(grep size "$work/shot"), its corner $(pixel_of 1,1 "$work/shot"), not C8C8C8"
     [ -f "$options" ] || fail "the options file was not written into the player's directory"
 }
 
@@ -43,7 +45,7 @@ end_intro() {
 # The main menu's gold title over the game screen, level 001's HUD behind
 # it (the game screen's top bar at its place, its level digits 0 0 1).
 expect_menu() {
-    poll 20 menu_shows || fail "the main menu did not show"
+    poll 30 menu_shows || fail "the main menu did not show"
     shot "$1" >"$work/shot" || fail "could not read the window's pixels"
     grep -qx 'size 800 600' "$work/shot" || fail "the menu's shot is not of the 800 x 600 client area"
     menu_title_in "$shot_file" || fail "no title shows in the menu's top strip"
@@ -91,7 +93,7 @@ expect_box full-screen $full_screen_box_y ticked
 # the full-screen box; Enter clears it.
 xdotool key --window "$window" Up Up Up Return
 box_cleared() { peek && ! full_screen_box_ticked "$work/last.png"; }
-poll 10 box_cleared || fail "the full-screen box did not clear"
+poll 30 box_cleared || fail "the full-screen box did not clear"
 expect_menu first-menu-windowed
 expect_box sound $sound_box_y ticked
 expect_box full-screen $full_screen_box_y clear

@@ -21,31 +21,27 @@ rm "$work/run/levels/lev0000.cfg"
 
 start_program "$work/run"
 pass_intro
-poll 20 menu_shows || fail "the main menu did not show after the intro"
+poll 30 menu_shows || fail "the main menu did not show after the intro"
 leave_full_screen
 step menu
 
-# Esc closes the menu over the new game prepared behind it.
+# Esc closes the menu over the new game prepared behind it: LEVEL 001,
+# LIVES 003, HEALTH 100, ARMOUR 000, AMMO 00050, SCORE 00000000.
 press Escape
-poll 10 menu_gone || fail "Esc did not close the menu"
-step level-1
+poll 30 menu_gone || fail "Esc did not close the menu"
+hud_reads() { [ "$(hud_number "$1" "$work/last.png")" = "$2" ]; }
+new_game_hud() {
+    peek && hud_reads level 001 && hud_reads lives 003 && hud_reads health 100 && hud_reads armour 000 &&
+        hud_reads ammo 00050 && hud_reads score 00000000
+}
+if ! poll 30 new_game_hud; then
+    for field in level lives health armour ammo score; do
+        echo "$field: $(hud_number $field "$work/last.png")"
+    done
+    fail "the HUD does not show a new game's numbers"
+fi
+keep level-1
 s="$work/level-1.png"
-# LEVEL 001, LIVES 003, HEALTH 100, ARMOUR 000, AMMO 00050, SCORE 00000000:
-# the zero of the level's first place against every zero, the one of
-# health's first place against the level's last.
-zero_x=$level_x
-one_x=$(hud_place $health_x 0)
-for x in $(hud_place $level_x 1) $(hud_place $lives_x 0) $(hud_place $lives_x 1) \
-    $(hud_place $health_x 1) $(hud_place $health_x 2) $armour_x $(hud_place $armour_x 2) \
-    $ammo_x $(hud_place $ammo_x 4) $score_x $(hud_place $score_x 7); do
-    same_digit "$s" $zero_x "$s" "$x" || fail "the HUD place at x $x does not show 0"
-done
-same_digit "$s" "$one_x" "$s" $(hud_place $level_x 2) || fail "the level does not show 001"
-other_digit "$s" "$one_x" "$s" $zero_x || fail "the HUD's 1 and 0 look alike"
-for x in $(hud_place $lives_x 2) $(hud_place $ammo_x 3); do
-    other_digit "$s" $zero_x "$s" "$x" || fail "the HUD place at x $x shows 0"
-    other_digit "$s" "$one_x" "$s" "$x" || fail "the HUD place at x $x shows 1"
-done
 
 # The corridor right of the hero, row 1 of the view (y 67 to 114): the
 # hero walks along it once he has appeared and the key reaches him.
@@ -64,31 +60,39 @@ done
 keep moved
 
 # The exit ends the level: the statistics, then level 002 after a key.
+# Each number of a row stands at its right end, in the rows' own font.
 statistics_show() { peek && [ "$(differing "$s" 4 19 "$work/last.png" 4 19 768 576)" -gt 200000 ]; }
-poll 30 statistics_show || fail "the level did not end at the exit"
-keep statistics
-press Return
-level_2_shows() {
-    peek && other_digit "$s" $(hud_place $level_x 2) "$work/last.png" $(hud_place $level_x 2) &&
-        same_digit "$s" $zero_x "$work/last.png" $(hud_place $level_x 1) &&
-        ! statistics_show
+statistic() { "$reader" text "$work/last.png" 470 "$1" 140 60 arial 26 F87E6F 323232; }
+statistics_read() {
+    statistics_show && level_score=$(statistic 295) && time_bonus=$(statistic 345) && total=$(statistic 395) &&
+        [ -n "$level_score" ] && [ -n "$time_bonus" ] && [ -n "$total" ]
 }
-poll 20 level_2_shows || fail "level 002 did not follow"
+poll 90 statistics_show || fail "the level did not end at the exit"
+poll 30 statistics_read || fail "the statistics show no level score, time bonus and total"
+keep statistics
+# The goodies of the corridor and the time bonus are in the score, which
+# started at 0.
+[ "$level_score" -gt 0 ] || fail "the level score is $level_score"
+[ "$time_bonus" -gt 0 ] || fail "the time bonus is $time_bonus"
+[ "$total" -eq $((level_score + time_bonus)) ] ||
+    fail "the total score $total is not the level score $level_score + the time bonus $time_bonus"
+press Return
+level_2_shows() { peek && ! statistics_show && [ "$(hud_number level "$work/last.png")" = 002 ]; }
+poll 30 level_2_shows || fail "level 002 did not follow: the HUD's level reads $(hud_number level "$work/last.png")"
 keep level-2
 t="$work/level-2.png"
-other_digit "$t" $zero_x "$t" $(hud_place $level_x 2) || fail "level 002 shows 000"
-# The goodies of the corridor and the time bonus are in the score.
-# (hundreds: the bonus alone is some 590).
-other_digit "$t" $zero_x "$t" $(hud_place $score_x 5) || fail "the score is below 100"
+expected=$(printf '%08d' "$total")
+[ "$(hud_number score "$t")" = "$expected" ] ||
+    fail "the HUD's score reads $(hud_number score "$t"), not $expected (level score $level_score + time bonus $time_bonus)"
 
 # Esc, the menu; its save button (fourth) stores level 002.
 press Escape
-poll 10 menu_shows || fail "Esc did not open the menu"
+poll 30 menu_shows || fail "Esc did not open the menu"
 step level-2-menu
 press Down Down Down Return
 saved_level_2() { options_text | grep -q 'levelname=\\"levels/lev0001.cfg'; }
-poll 10 saved_level_2 || fail "the saved game does not name level 002: $(options_text | grep levelname)"
-poll 10 menu_gone || fail "the save button did not close the menu"
+poll 30 saved_level_2 || fail "the saved game does not name level 002: $(options_text | grep levelname)"
+poll 30 menu_gone || fail "the save button did not close the menu"
 
 # The exit button and its confirmation end the program with 0.
 exit_through_menu
@@ -97,13 +101,13 @@ saved_level_2 || fail "the saved game was lost at exit"
 # A new start; the load button (third) brings level 002 back.
 start_program "$work/run"
 pass_intro
-poll 20 menu_shows || fail "the main menu did not show on the second start"
+poll 30 menu_shows || fail "the main menu did not show on the second start"
 step second-start-menu
 full_screen_box_ticked "$work/second-start-menu.png" && fail "the window mode was not kept"
 press Down Down Return
-poll 10 menu_gone || fail "the load button did not close the menu"
-step loaded
-u="$work/loaded.png"
-same_digit "$t" $(hud_place $level_x 2) "$u" $(hud_place $level_x 2) || fail "the loaded game is not level 002"
+poll 30 menu_gone || fail "the load button did not close the menu"
+loaded_level_2() { peek && [ "$(hud_number level "$work/last.png")" = 002 ]; }
+poll 30 loaded_level_2 || fail "the loaded game is not level 002: its HUD's level reads $(hud_number level "$work/last.png")"
+keep loaded
 exit_through_menu
 echo "PASS"

@@ -202,8 +202,8 @@ TEST_F(BattleFieldContactsTest, ShotsMeetWallsAndDoors)
         {CellCode::HeroBullet, CellCode::Door1, 0, 0, {}},
         {CellCode::MonsterBullet, CellCode::Door2, 0, 0, {}},
         // A rocket's explosion reaches 1 cell, a grenade's the hero's 2.
-        {CellCode::Rocket, CellCode::SolidWall, 0, 5, {}},
-        {CellCode::Rocket, CellCode::Door3, 0, 5, {}},
+        {CellCode::Rocket, CellCode::SolidWall, 0, 5, {GameSoundId::Explosion}},
+        {CellCode::Rocket, CellCode::Door3, 0, 5, {GameSoundId::Explosion}},
         {CellCode::Grenade, CellCode::ReinforcedWall, 0, 8, {GameSoundId::Explosion}},
         {CellCode::Grenade, CellCode::Door1, 0, 8, {GameSoundId::Explosion}},
     };

@@ -132,36 +132,48 @@ TEST_F(BattleFieldLoadTest, MarkersStandBesideEveryOpeningOfARoomBorder)
     EXPECT_TRUE(Markers(*single).empty()) << "one room has no inner border";
 }
 
-// The rules rely on a ring that blocks every mover; the editor always
+// The rules rely on a ring of walls that never break; the editor always
 // writes it, a hand-made level may not.
-TEST_F(BattleFieldLoadTest, EveryBorderCellBecomesAWall)
+TEST_F(BattleFieldLoadTest, EveryBorderCellBecomesASolidWall)
 {
     LevelPicture picture = Rooms(1, 1);
     picture[3][0] = '.';
     picture[0][5] = 'g';
     picture[4][15] = 'B';
     picture[11][7] = 'D';
-    picture[6][0] = 'R';   // stays: it blocks as well
+    picture[6][0] = 'R';   // breaks under a blast
+    picture[11][3] = 'R';
     picture[8][15] = '1';  // a monster on the ring goes with its cell
     picture[0][10] = 'H';  // so does a hero
     picture[5][5] = '2';
     auto field = Build(picture);
     ASSERT_TRUE(field->IsLoaded());
 
-    for (int r = 0; r < field->height; ++r) {
-        for (int c = 0; c < field->width; ++c) {
-            if (r != 0 && c != 0 && r != field->height - 1 && c != field->width - 1)
-                continue;
-            SCOPED_TRACE(testing::Message() << c << ", " << r);
-            EXPECT_EQ(CodeAt(*field, c, r), c == 0 && r == 6 ? CellCode::ReinforcedWall : CellCode::SolidWall);
-            EXPECT_EQ(MoverAt(*field, c, r), nullptr);
+    auto expectRing = [&field] {
+        for (int r = 0; r < field->height; ++r) {
+            for (int c = 0; c < field->width; ++c) {
+                if (r != 0 && c != 0 && r != field->height - 1 && c != field->width - 1)
+                    continue;
+                SCOPED_TRACE(testing::Message() << c << ", " << r);
+                EXPECT_EQ(CodeAt(*field, c, r), CellCode::SolidWall);
+                EXPECT_EQ(MoverAt(*field, c, r), nullptr);
+            }
         }
-    }
+    };
+    expectRing();
     ASSERT_EQ(field->monsters.size(), 1u);
     EXPECT_EQ(field->monsters[0]->code, CellCode::Monster2);
     EXPECT_EQ(field->movers.size(), 2u);
     EXPECT_EQ(field->hero->column, 1) << "the level lost its hero: one is made";
     EXPECT_EQ(field->hero->row, 1);
+
+    // Blasts beside the border, then long enough for a broken wall to go.
+    field->ExplodeRange(1, 6, 2);
+    field->ExplodeRange(3, 10, 2);
+    for (int step = 0; step < 30; ++step)
+        field->Step(30);
+    SCOPED_TRACE("after the blasts");
+    expectRing();
 }
 
 // Where the hero starts, and the pad under him.

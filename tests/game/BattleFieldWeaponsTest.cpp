@@ -372,7 +372,7 @@ TEST_F(BattleFieldWeaponsTest, AnExplosionIsACrossWhoseArmsStopAtBlockers)
         if (c.blocks)
             expected.erase({9, 7});
         EXPECT_EQ(PendingFlames(), expected);
-        EXPECT_TRUE(f.sounds.empty()) << "only Explode sounds";
+        EXPECT_EQ(f.sounds, Sounds{GameSoundId::Explosion});
     }
 
     // Range 2 and no walls: 9 cells; next to a wall on the right, the right
@@ -432,7 +432,7 @@ TEST_F(BattleFieldWeaponsTest, AFlameHurtsOnlyInItsFirstStep)
     EXPECT_EQ(breakable->state, 3);
     EXPECT_EQ(breakable->timer, 300 - 30) << "breaking";
     EXPECT_EQ(reinforced->state, 3);
-    EXPECT_EQ(f.sounds, Sounds{GameSoundId::WallBreaks});
+    EXPECT_EQ(f.sounds, (Sounds{GameSoundId::Explosion, GameSoundId::WallBreaks}));
     Steps(3);
     EXPECT_EQ(hero->health, 50);
     EXPECT_EQ(monster->health, 50);
@@ -473,9 +473,8 @@ TEST_F(BattleFieldWeaponsTest, ARocketOrAGrenadeIntoAMonsterExplodesAtItsOwnCell
         int key;
         int code;
         int range;
-        int explosions;
     };
-    for (const Case& c : {Case{'2', CellCode::Rocket, 1, 0}, Case{'3', CellCode::Grenade, 2, 1}}) {
+    for (const Case& c : {Case{'2', CellCode::Rocket, 1}, Case{'3', CellCode::Grenade, 2}}) {
         SCOPED_TRACE(c.code);
         LevelPicture picture = Room();
         picture[5][9] = '1';
@@ -494,7 +493,7 @@ TEST_F(BattleFieldWeaponsTest, ARocketOrAGrenadeIntoAMonsterExplodesAtItsOwnCell
         ASSERT_FALSE(IsMover(shot));
         EXPECT_EQ(column, 8) << "met the monster from the cell before it";
         EXPECT_EQ(Flames(), Cross(column, 5, c.range));
-        EXPECT_EQ(Count(f.sounds, GameSoundId::Explosion), c.explosions);
+        EXPECT_EQ(Count(f.sounds, GameSoundId::Explosion), 1) << "one blast, one sound";
         EXPECT_TRUE(IsMover(monster));
         EXPECT_EQ(monster->health, 1000) << "the flames come a step later";
         f.Step(30);
@@ -556,7 +555,7 @@ TEST_F(BattleFieldWeaponsTest, AShotGoesOffOnce)
         f.Step(30);
         EXPECT_FALSE(IsMover(shot));
         EXPECT_EQ(Flames(), c.flames);
-        EXPECT_EQ(Count(f.sounds, GameSoundId::Explosion), c.code == CellCode::Grenade ? 1 : 0);
+        EXPECT_EQ(Count(f.sounds, GameSoundId::Explosion), 1);
     }
 }
 

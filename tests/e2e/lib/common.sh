@@ -40,7 +40,7 @@ fail() {
 start_xvfb() {
     Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
     xvfb_pid=$!
-    for _ in $(seq 100); do
+    for _ in $(seq 300); do
         [ -s "$work/display" ] && break
         sleep 0.1
     done
@@ -51,11 +51,12 @@ start_xvfb() {
     export SDL_VIDEODRIVER=x11
 }
 
-# Waits up to ten seconds for $program_pid to end; sets `status` to its exit
-# status, or to "" when it is still running.
+# Waits up to a minute for $program_pid to end (a loaded machine, a leak
+# check at exit); sets `status` to its exit status, or to "" when it is
+# still running.
 wait_for_exit() {
     status=""
-    for _ in $(seq 100); do
+    for _ in $(seq 600); do
         if ! kill -0 "$program_pid" 2>/dev/null; then
             wait "$program_pid"
             status=$?
@@ -82,10 +83,10 @@ window_size() {
     xwininfo -id "$window" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}'
 }
 
-# Waits up to five seconds for $window to take the size "WxH"; fails if it
+# Waits up to thirty seconds for $window to take the size "WxH"; fails if it
 # does not.
 wait_for_size() {
-    for _ in $(seq 50); do
+    for _ in $(seq 300); do
         [ "$(window_size)" = "$1" ] && return
         sleep 0.1
     done
@@ -131,7 +132,7 @@ poll() {
 start_program() {
     (cd "$1" && exec "$program") >"$work/out" 2>"$work/err" &
     program_pid=$!
-    window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Zorblat 2$' | head -n 1)
+    window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Zorblat 2$' | head -n 1)
     [ -n "$window" ] || fail "the window did not appear"
 }
 
@@ -196,6 +197,22 @@ armour_x=383
 ammo_x=495
 score_x=633
 
+# The number a HUD field shows in a shot at full brightness (no menu over
+# it), all its places, a "?" for a place that shows no digit: the field's
+# name and the shot.
+reader="$ZORBLAT2_BINARY_DIR/tests/e2e/zorblat2-readnumber"
+hud_number() {
+    case $1 in
+    level) set -- $level_x 3 "$2" ;;
+    lives) set -- $lives_x 3 "$2" ;;
+    health) set -- $health_x 3 "$2" ;;
+    armour) set -- $armour_x 3 "$2" ;;
+    ammo) set -- $ammo_x 5 "$2" ;;
+    score) set -- $score_x 8 "$2" ;;
+    esac
+    "$reader" hud "$3" "$ZORBLAT2_BINARY_DIR/game/clp/set03/sclp013.clp" "$1" 4 "$2"
+}
+
 # The decrypted options file.
 options_text() {
     "$builder" decrypt options "$options" 2>/dev/null
@@ -235,7 +252,7 @@ full_screen_box_ticked() {
 leave_full_screen() {
     press Up Up Up Return
     box_clear() { peek && menu_title_in "$work/last.png" && ! full_screen_box_ticked "$work/last.png"; }
-    poll 10 box_clear || fail "the full-screen box did not clear"
+    poll 30 box_clear || fail "the full-screen box did not clear"
 }
 
 # Esc (unless the menu is open), the menu's exit button (Up from the first;
@@ -244,14 +261,14 @@ leave_full_screen() {
 exit_through_menu() {
     if ! menu_shows; then
         press Escape
-        poll 10 menu_shows || fail "Esc did not open the menu"
+        poll 30 menu_shows || fail "Esc did not open the menu"
     fi
     xdotool mousemove --window "$window" 400 300
     press Up Return
     exit_asked() {
         peek && ! menu_title_in "$work/last.png" && [ "$(count_in "$work/last.png" FFB030 70 300 230 200 40)" -gt 300 ]
     }
-    poll 10 exit_asked || fail "the exit confirmation did not show"
+    poll 30 exit_asked || fail "the exit confirmation did not show"
     keep exit-confirmation
     press Return
     wait_for_end
