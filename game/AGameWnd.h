@@ -88,8 +88,12 @@ public:
 private:
     void ApplyDefaults();
     // Moves an unreadable options file aside, so that writing the defaults
-    // never destroys a top 10 or a saved game.
+    // never destroys a top 10 or a saved game; when it cannot, the file is
+    // held: never written this run.
     void SetAsideUnreadableFile();
+
+    uint8_t optionsLoaded = 0;    // a load has given the fields their values
+    uint8_t optionsFileHeld = 0;  // the options file is not written this run
     // Places a left and a right picture side by side above the bottom edge.
     void PlacePair(OClip* left, OClip* right);
     void DeleteOverlay(OClip*& overlay);
