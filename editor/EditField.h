@@ -235,7 +235,8 @@ public:
     // What happens to a level file the editor cannot open: the message
     // "Corrupted levels set was found.", the custom file set aside
     // ("custom/levNNNN.cfg.bad") so that the next start does not stop on it
-    // again, and the end of the program through levelRefusedExit.
+    // again, with a note naming both on standard error, as in play, and the
+    // end of the program through levelRefusedExit.
     void RefuseLevel();
     // Ends the program after a refused level; the game screen installs one
     // that saves the options first. The default exits with code 255.
