@@ -173,6 +173,8 @@ public:
     void PaintAt(int x, int y);
     // Paints or erases one cell; the board keeps one hero.
     void PlaceCode(int column, int row, int code);
+    // Each adds one line of rooms; nothing happens when the board would
+    // then be larger than the tile map takes (OMap::MaxWidth, MaxHeight).
     void GrowTop();
     void GrowRight();
     void GrowBottom();

@@ -19,9 +19,9 @@ constexpr std::string_view customName = "custom";
 constexpr long long MiB = 1024 * 1024;
 // Options, name, top 10 and one saved game take a few kilobytes.
 constexpr long long OptionsLimit = 1 * MiB;
-// The largest board the map takes, every cell a monster with its two
-// settings, as the editor writes it.
-constexpr long long LevelLimit = 64 * MiB;
+// The largest board the map takes (25 x 25 rooms), every cell a monster
+// with its two settings, takes 4 MB as the editor writes it.
+constexpr long long LevelLimit = 8 * MiB;
 // The shipped demos take tens of kilobytes.
 constexpr long long DemoLimit = 16 * MiB;
 // The biggest shipped clip takes half a megabyte.
