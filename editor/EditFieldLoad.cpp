@@ -78,8 +78,10 @@ void EditField::RefuseLevel()
 {
     if (engine && engine->window)
         engine->window->LeaveFullScreen();
-    ShowMessage("Corrupted levels set was found.");
+    // Aside first, as in play: the file is safe even if the program is
+    // killed at the message.
     SetAsideRefusedLevel(fileName);
+    ShowMessage("Corrupted levels set was found.");
     if (levelRefusedExit)
         levelRefusedExit();
 }

@@ -89,8 +89,9 @@ private:
     void ApplyDefaults();
     // Moves an unreadable options file aside, so that writing the defaults
     // never destroys a top 10 or a saved game; when it cannot, the file is
-    // held: never written this run.
-    void SetAsideUnreadableFile();
+    // held: never written this run. The note says whether the options of
+    // this run are kept or start from their defaults.
+    void SetAsideUnreadableFile(bool keepingMemory);
 
     uint8_t optionsLoaded = 0;    // a load has given the fields their values
     uint8_t optionsFileHeld = 0;  // the options file is not written this run

@@ -57,8 +57,8 @@ void AGameWnd::LoadOptions(bool)
         // Something is there that cannot be read: it is kept, and what this
         // run already holds stays too.
         if (GameFiles::Exists(optionsFileName)) {
-            SetAsideUnreadableFile();
             keepMemory = optionsLoaded;
+            SetAsideUnreadableFile(keepMemory);
         }
     } else {
         options = std::move(read);
@@ -97,22 +97,21 @@ void AGameWnd::ApplyDefaults()
     customMode = 0;
 }
 
-void AGameWnd::SetAsideUnreadableFile()
+void AGameWnd::SetAsideUnreadableFile(bool keepingMemory)
 {
     if (optionsFileHeld)
         return;  // said already; the file stays as it is
+    const char* outcome = keepingMemory ? "the options of this run are kept" : "the options start from their defaults";
     const std::string aside = SetAside::Move(optionsFileName);
     if (!aside.empty()) {
-        std::fprintf(stderr, "%s could not be read: kept as %s, the options start from their defaults\n",
-                     GameFiles::PathOf(optionsFileName).c_str(), GameFiles::PathOf(aside).c_str());
+        std::fprintf(stderr, "%s could not be read: kept as %s, %s\n", GameFiles::PathOf(optionsFileName).c_str(),
+                     GameFiles::PathOf(aside).c_str(), outcome);
         return;
     }
     // Writing now would destroy the only copy.
     optionsFileHeld = 1;
-    std::fprintf(stderr,
-                 "%s could not be read, nor set aside: the options start from their defaults and are not "
-                 "written this run\n",
-                 GameFiles::PathOf(optionsFileName).c_str());
+    std::fprintf(stderr, "%s could not be read, nor set aside: %s and are not written this run\n",
+                 GameFiles::PathOf(optionsFileName).c_str(), outcome);
 }
 
 void AGameWnd::SaveOptions()

@@ -149,7 +149,7 @@ void WriteBytes(const std::string& path, const std::string& bytes)
 
 const UnreadableCase unreadableCases[] = {
     {"Damaged", [](const std::string& p) { WriteBytes(p, "not a container at all, just bytes"); }},
-    {"WrongKey", [](const std::string& p) { WriteBytes(p, Enciphered("Game = { Options = { Sound = 0 } }\n", helpFileKey)); }},
+    {"WrongKey", [](const std::string& p) { WriteBytes(p, Enciphered(GoodText(), helpFileKey)); }},
     {"CutShort", [](const std::string& p) { WriteBytes(p, Enciphered(GoodText()).substr(0, 13)); }},
     {"UnparsableText", [](const std::string& p) { WriteBytes(p, Enciphered(WithoutTheNamesClosingQuote())); }},
     {"NulInTheText", [](const std::string& p) { WriteBytes(p, Enciphered(WithANulInTheName())); }},
@@ -224,9 +224,11 @@ TEST_F(AGameWndOptionsTest, AFileDamagedDuringTheRunCostsNothingHeldInMemory)
 
     testing::internal::CaptureStderr();
     s.LoadOptions(false);
-    testing::internal::GetCapturedStderr();
+    const std::string err = testing::internal::GetCapturedStderr();
 
     EXPECT_EQ(player.Read("zorblat2/Zorblat2.dat.bad"), damaged);
+    EXPECT_NE(err.find("kept as"), std::string::npos) << err;
+    EXPECT_NE(err.find("the options of this run are kept"), std::string::npos) << err;
     EXPECT_EQ(s.playerName, "Ann");
     EXPECT_EQ(s.score, 70);
     EXPECT_EQ(s.scores.SaveToText(), AnnsRow);
