@@ -239,5 +239,5 @@ bool GameFiles::Rename(std::string_view from, std::string_view to)
 
 bool GameFiles::Remove(std::string_view name)
 {
-    return !NoPlace(name) && ::unlink(PathOf(name).c_str()) == 0;
+    return ::unlink(PathOf(name).c_str()) == 0;
 }
