@@ -190,6 +190,8 @@ public:
     void PaintAt(int x, int y);
     // Paints or erases one cell; the board keeps one hero.
     void PlaceCode(int column, int row, int code);
+    // Each adds one line of rooms; nothing happens when the board would
+    // then be larger than the tile map takes (OMap::MaxWidth, MaxHeight).
     void GrowTop();
     void GrowRight();
     void GrowBottom();
@@ -252,7 +254,8 @@ public:
     // What happens to a level file the editor cannot open: the message
     // "Corrupted levels set was found.", the custom file set aside
     // ("custom/levNNNN.cfg.bad") so that the next start does not stop on it
-    // again, and the end of the program through levelRefusedExit.
+    // again, with a note naming both on standard error, as in play, and the
+    // end of the program through levelRefusedExit.
     void RefuseLevel();
     // Ends the program after a refused level; the game screen installs one
     // that saves the options first. The default exits with code 255.

@@ -5,7 +5,6 @@
 #include <cstdlib>
 
 #include "editor/ImageList.h"
-#include "engine/base/GameFiles.h"
 #include "engine/config/OConfig.h"
 #include "engine/controls/OClipEdit.h"
 #include "engine/datafile/EncryptedFile.h"
@@ -14,14 +13,13 @@
 #include "engine/screen/OWindow.h"
 #include "engine/screen/ShowMessage.h"
 #include "game/CellCode.h"
+#include "game/RefusedLevel.h"
 
 namespace {
 
 constexpr int RefusedLevelExitCode = 255;
 constexpr int MaxAggressiveness = 4;
 constexpr int MaxIntellect = 9;
-// Names tried for setting a refused file aside; Rename replaces none.
-constexpr int AsideNames = 100;
 
 void ExitAfterRefusedLevel()
 {
@@ -81,14 +79,10 @@ void EditField::RefuseLevel()
 {
     if (engine && engine->window)
         engine->window->LeaveFullScreen();
+    // Aside first, as in play: the file is safe even if the program is
+    // killed at the message.
+    SetAsideRefusedLevel(fileName);
     ShowMessage("Corrupted levels set was found.");
-    if (IsCustomLevelName(fileName) && GameFiles::IsRegularFile(fileName)) {
-        for (int n = 1; n <= AsideNames; ++n) {
-            const std::string aside = fileName + ".bad" + (n == 1 ? std::string() : std::to_string(n));
-            if (GameFiles::Rename(fileName, aside))
-                break;
-        }
-    }
     if (levelRefusedExit)
         levelRefusedExit();
 }
@@ -105,7 +99,11 @@ bool EditField::Load(OConfig* level, const char* prefix)
     aggressiveness.clear();
     intellect.clear();
 
-    const std::string theme = level->GetString("level.theme", "");
+    // A theme the main configuration has no clip list for loads as the
+    // first, as the play field draws it.
+    std::string theme = level->GetString("level.theme", "");
+    if (!themeNames.empty() && mainConfig && mainConfig->GetIntList((theme + ".clips").c_str(), ' ').empty())
+        theme = themeNames[0];
     for (size_t i = 0; i < themeNames.size(); ++i) {
         if (themeNames[i] == theme && themeList) {
             themeList->first = static_cast<int>(i);

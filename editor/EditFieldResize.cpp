@@ -58,8 +58,11 @@ void EditField::Regrid(int newWidth, int newHeight, int dx, int dy)
     ShiftMonsterKeys(dx, dy);
 }
 
+// A board the map would refuse could not be played nor opened again.
 void EditField::GrowRight()
 {
+    if (width + RoomStepX > MaxWidth)
+        return;
     const int oldWidth = width;
     Regrid(width + RoomStepX, height, 0, 0);
     for (int r = 0; r < height; ++r) {
@@ -72,6 +75,8 @@ void EditField::GrowRight()
 
 void EditField::GrowLeft()
 {
+    if (width + RoomStepX > MaxWidth)
+        return;
     Regrid(width + RoomStepX, height, RoomStepX, 0);
     for (int r = 0; r < height; ++r) {
         for (int c = 0; c < RoomStepX; ++c) {
@@ -83,6 +88,8 @@ void EditField::GrowLeft()
 
 void EditField::GrowBottom()
 {
+    if (height + RoomStepY > MaxHeight)
+        return;
     const int oldHeight = height;
     Regrid(width, height + RoomStepY, 0, 0);
     for (int r = oldHeight; r < height; ++r) {
@@ -95,6 +102,8 @@ void EditField::GrowBottom()
 
 void EditField::GrowTop()
 {
+    if (height + RoomStepY > MaxHeight)
+        return;
     Regrid(width, height + RoomStepY, 0, RoomStepY);
     for (int r = 0; r < RoomStepY; ++r) {
         for (int c = 0; c < width; ++c) {

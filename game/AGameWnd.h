@@ -88,8 +88,13 @@ public:
 private:
     void ApplyDefaults();
     // Moves an unreadable options file aside, so that writing the defaults
-    // never destroys a top 10 or a saved game.
-    void SetAsideUnreadableFile();
+    // never destroys a top 10 or a saved game; when it cannot, the file is
+    // held: never written this run. The note says whether the options of
+    // this run are kept or start from their defaults.
+    void SetAsideUnreadableFile(bool keepingMemory);
+
+    uint8_t optionsLoaded = 0;    // a load has given the fields their values
+    uint8_t optionsFileHeld = 0;  // the options file is not written this run
     // Places a left and a right picture side by side above the bottom edge.
     void PlacePair(OClip* left, OClip* right);
     void DeleteOverlay(OClip*& overlay);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/base/GameFiles.h"
+#include "engine/base/SetAside.h"
 #include "engine/datafile/EncryptedFile.h"
 #include "engine/datafile/FileKeys.h"
 #include "uikit/UiSounds.h"
@@ -11,8 +12,6 @@
 
 namespace {
 
-// Enough for every copy a player could plausibly have set aside.
-constexpr int MaxSetAsideNames = 1000;
 // As long as the game-over dialog's name box.
 constexpr size_t PlayerNameLength = 50;
 
@@ -29,9 +28,12 @@ std::string PrintableName(const std::string& name)
     return kept.substr(0, PlayerNameLength);
 }
 
-std::string SetAsideName(const std::string& file, int n)
+// The whole text as a tree. The game writes no NUL (the tree would end
+// there) and never a text that does not parse: either is a damaged file,
+// whatever its container says.
+bool ParseWhole(const std::string& text, OConfig& tree)
 {
-    return n == 0 ? file + ".bad" : file + ".bad." + std::to_string(n);
+    return text.find('\0') == std::string::npos && tree.LoadFromString(text.c_str()) == 0 && tree.ParsedWhole();
 }
 
 }  // namespace
@@ -41,12 +43,25 @@ void AGameWnd::LoadOptions(bool)
     if (attractMode)
         LeaveAttractMode(true);
 
+    if (!GameFiles::PlayerFilesKept() && !optionsFileHeld) {
+        optionsFileHeld = 1;
+        std::fprintf(stderr, "No player directory ($XDG_DATA_HOME or $HOME): the options, the top 10 and the "
+                             "custom levels are not kept this run\n");
+    }
     std::string text;
-    OptionsLoadFailed = ReadEncryptedFile(optionsFileName.c_str(), text, optionsFileKey) ? 0 : 1;
-    if (OptionsLoadFailed) {
-        SetAsideUnreadableFile();
+    OConfig read;
+    const bool readable = ReadEncryptedFile(optionsFileName.c_str(), text, optionsFileKey) && ParseWhole(text, read);
+    OptionsLoadFailed = readable ? 0 : 1;
+    bool keepMemory = false;
+    if (!readable) {
+        // Something is there that cannot be read: it is kept, and what this
+        // run already holds stays too.
+        if (GameFiles::Exists(optionsFileName)) {
+            keepMemory = optionsLoaded;
+            SetAsideUnreadableFile(keepMemory);
+        }
     } else {
-        options.LoadFromString(text.c_str());
+        options = std::move(read);
         soundOn = options.GetInt("Game.Options.Sound", 0) != 0;
         paused = options.GetInt("Game.Options.Paused", 0) != 0;
         score = options.GetInt("Game.Options.Score", 0);
@@ -58,8 +73,9 @@ void AGameWnd::LoadOptions(bool)
     }
     // The error flag tells of the last getter: no score table means no
     // usable options either.
-    if (OptionsLoadFailed || options.error)
+    if (!keepMemory && (OptionsLoadFailed || options.error))
         ApplyDefaults();
+    optionsLoaded = 1;
 
     NewGameNeeded = 1;
     UiSounds.enabled = soundOn;
@@ -81,21 +97,21 @@ void AGameWnd::ApplyDefaults()
     customMode = 0;
 }
 
-void AGameWnd::SetAsideUnreadableFile()
+void AGameWnd::SetAsideUnreadableFile(bool keepingMemory)
 {
-    if (!GameFiles::IsRegularFile(optionsFileName))
-        return;  // missing: nothing to keep
-    for (int n = 0; n < MaxSetAsideNames; ++n) {
-        const std::string aside = SetAsideName(optionsFileName, n);
-        if (GameFiles::IsRegularFile(aside))
-            continue;
-        if (GameFiles::Rename(optionsFileName, aside)) {
-            std::fprintf(stderr, "%s could not be read: kept as %s, the options start from their defaults\n",
-                         GameFiles::PathOf(optionsFileName).c_str(), GameFiles::PathOf(aside).c_str());
-            return;
-        }
+    if (optionsFileHeld)
+        return;  // said already; the file stays as it is
+    const char* outcome = keepingMemory ? "the options of this run are kept" : "the options start from their defaults";
+    const std::string aside = SetAside::Move(optionsFileName);
+    if (!aside.empty()) {
+        std::fprintf(stderr, "%s could not be read: kept as %s, %s\n", GameFiles::PathOf(optionsFileName).c_str(),
+                     GameFiles::PathOf(aside).c_str(), outcome);
+        return;
     }
-    std::fprintf(stderr, "%s could not be read, nor set aside\n", GameFiles::PathOf(optionsFileName).c_str());
+    // Writing now would destroy the only copy.
+    optionsFileHeld = 1;
+    std::fprintf(stderr, "%s could not be read, nor set aside: %s and are not written this run\n",
+                 GameFiles::PathOf(optionsFileName).c_str(), outcome);
 }
 
 void AGameWnd::SaveOptions()
@@ -108,6 +124,8 @@ void AGameWnd::SaveOptions()
     options.SetInt("Game.Options.WindowMode", windowMode);
     options.SetInt("Game.Options.CustomMode", customMode);
     options.SetString("Game.Scores.Table", scores.SaveToText());
+    if (optionsFileHeld)
+        return;  // said once, at the load
     // The writer keeps the old file whole when it fails; the options stay in
     // memory and the next save tries again.
     if (!WriteEncryptedFile(optionsFileName.c_str(), options.SaveToText(), optionsFileKey))

@@ -11,6 +11,9 @@
 
 namespace {
 
+// The theme of a level that names none the main configuration knows.
+constexpr const char* FirstThemeName = "cboard";
+
 // The level editor's ranges of a monster's settings.
 constexpr int MostAggressive = 4;
 constexpr int MostIntellect = 9;
@@ -31,10 +34,14 @@ bool BattleField::Load(OConfig* level, const char* prefix)
     seekerMines.clear();
     bombRanges.clear();
 
-    const std::string theme = level ? level->GetString("level.theme", "") : std::string();
     clipOfCode.clear();
     if (mainConfig) {
-        const std::vector<int> list = mainConfig->GetIntList((theme + ".clips").c_str(), ' ');
+        // A theme the main configuration has no clip list for is drawn as
+        // the first theme, never with one tile for every cell.
+        const std::string theme = level ? level->GetString("level.theme", "") : std::string();
+        std::vector<int> list = mainConfig->GetIntList((theme + ".clips").c_str(), ' ');
+        if (list.empty())
+            list = mainConfig->GetIntList((std::string(FirstThemeName) + ".clips").c_str(), ' ');
         for (size_t i = 0; i < list.size(); ++i)
             clipOfCode[static_cast<int>(i)] = list[i];
     }

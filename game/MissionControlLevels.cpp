@@ -17,6 +17,7 @@
 #include "game/EditorWorld.h"
 #include "game/LevelPath.h"
 #include "game/MissionControl.h"
+#include "game/RefusedLevel.h"
 
 namespace {
 
@@ -24,8 +25,6 @@ constexpr int TenMinutesMs = 600000;
 constexpr int LastLevelNumber = 9999;
 constexpr int DemoFileCount = 100;
 constexpr int RandomTop = 32767;
-// Names tried for setting a refused level aside; a rename replaces none.
-constexpr int AsideNames = 100;
 
 std::string DemoFileName(int number)
 {
@@ -283,17 +282,5 @@ void MissionControl::EndAfterRefusedLevel()
 
 void MissionControl::SetAsideLevelFile()
 {
-    // Only the player's own files: the standard set is the data directory's.
-    if (!IsLevelSetPath(levelPath) || levelPath.compare(0, 7, "custom/") != 0 ||
-        !GameFiles::IsRegularFile(levelPath))
-        return;
-    for (int n = 1; n <= AsideNames; ++n) {
-        const std::string aside = levelPath + ".bad" + (n == 1 ? std::string() : std::to_string(n));
-        if (GameFiles::Rename(levelPath, aside)) {
-            std::fprintf(stderr, "%s was refused: kept as %s\n", GameFiles::PathOf(levelPath).c_str(),
-                         GameFiles::PathOf(aside).c_str());
-            return;
-        }
-    }
-    std::fprintf(stderr, "%s was refused and could not be set aside\n", GameFiles::PathOf(levelPath).c_str());
+    SetAsideRefusedLevel(levelPath);
 }

@@ -14,6 +14,24 @@ namespace {
 constexpr std::string_view optionsName = "Zorblat2.dat";
 constexpr std::string_view customName = "custom";
 
+// What a file of each kind may weigh at most; far above anything the game
+// writes or ships, far below what would stall it.
+constexpr long long MiB = 1024 * 1024;
+// Options, name, top 10 and one saved game take a few kilobytes.
+constexpr long long OptionsLimit = 1 * MiB;
+// The largest board the map takes (25 x 25 rooms), every cell a monster
+// with its two settings, takes 4 MB as the editor writes it.
+constexpr long long LevelLimit = 8 * MiB;
+// The shipped demos take tens of kilobytes.
+constexpr long long DemoLimit = 16 * MiB;
+// The biggest shipped clip takes half a megabyte.
+constexpr long long DataLimit = 64 * MiB;
+
+bool StartsWith(std::string_view name, std::string_view start)
+{
+    return name.size() > start.size() && name.substr(0, start.size()) == start;
+}
+
 bool playerDirectorySet = false;
 std::string& PlayerDirectoryStore()
 {
@@ -21,10 +39,35 @@ std::string& PlayerDirectoryStore()
     return directory;
 }
 
-bool Exists(const std::string& path)
+bool EntryExists(const std::string& path)
 {
     struct stat st {};
     return ::lstat(path.c_str(), &st) == 0;
+}
+
+// Opens path for reading only when it is a regular file within limit. The
+// open does not wait for a writer (a FIFO) nor a device; the test is made on
+// the file opened, so nothing can be swapped in between.
+std::FILE* OpenForReading(const std::string& path, const char* mode, long long limit)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0)
+        return nullptr;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > limit) {
+        ::close(fd);
+        errno = EINVAL;
+        return nullptr;
+    }
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+        ::close(fd);
+        return nullptr;
+    }
+    std::FILE* file = ::fdopen(fd, mode);
+    if (!file)
+        ::close(fd);
+    return file;
 }
 
 // mkdir -p of an absolute or relative path.
@@ -41,6 +84,13 @@ bool MakeDirectories(const std::string& path)
     }
     struct stat st {};
     return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+// Without a player directory a player name stays as it is for messages,
+// but no operation of GameFiles touches it.
+bool NoPlace(std::string_view name)
+{
+    return GameFiles::IsPlayerName(name) && !GameFiles::PlayerFilesKept();
 }
 
 std::string FolderOf(const std::string& path)
@@ -81,19 +131,51 @@ void GameFiles::SetPlayerDirectory(std::string directory)
     playerDirectorySet = true;
 }
 
+bool GameFiles::PlayerFilesKept()
+{
+    return !PlayerDirectory().empty();
+}
+
 std::string GameFiles::PathOf(std::string_view name)
 {
-    // Without a home the player's files stay in the working directory.
-    if (IsPlayerName(name) && !PlayerDirectory().empty())
+    if (IsPlayerName(name) && PlayerFilesKept())
         return PlayerDirectory() + "/" + std::string(name);
     return std::string(name);
 }
 
+GameFiles::Kind GameFiles::KindOf(std::string_view name)
+{
+    if (name == optionsName || StartsWith(name, std::string(optionsName) + "."))
+        return Kind::Options;
+    if (StartsWith(name, "levels/") || StartsWith(name, "custom/"))
+        return Kind::Level;
+    if (StartsWith(name, "demo/"))
+        return Kind::Demo;
+    return Kind::Data;
+}
+
+long long GameFiles::SizeLimit(Kind kind)
+{
+    switch (kind) {
+    case Kind::Options:
+        return OptionsLimit;
+    case Kind::Level:
+        return LevelLimit;
+    case Kind::Demo:
+        return DemoLimit;
+    case Kind::Data:
+        break;
+    }
+    return DataLimit;
+}
+
 bool GameFiles::PrepareForWrite(std::string_view name)
 {
+    if (NoPlace(name))
+        return false;
     std::string path = PathOf(name);
     std::string folder = FolderOf(path);
-    if (IsPlayerName(name) && !PlayerDirectory().empty() && !MakeDirectories(PlayerDirectory()))
+    if (IsPlayerName(name) && !MakeDirectories(PlayerDirectory()))
         return false;
     struct stat st {};
     return ::stat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
@@ -101,10 +183,11 @@ bool GameFiles::PrepareForWrite(std::string_view name)
 
 std::FILE* GameFiles::Open(std::string_view name, const char* mode)
 {
-    if (!mode)
+    if (!mode || NoPlace(name))
         return nullptr;
-    bool writing = mode[0] == 'w' || mode[0] == 'a';
-    if (writing && IsPlayerName(name) && !PrepareForWrite(name))
+    if (mode[0] == 'r')
+        return OpenForReading(PathOf(name), mode, SizeLimit(KindOf(name)));
+    if (IsPlayerName(name) && !PrepareForWrite(name))
         return nullptr;
     return std::fopen(PathOf(name).c_str(), mode);
 }
@@ -112,18 +195,23 @@ std::FILE* GameFiles::Open(std::string_view name, const char* mode)
 bool GameFiles::IsRegularFile(std::string_view name)
 {
     struct stat st {};
-    return ::stat(PathOf(name).c_str(), &st) == 0 && S_ISREG(st.st_mode);
+    return !NoPlace(name) && ::stat(PathOf(name).c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+bool GameFiles::Exists(std::string_view name)
+{
+    return !NoPlace(name) && EntryExists(PathOf(name));
 }
 
 bool GameFiles::IsDirectory(std::string_view name)
 {
     struct stat st {};
-    return ::stat(PathOf(name).c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+    return !NoPlace(name) && ::stat(PathOf(name).c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
 bool GameFiles::MakeDirectory(std::string_view name)
 {
-    if (IsPlayerName(name) && !PlayerDirectory().empty() && !MakeDirectories(PlayerDirectory()))
+    if (NoPlace(name) || (IsPlayerName(name) && !MakeDirectories(PlayerDirectory())))
         return false;
     std::string path = PathOf(name);
     if (::mkdir(path.c_str(), 0777) != 0 && errno != EEXIST)
@@ -135,7 +223,8 @@ bool GameFiles::Rename(std::string_view from, std::string_view to)
 {
     std::string source = PathOf(from);
     std::string target = PathOf(to);
-    if (!IsRegularFile(from) || !PrepareForWrite(to))
+    struct stat st {};
+    if (NoPlace(from) || ::lstat(source.c_str(), &st) != 0 || S_ISDIR(st.st_mode) || !PrepareForWrite(to))
         return false;
     if (::renameat2(AT_FDCWD, source.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0)
         return true;
@@ -143,7 +232,7 @@ bool GameFiles::Rename(std::string_view from, std::string_view to)
         return false;
     // A file system without the no-replace rename: a hard link fails on an
     // existing target just the same.
-    if (Exists(target) || ::link(source.c_str(), target.c_str()) != 0)
+    if (EntryExists(target) || ::link(source.c_str(), target.c_str()) != 0)
         return false;
     return ::unlink(source.c_str()) == 0;
 }

@@ -12,24 +12,41 @@
 // level set (the folder "custom" and everything in it), live in the player's
 // data directory, so they survive a rebuild of the data directory the program
 // runs in, which may be read-only. Every other name, and every absolute path,
-// is used as it is.
+// is used as it is. Without a player directory the player's files are not
+// kept at all: never in the data directory.
+//
+// A file is read only when it is a regular file (after following a link) no
+// larger than its kind allows: a FIFO, a device or a folder never hangs or
+// floods the game, it cannot be read like any other bad file.
 class GameFiles {
 public:
+    enum class Kind { Options, Level, Demo, Data };
+
     // Where name lives on disk.
     static std::string PathOf(std::string_view name);
     static bool IsPlayerName(std::string_view name);
+    // False when there is no player directory: player names then name no file.
+    static bool PlayerFilesKept();
 
-    // fopen of PathOf (name) in the given mode; for writing a player file the
-    // player directory is created first.
+    static Kind KindOf(std::string_view name);
+    // The largest file of the kind that is read.
+    static long long SizeLimit(Kind kind);
+
+    // For reading (a mode beginning with 'r'): an fopen of PathOf (name) that
+    // opens only a regular file within its kind's size limit, null otherwise.
+    // For writing a player file the player directory is created first.
     static std::FILE* Open(std::string_view name, const char* mode);
     // A regular file that exists (a folder named like a level is no level).
     static bool IsRegularFile(std::string_view name);
+    // Anything at all under the name, a dangling link included.
+    static bool Exists(std::string_view name);
     static bool IsDirectory(std::string_view name);
     // Creates the folder (and, for a player name, the player directory
     // beneath it); true when it exists afterwards.
     static bool MakeDirectory(std::string_view name);
-    // Moves a file; refuses (false) when to already exists, so a move never
-    // replaces another file.
+    // Moves a file (a link or a special file as itself, never a folder);
+    // refuses (false) when to already exists, so a move never replaces
+    // another file.
     static bool Rename(std::string_view from, std::string_view to);
     static bool Remove(std::string_view name);
     // Test seam: called with the path before Remove deletes it; a hook that

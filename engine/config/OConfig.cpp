@@ -306,6 +306,7 @@ void OConfig::Clear()
     entries.clear();
     keyOrder.clear();
     text.clear();
+    parsedWhole = false;
 }
 
 int OConfig::LoadFromFile(const char* path)
@@ -469,6 +470,7 @@ int OConfig::Parse()
     const size_t length = text.size();
     std::string prefix;
     size_t position = 0;
+    parsedWhole = false;
     auto fail = [this] {
         error = 1;
         return 1;
@@ -517,6 +519,7 @@ int OConfig::Parse()
             return fail();
         store(prefix + key, std::move(value));
     }
+    parsedWhole = prefix.empty();
     error = 0;
     return 0;
 }

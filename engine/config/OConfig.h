@@ -72,6 +72,10 @@ public:
     // (also for a key path longer than maxKeyLength).
     int Parse();
     static constexpr size_t maxKeyLength = 255;
+    // The last parse succeeded and closed every block it opened: the text
+    // was whole. A parse accepts blocks left open at the end, as a text cut
+    // short leaves them.
+    bool ParsedWhole() const { return parsedWhole; }
 
     // The tree in nested text form (an empty tree gives the empty text).
     std::string SaveToText();
@@ -80,6 +84,8 @@ public:
     int SaveToFile(const char* path);
 
 private:
+    bool parsedWhole = false;
+
     void Clear();
     char At(size_t position) const;
     void SkipSpace(size_t& position) const;

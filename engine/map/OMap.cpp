@@ -76,14 +76,19 @@ bool OMap::Load(OConfig* cfg, const char* prefix)
     if (!cfg || !prefix || innerColumns < 0 || innerRows < 0 || cellWidth < 1 || cellHeight < 1)
         return false;
     const std::string base(prefix);
-    const std::vector<int> codes = cfg->GetIntList((base + ".map").c_str(), ',');
+    // The width first: a grid too wide is refused before its codes are read.
     const int w = cfg->GetInt((base + ".width").c_str(), 0);
+    if (w > MaxWidth)
+        return false;
+    const std::vector<int> codes = cfg->GetIntList((base + ".map").c_str(), ',');
 
     // At least one room must fit: that also keeps every page formula away
     // from a division by zero. Ragged grids are refused rather than cut.
     const long long roomStepX = (roomColumns > 0 ? roomColumns : innerColumns) + 1LL;
     const long long roomStepY = (roomRows > 0 ? roomRows : innerRows) + 1LL;
     if (w < roomStepX + 1 || codes.size() % static_cast<size_t>(w) != 0 || codes.size() > INT_MAX)
+        return false;
+    if (codes.size() / static_cast<size_t>(w) > static_cast<size_t>(MaxHeight))
         return false;
     const int h = static_cast<int>(codes.size() / static_cast<size_t>(w));
     if (h < roomStepY + 1)

@@ -29,6 +29,12 @@ class OMap {
 public:
     // Level files hold the cell codes 0..CodeCount - 1.
     static constexpr int CodeCount = 47;
+    // The largest grid Load takes, in cells: 25 x 25 rooms of 15 x 11 cell
+    // steps. Every tick visits every cell and the monsters' distance map
+    // covers the grid twice a second: a tick of a level this large, the
+    // distance map included, stays under 2 ms (bench/LargestLevelTickBench).
+    static constexpr int MaxWidth = 25 * 15 + 1;
+    static constexpr int MaxHeight = 25 * 11 + 1;
 
     OEngine* engine = nullptr;   // shows the clips; not owned
     int originY = 0;             // screen position of the view's top-left corner
@@ -69,7 +75,8 @@ public:
     // unless roomColumns and roomRows say otherwise), a code count that
     // is not a whole number of rows, a grid that is not made of whole rooms
     // (k * (room columns + 1) + 1 wide, m * (room rows + 1) + 1 high: rooms
-    // share their border lines), or a geometry without pages. A code
+    // share their border lines), a grid wider than MaxWidth or higher than
+    // MaxHeight, or a geometry without pages. A code
     // outside 0..CodeCount - 1 counts as the background (floor) code.
     // Shows nothing of the grid: the caller then shows a page or a view.
     virtual bool Load(OConfig* cfg, const char* prefix);

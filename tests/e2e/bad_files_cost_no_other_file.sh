@@ -1,8 +1,9 @@
 #!/bin/sh
-# Bad files a player may have: a damaged options file is set aside and the
-# game starts; a damaged custom level is set aside with its message and exit
-# code 255; a missing main configuration gives its message and 255. None of
-# them costs the player another file.
+# Bad files a player may have: a damaged options file, one whose text does
+# not parse and a FIFO in its place are set aside and the game starts; a
+# damaged custom level is set aside with its message and exit code 255; a
+# missing main configuration gives its message and 255. None of them costs
+# the player another file.
 set -u
 . "$(dirname "$0")/lib/common.sh"
 
@@ -68,7 +69,45 @@ exit_through_menu
 level_kept "damaged options"
 [ -f "$player/custom/lev0000.cfg" ] || fail "custom level 1 was lost (damaged options)"
 
-# 2. A damaged first custom level, the custom set chosen: the level is kept
+# The program starts to its menu over what stands in place of the options
+# file, and is left through the menu.
+start_to_menu_and_leave() {
+    start_program "$ZORBLAT2_BINARY_DIR/game"
+    pass_intro
+    poll 20 menu_shows || fail "the game did not start to its menu ($1)"
+    step "$1-menu"
+    leave_full_screen
+    press Escape
+    poll 10 menu_gone || fail "Esc did not close the menu ($1)"
+    exit_through_menu
+}
+
+# 2. Options whose container is sound but whose text does not parse (the
+# name's closing quote gone): kept aside byte for byte as a damaged file,
+# with the note, the defaults written.
+rm -f "$options".bad*
+seed_options
+options_text | sed 's/PlayerName="Ann"/PlayerName="Ann/' >"$work/unparsable.txt"
+grep -q 'PlayerName="Ann$' "$work/unparsable.txt" || fail "could not take the closing quote away"
+"$builder" encrypt options "$work/unparsable.txt" "$options" >/dev/null || fail "could not write the options"
+cp "$options" "$work/unparsable.dat"
+start_to_menu_and_leave unparsable-options
+cmp -s "$options.bad" "$work/unparsable.dat" || fail "the unparsable options file was not kept as Zorblat2.dat.bad"
+grep -q "could not be read: kept as .*Zorblat2.dat.bad," "$work/err" || fail "no note of the unparsable options file"
+options_text | grep -q 'PlayerName=""' || fail "the defaults were not written (unparsable options)"
+level_kept "unparsable options"
+
+# 3. A FIFO in place of the options file: no wait for a writer, the window
+# opens; the FIFO is set aside beside the earlier copy, which stays.
+rm -f "$options"
+mkfifo "$options" || fail "could not make the FIFO"
+start_to_menu_and_leave fifo-options
+[ -p "$options.bad.1" ] || fail "the FIFO was not set aside as Zorblat2.dat.bad.1"
+cmp -s "$options.bad" "$work/unparsable.dat" || fail "the earlier copy was touched (FIFO)"
+options_text | grep -q 'PlayerName=""' || fail "the defaults were not written (FIFO)"
+level_kept "FIFO options"
+
+# 4. A damaged first custom level, the custom set chosen: the level is kept
 # aside, the message names the fault, the exit code is 255 and the options
 # (with their top-10 row) are kept.
 seed_options
@@ -86,7 +125,7 @@ cmp -s "$player/custom/lev0000.cfg.bad" "$work/damaged.cfg" || fail "the damaged
 level_kept "damaged level"
 holds_ann_row || fail "the options lost their top-10 row (damaged level)"
 
-# 3. No main configuration: its message and 255, before any window; the
+# 5. No main configuration: its message and 255, before any window; the
 # player's files stay as they were.
 make_data_dir "$work/run"
 rm "$work/run/zb2.cfg"

@@ -109,7 +109,7 @@ TEST_F(EditFieldLoadTest, ALevelFileShowsItsCodesThemeOwnerAndSettings)
     EXPECT_EQ(field->background.size(), 26u * 24u);
 }
 
-TEST_F(EditFieldLoadTest, AThemeOutsideTheSelectorKeepsItAndDrawsWithTheFilesList)
+TEST_F(EditFieldLoadTest, AThemeOutsideTheSelectorKeepsItAndDrawsWithTheFilesListOrTheFirstThemes)
 {
     Open();
     field->themeList->OnButton(field->themeList->nextButton);
@@ -122,10 +122,14 @@ TEST_F(EditFieldLoadTest, AThemeOutsideTheSelectorKeepsItAndDrawsWithTheFilesLis
     EXPECT_EQ(ClipCentreColour(field->CellAt(0, 0)->clip), EditorClipSets::TileColour(EditorClipSets::OddThemeTile));
     EXPECT_EQ(ClipCentreColour(field->CellAt(25, 2)->clip), EditorClipSets::TileColour(EditorClipSets::OddThemeTile));
 
-    // A theme without any clip list shows every code with tile 0.
-    file.theme = "none";
-    ASSERT_TRUE(LoadOnBoard(file, "custom/lev0000.cfg"));
-    EXPECT_EQ(ClipCentreColour(field->CellAt(25, 2)->clip), EditorClipSets::TileColour(0));
+    // A theme without any clip list loads as the first theme, never with one
+    // tile for every code.
+    for (const char* theme : {"none", "", "../levels/u1"}) {
+        file.theme = theme;
+        ASSERT_TRUE(LoadOnBoard(file, "custom/lev0000.cfg"));
+        EXPECT_EQ(field->themeList->first, 0) << theme;
+        EXPECT_EQ(ClipCentreColour(field->CellAt(25, 2)->clip), EditorClipSets::TileColour(CellCode::Goodie)) << theme;
+    }
 }
 
 TEST_F(EditFieldLoadTest, ALevelTheEditorCannotOpenIsRefusedAndTheBoardStartsAnew)
@@ -176,11 +180,18 @@ TEST_F(EditFieldLoadTest, ASecondRefusedFileIsSetAsideBesideTheFirst)
 {
     playerDir.Write("custom/lev0000.cfg.bad", "the first");
     playerDir.Write("custom/lev0000.cfg", "the second");
+    testing::internal::CaptureStderr();
     Open();
+    const std::string err = testing::internal::GetCapturedStderr();
     EXPECT_EQ(refusals, 1);
     EXPECT_EQ(playerDir.Read("custom/lev0000.cfg.bad"), "the first");
-    EXPECT_EQ(playerDir.Read("custom/lev0000.cfg.bad2"), "the second");
+    EXPECT_EQ(playerDir.Read("custom/lev0000.cfg.bad.1"), "the second");
     EXPECT_FALSE(GameFiles::IsRegularFile("custom/lev0000.cfg"));
+    // As in play: the file and where it went.
+    EXPECT_NE(err.find(GameFiles::PathOf("custom/lev0000.cfg") + " was refused: kept as " +
+                       GameFiles::PathOf("custom/lev0000.cfg.bad.1")),
+              std::string::npos)
+        << err;
 }
 
 }  // namespace

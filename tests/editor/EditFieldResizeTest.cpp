@@ -92,6 +92,35 @@ TEST_F(EditFieldResizeTest, GrowingRightThenDownKeepsTheOldBorderAsARoomBorder)
     EXPECT_EQ(Picture(), RoomGrid(2, 2));
 }
 
+// The board never grows beyond what the tile map loads: a level saved
+// larger could be neither played nor opened again.
+TEST_F(EditFieldResizeTest, GrowingStopsAtTheLargestGridTheMapTakes)
+{
+    const int roomsAcross = (OMap::MaxWidth - 1) / 15;
+    const int roomsDown = (OMap::MaxHeight - 1) / 11;
+    struct Case {
+        void (EditField::*grow)();
+        int roomsAcross, roomsDown;  // before
+        int width, height;           // after
+    };
+    const Case cases[] = {
+        {&EditField::GrowRight, roomsAcross - 1, 1, OMap::MaxWidth, 12},
+        {&EditField::GrowRight, roomsAcross, 1, OMap::MaxWidth, 12},
+        {&EditField::GrowLeft, roomsAcross, 1, OMap::MaxWidth, 12},
+        {&EditField::GrowBottom, 1, roomsDown - 1, 16, OMap::MaxHeight},
+        {&EditField::GrowBottom, 1, roomsDown, 16, OMap::MaxHeight},
+        {&EditField::GrowTop, 1, roomsDown, 16, OMap::MaxHeight},
+    };
+    for (const Case& c : cases) {
+        SetBoard(RoomGrid(c.roomsAcross, c.roomsDown));
+        field->HideView();
+        (field.get()->*c.grow)();
+        EXPECT_EQ(field->width, c.width) << c.roomsAcross << " x " << c.roomsDown;
+        EXPECT_EQ(field->height, c.height) << c.roomsAcross << " x " << c.roomsDown;
+        EXPECT_EQ(Picture(), RoomGrid((c.width - 1) / 15, (c.height - 1) / 11));
+    }
+}
+
 TEST_F(EditFieldResizeTest, ShrinkingRemovesALineOfRoomsAndRebuildsItsBorder)
 {
     // Two by two rooms; a monster in each room, a door in each inner border line.

@@ -2,10 +2,16 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <ostream>
 #include <string>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "engine/base/AtomicFile.h"
+#include "engine/base/SetAside.h"
 #include "engine/base/Random.h"
 #include "platform/PlatformClock.h"
 #include "tests/game/GameWndFixture.h"
@@ -75,35 +81,97 @@ TEST_F(AGameWndOptionsTest, MissingFileGivesTheDefaultsAndIsWrittenAtOnceIntoThe
     EXPECT_EQ(written.entries.at("Game.Options.WindowMode"), "1");
 }
 
+// What stands under the options name: a regular file's bytes, a link's
+// target, or the kind of a special file.
+std::string Entry(const std::string& path)
+{
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0)
+        return "(nothing)";
+    if (S_ISLNK(st.st_mode))
+        return "link to " + std::filesystem::read_symlink(path).string();
+    if (S_ISFIFO(st.st_mode))
+        return "FIFO";
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+std::string Enciphered(const std::string& text, const char* key = optionsFileKey)
+{
+    ScratchDir dir;
+    const std::string path = dir.File("f");
+    EXPECT_TRUE(WriteEncryptedFile(path.c_str(), text, key));
+    return dir.Read("f");
+}
+
+// A file the game wrote: a name, a top-10 row and a saved game.
+std::string GoodText()
+{
+    OConfig tree;
+    tree.SetString("Game.Options.PlayerName", "Ann");
+    tree.SetString("Game.Scores.Table", AnnsRow);
+    tree.SetString("savedgame", "levelname=\"custom/lev0002.cfg\"\n");
+    return tree.SaveToText();
+}
+
+std::string WithoutTheNamesClosingQuote()
+{
+    std::string text = GoodText();
+    text.erase(text.find("Ann\"") + 3, 1);
+    return text;
+}
+
+std::string WithANulInTheName()
+{
+    std::string text = GoodText();
+    text[text.find("Ann")] = '\0';
+    return text;
+}
+
+// Cut inside the score block, the container made whole again.
+std::string CutInsideABlock()
+{
+    const std::string text = GoodText();
+    return text.substr(0, text.find("Scores = {") + 11);
+}
+
 struct UnreadableCase {
     const char* name;
-    std::string (*bytes)();
+    void (*make)(const std::string& path);
 };
 
 void PrintTo(const UnreadableCase& c, std::ostream* os) { *os << c.name; }
 
-std::string Enciphered(const char* key)
+void WriteBytes(const std::string& path, const std::string& bytes)
 {
-    ScratchDir dir;
-    const std::string path = dir.File("f");
-    EXPECT_TRUE(WriteEncryptedFile(path.c_str(), "Game = { Options = { Sound = 0 } }", key));
-    return dir.Read("f");
+    std::ofstream(path, std::ios::binary) << bytes;
 }
 
 const UnreadableCase unreadableCases[] = {
-    {"Damaged", [] { return std::string("not a container at all, just bytes"); }},
-    {"WrongKey", [] { return Enciphered(helpFileKey); }},
-    {"CutShort", [] { return Enciphered(optionsFileKey).substr(0, 13); }},
+    {"Damaged", [](const std::string& p) { WriteBytes(p, "not a container at all, just bytes"); }},
+    {"WrongKey", [](const std::string& p) { WriteBytes(p, Enciphered(GoodText(), helpFileKey)); }},
+    {"CutShort", [](const std::string& p) { WriteBytes(p, Enciphered(GoodText()).substr(0, 13)); }},
+    {"UnparsableText", [](const std::string& p) { WriteBytes(p, Enciphered(WithoutTheNamesClosingQuote())); }},
+    {"NulInTheText", [](const std::string& p) { WriteBytes(p, Enciphered(WithANulInTheName())); }},
+    {"TextCutInsideABlock", [](const std::string& p) { WriteBytes(p, Enciphered(CutInsideABlock())); }},
+    {"ReadOnlyAndUnparsable",
+     [](const std::string& p) {
+         WriteBytes(p, Enciphered(WithoutTheNamesClosingQuote()));
+         ::chmod(p.c_str(), 0444);
+     }},
+    {"Fifo", [](const std::string& p) { ::mkfifo(p.c_str(), 0666); }},
+    {"LinkToADevice", [](const std::string& p) { ::symlink("/dev/zero", p.c_str()); }},
 };
 
 class AGameWndUnreadableTest : public GameWndTest, public ::testing::WithParamInterface<UnreadableCase> {};
 
-TEST_P(AGameWndUnreadableTest, FileIsSetAsideBesideEarlierCopiesAndTheDefaultsWritten)
+TEST_P(AGameWndUnreadableTest, WhatIsThereIsSetAsideBesideEarlierCopiesAndTheDefaultsWritten)
 {
-    const std::string bytes = GetParam().bytes();
     ScratchDir& home = player;
     std::filesystem::create_directories(home.File("zorblat2"));
-    home.Write("zorblat2/Zorblat2.dat", bytes);
+    const std::string path = home.File("zorblat2/Zorblat2.dat");
+    GetParam().make(path);
+    const std::string before = Entry(path);
     home.Write("zorblat2/Zorblat2.dat.bad", "an earlier copy");
 
     testing::internal::CaptureStderr();
@@ -111,8 +179,9 @@ TEST_P(AGameWndUnreadableTest, FileIsSetAsideBesideEarlierCopiesAndTheDefaultsWr
     const std::string err = testing::internal::GetCapturedStderr();
 
     ExpectDefaults(s);
+    EXPECT_EQ(OptionsLoadFailed, 1);
     EXPECT_EQ(home.Read("zorblat2/Zorblat2.dat.bad"), "an earlier copy");
-    EXPECT_EQ(home.Read("zorblat2/Zorblat2.dat.bad.1"), bytes);
+    EXPECT_EQ(Entry(path + ".bad.1"), before);
     EXPECT_EQ(ReadOptions().error, 0);  // the defaults, readable
     EXPECT_NE(err.find("Zorblat2.dat.bad.1"), std::string::npos) << err;
     EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
@@ -120,6 +189,67 @@ TEST_P(AGameWndUnreadableTest, FileIsSetAsideBesideEarlierCopiesAndTheDefaultsWr
 
 INSTANTIATE_TEST_SUITE_P(Cases, AGameWndUnreadableTest, ::testing::ValuesIn(unreadableCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(AGameWndOptionsTest, WithEverySetAsideNameTakenTheFileIsNeverWrittenThisRun)
+{
+    std::filesystem::create_directories(player.File("zorblat2"));
+    const std::string damaged = Enciphered(WithoutTheNamesClosingQuote());
+    player.Write("zorblat2/Zorblat2.dat", damaged);
+    for (int n = 0; n < SetAside::NameCount; ++n)
+        player.Write("zorblat2/" + SetAside::NameFor("Zorblat2.dat", n), "taken");
+
+    testing::internal::CaptureStderr();
+    AGameWnd& s = MakeScreen();
+    s.ResetOptions();
+    s.score = 70;
+    s.SaveOptions();
+    s.LoadOptions(false);
+    const std::string err = testing::internal::GetCapturedStderr();
+
+    EXPECT_EQ(s.playerName, "");  // the defaults, in memory
+    EXPECT_EQ(player.Read("zorblat2/Zorblat2.dat"), damaged);
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+    EXPECT_NE(err.find("not written this run"), std::string::npos) << err;
+}
+
+// The file damaged while the game runs: Load game sets it aside and the
+// name and the top 10 of this run stay, to be written again.
+TEST_F(AGameWndOptionsTest, AFileDamagedDuringTheRunCostsNothingHeldInMemory)
+{
+    WriteOptions({{"Game.Options.PlayerName", "Ann"}, {"Game.Scores.Table", AnnsRow}}, {{"Game.Options.Score", 70}});
+    AGameWnd& s = MakeScreen();
+    ASSERT_EQ(s.playerName, "Ann");
+    const std::string damaged = Enciphered(WithoutTheNamesClosingQuote());
+    player.Write("zorblat2/Zorblat2.dat", damaged);
+
+    testing::internal::CaptureStderr();
+    s.LoadOptions(false);
+    const std::string err = testing::internal::GetCapturedStderr();
+
+    EXPECT_EQ(player.Read("zorblat2/Zorblat2.dat.bad"), damaged);
+    EXPECT_NE(err.find("kept as"), std::string::npos) << err;
+    EXPECT_NE(err.find("the options of this run are kept"), std::string::npos) << err;
+    EXPECT_EQ(s.playerName, "Ann");
+    EXPECT_EQ(s.score, 70);
+    EXPECT_EQ(s.scores.SaveToText(), AnnsRow);
+    s.SaveOptions();
+    EXPECT_EQ(ReadOptions().GetString("Game.Scores.Table", ""), AnnsRow);
+}
+
+TEST_F(AGameWndOptionsTest, WithoutAPlayerDirectoryNothingIsWrittenAndThatIsSaidOnce)
+{
+    GameFiles::SetPlayerDirectory("");
+    testing::internal::CaptureStderr();
+    AGameWnd& s = MakeScreen();
+    s.ResetOptions();
+    s.SaveOptions();
+    const std::string err = testing::internal::GetCapturedStderr();
+
+    ExpectDefaults(s);
+    EXPECT_FALSE(std::filesystem::exists("Zorblat2.dat"));  // never into the data directory
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+    EXPECT_NE(err.find("not kept"), std::string::npos) << err;
+}
 
 TEST_F(AGameWndOptionsTest, WithoutTheScoreTableTheWholeDefaultSetApplies)
 {

@@ -227,7 +227,7 @@ TEST_F(BattleFieldLoadTest, TheHeroStartsOnAPad)
 }
 
 // The theme's clip list picks the tile of each code; whatever it does not
-// name well shows tile 0.
+// name well shows tile 0. A theme without a clip list is the first theme.
 TEST_F(BattleFieldLoadTest, TheThemeChoosesEachCodesTile)
 {
     const int shortList[] = {5, 6, 99, -4};  // walls, floor, goodie (past the set), hero (negative)
@@ -239,7 +239,9 @@ TEST_F(BattleFieldLoadTest, TheThemeChoosesEachCodesTile)
     const Case cases[] = {
         {"cboard", 0, 1, 2, 3, 4},
         {"short", 5, 6, 0, 0, 0},  // the breakable wall lies beyond the list
-        {"none", 0, 0, 0, 0, 0},
+        {"none", 0, 1, 2, 3, 4},
+        {"", 0, 1, 2, 3, 4},
+        {"../levels/cboard", 0, 1, 2, 3, 4},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.theme);

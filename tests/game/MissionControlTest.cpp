@@ -5,8 +5,10 @@
 #include <string>
 
 #include "engine/controls/OClipButton.h"
+#include "engine/map/OMap.h"
 #include "game/AClipNum.h"
 #include "tests/game/MissionControlFixture.h"
+#include "tests/support/LevelPicture.h"
 
 namespace {
 
@@ -255,6 +257,8 @@ TEST_F(MissionControlTest, ALevelThatFailsItsSetCheckEndsWith255AfterTheOptionsW
         {"custom file naming the standard set", true, [] { WriteFlowLevelAs("custom/lev0000.cfg", "levels", 0); },
          false, true},
         {"custom file the map refuses", true, [] { WriteFlowLevel("custom", 0, FlowRaggedGrid()); }, false, true},
+        {"custom file a line of rooms larger than the map takes", true,
+         [] { WriteFlowLevel("custom", 0, WalledRoom(OMap::MaxWidth + 15, 12)); }, false, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -281,6 +285,10 @@ TEST_F(MissionControlTest, ALevelThatFailsItsSetCheckEndsWith255AfterTheOptionsW
             // Set aside, so the next start is not stuck on it.
             EXPECT_EQ(GameFiles::IsRegularFile("custom/lev0000.cfg"), !c.setAside);
             EXPECT_EQ(GameFiles::IsRegularFile("custom/lev0000.cfg.bad"), c.setAside);
+            if (c.setAside) {
+                EXPECT_NE(said.find("kept as " + GameFiles::PathOf("custom/lev0000.cfg.bad")), std::string::npos)
+                    << said;
+            }
         } else {
             EXPECT_TRUE(GameFiles::IsRegularFile(c.secondLevel ? "levels/lev0001.cfg" : "levels/lev0000.cfg"));
         }

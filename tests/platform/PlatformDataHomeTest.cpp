@@ -44,6 +44,9 @@ TEST(PlatformDataHomeTest, FollowsTheXdgDataHomeThenTheHomeFolder)
         {"/data", "/home/ann", "/data/zorblat2"},
         {"", "/home/ann", "/home/ann/.local/share/zorblat2"},
         {nullptr, "/home/ann", "/home/ann/.local/share/zorblat2"},
+        {"data", "/home/ann", "/home/ann/.local/share/zorblat2"},
+        {"./data", nullptr, ""},
+        {nullptr, "home/ann", ""},
         {nullptr, nullptr, ""},
     };
     for (const Case& c : cases) {

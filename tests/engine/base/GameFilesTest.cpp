@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -107,12 +110,84 @@ TEST_F(GameFilesTest, RenameNeverReplacesAnotherFile)
     EXPECT_FALSE(GameFiles::IsRegularFile("custom/lev0000.cfg"));
 }
 
-TEST_F(GameFilesTest, WithoutAHomeThePlayersFilesStayInTheWorkingDirectory)
+TEST_F(GameFilesTest, WithoutAPlayerDirectoryThePlayersFilesAreNotKept)
 {
     GameFiles::SetPlayerDirectory("");
-    EXPECT_EQ(GameFiles::PathOf("Zorblat2.dat"), "Zorblat2.dat");
-    ASSERT_TRUE(AtomicFile::Write("Zorblat2.dat", "x"));
-    EXPECT_EQ(work.Read("Zorblat2.dat"), "x");
+    work.Write("Zorblat2.dat", "a stray copy in the data directory");
+    EXPECT_FALSE(GameFiles::PlayerFilesKept());
+    EXPECT_FALSE(AtomicFile::Write("Zorblat2.dat", "x"));
+    EXPECT_FALSE(GameFiles::MakeDirectory("custom"));
+    EXPECT_EQ(GameFiles::Open("Zorblat2.dat", "rb"), nullptr);
+    EXPECT_FALSE(GameFiles::IsRegularFile("Zorblat2.dat"));
+    EXPECT_FALSE(GameFiles::Rename("Zorblat2.dat", "Zorblat2.dat.bad"));
+    EXPECT_EQ(work.Read("Zorblat2.dat"), "a stray copy in the data directory");
+    EXPECT_EQ(work.List(), std::vector<std::string>{"Zorblat2.dat"});
+    // The data set is read as ever.
+    work.Write("zb2.cfg", "data");
+    std::FILE* file = GameFiles::Open("zb2.cfg", "rb");
+    ASSERT_NE(file, nullptr);
+    std::fclose(file);
+}
+
+// What Open finds under a name decides whether it reads: only a regular
+// file (a link followed) within its kind's limit; nothing else may block or
+// flood the game, and a refusal takes no time.
+TEST_F(GameFilesTest, OnlyARegularFileWithinItsKindsLimitIsOpenedForReading)
+{
+    ASSERT_TRUE(GameFiles::MakeDirectory("custom"));
+    const std::string options = player.File("zorblat2/Zorblat2.dat");
+    const std::string level = player.File("zorblat2/custom/lev0000.cfg");
+    auto sparse = [](const std::string& path, long long size) {
+        std::FILE* f = std::fopen(path.c_str(), "wb");
+        ASSERT_NE(f, nullptr);
+        std::fclose(f);
+        ASSERT_EQ(::truncate(path.c_str(), size), 0);
+    };
+    struct Case {
+        const char* what;
+        const char* name;
+        std::function<void()> make;
+        bool opens;
+        bool regular;
+    };
+    const long long optionsLimit = GameFiles::SizeLimit(GameFiles::Kind::Options);
+    const Case cases[] = {
+        {"a regular file", "Zorblat2.dat", [&] { player.Write("zorblat2/Zorblat2.dat", "bytes"); }, true, true},
+        {"a read-only file", "Zorblat2.dat",
+         [&] {
+             player.Write("zorblat2/Zorblat2.dat", "bytes");
+             ::chmod(options.c_str(), 0444);
+         },
+         true, true},
+        {"a link to a regular file", "Zorblat2.dat",
+         [&] {
+             player.Write("elsewhere", "bytes");
+             ::symlink(player.File("elsewhere").c_str(), options.c_str());
+         },
+         true, true},
+        {"a FIFO", "Zorblat2.dat", [&] { ::mkfifo(options.c_str(), 0666); }, false, false},
+        {"a FIFO as a level", "custom/lev0000.cfg", [&] { ::mkfifo(level.c_str(), 0666); }, false, false},
+        {"a link to a device", "Zorblat2.dat", [&] { ::symlink("/dev/zero", options.c_str()); }, false, false},
+        {"a folder", "custom/lev0000.cfg", [&] { ::mkdir(level.c_str(), 0777); }, false, false},
+        {"options at their limit", "Zorblat2.dat", [&] { sparse(options, optionsLimit); }, true, true},
+        {"options beyond their limit", "Zorblat2.dat", [&] { sparse(options, optionsLimit + 1); }, false, true},
+        {"a level beyond its limit", "custom/lev0000.cfg",
+         [&] { sparse(level, GameFiles::SizeLimit(GameFiles::Kind::Level) + 1); }, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(options);
+        std::filesystem::remove_all(level);
+        c.make();
+        std::FILE* file = GameFiles::Open(c.name, "rb");
+        EXPECT_EQ(file != nullptr, c.opens);
+        EXPECT_EQ(GameFiles::IsRegularFile(c.name), c.regular);
+        if (file) {
+            char first[5] = {};
+            EXPECT_EQ(std::fread(first, 1, 5, file), 5u);
+            std::fclose(file);
+        }
+    }
 }
 
 }  // namespace

@@ -78,6 +78,28 @@ TEST(OConfigParse, Texts)
     }
 }
 
+// A parse accepts blocks left open at the end; a reader of a text that must
+// be whole (the options file) asks whether every block was closed.
+TEST(OConfigParse, WholeOnlyWhenItSucceedsAndClosesEveryBlock)
+{
+    const std::pair<const char*, bool> cases[] = {
+        {"a = { b = 1 }\n", true},
+        {"a = 1\n", true},
+        {"", true},
+        {"a = { b = 1\n", false},
+        {"a = { b = { c = 1 }\n", false},
+        {"x.y = { a = 1 }\n", false},  // closes only «y»
+        {"}\n", false},
+        {"a = { b = 1 }", false},
+    };
+    for (const auto& [text, whole] : cases) {
+        SCOPED_TRACE(text);
+        OConfig config;
+        config.LoadFromText(text);
+        EXPECT_EQ(config.ParsedWhole(), whole);
+    }
+}
+
 TEST(OConfigParse, EndlessNestingFailsInsteadOfFillingMemory)
 {
     // A key path may be as long as maxKeyLength, not longer: nesting blocks

@@ -147,6 +147,33 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusedLevel{"MapMissing", 16, 12, 0, true, 0, false}),
     [](const ::testing::TestParamInfo<RefusedLevel>& info) { return std::string(info.param.name); });
 
+// A level of any size would have every tick visit every cell: the grid is
+// bounded, and one line of rooms beyond the bound is refused like any other
+// bad size.
+TEST_F(OMapLoadTest, TheLargestGridLoadsAndOneLineOfRoomsMoreIsRefused)
+{
+    struct Case {
+        const char* what;
+        int columns;
+        int rows;
+        bool loads;
+    };
+    const Case cases[] = {
+        {"at the limit", OMap::MaxWidth, OMap::MaxHeight, true},
+        {"a column of rooms more", OMap::MaxWidth + 15, 12, false},
+        {"a row of rooms more", 16, OMap::MaxHeight + 11, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        OConfig grid;
+        StoreLevel(grid, WalledRoom(c.columns, c.rows));
+        EXPECT_EQ(map.Load(&grid, "level"), c.loads);
+        EXPECT_EQ(map.width, c.loads ? c.columns : 0);
+        EXPECT_EQ(map.height, c.loads ? c.rows : 0);
+        map.Clear();
+    }
+}
+
 TEST_F(OMapLoadTest, RoomsOfTheirOwnSizeNeedNotBeViews)
 {
     StoreLevel(level, WalledRoom(21, 16));

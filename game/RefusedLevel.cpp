@@ -1,0 +1,19 @@
+#include "game/RefusedLevel.h"
+
+#include <cstdio>
+
+#include "engine/base/GameFiles.h"
+#include "engine/base/SetAside.h"
+#include "game/LevelPath.h"
+
+void SetAsideRefusedLevel(const std::string& path)
+{
+    if (!IsLevelSetPath(path) || path.compare(0, 7, "custom/") != 0 || !GameFiles::Exists(path))
+        return;
+    const std::string aside = SetAside::Move(path);
+    if (aside.empty())
+        std::fprintf(stderr, "%s was refused and could not be set aside\n", GameFiles::PathOf(path).c_str());
+    else
+        std::fprintf(stderr, "%s was refused: kept as %s\n", GameFiles::PathOf(path).c_str(),
+                     GameFiles::PathOf(aside).c_str());
+}
