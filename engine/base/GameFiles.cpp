@@ -245,6 +245,8 @@ GameFiles::BeforeRemoveHook beforeRemove = nullptr;
 
 bool GameFiles::Remove(std::string_view name)
 {
+    if (NoPlace(name))
+        return false;
     const std::string path = PathOf(name);
     if (beforeRemove && !beforeRemove(path.c_str())) {
         errno = EACCES;

@@ -120,6 +120,7 @@ TEST_F(GameFilesTest, WithoutAPlayerDirectoryThePlayersFilesAreNotKept)
     EXPECT_EQ(GameFiles::Open("Zorblat2.dat", "rb"), nullptr);
     EXPECT_FALSE(GameFiles::IsRegularFile("Zorblat2.dat"));
     EXPECT_FALSE(GameFiles::Rename("Zorblat2.dat", "Zorblat2.dat.bad"));
+    EXPECT_FALSE(GameFiles::Remove("Zorblat2.dat"));
     EXPECT_EQ(work.Read("Zorblat2.dat"), "a stray copy in the data directory");
     EXPECT_EQ(work.List(), std::vector<std::string>{"Zorblat2.dat"});
     // The data set is read as ever.
