@@ -8,6 +8,7 @@
 #include "engine/config/OConfig.h"
 #include "game/BattleField.h"
 #include "game/CellCode.h"
+#include "game/LaserBeamLook.h"
 
 namespace {
 
@@ -329,6 +330,20 @@ void BattleField::AttachClip(OMapObject* object)
             clip->SetFrame(0, 2);
         else if (motion.axis == MotionAxis::Vertical && motion.velocity > 0)
             clip->SetFrame(0, 3);
+        break;
+    }
+    case CellCode::LaserBeam: {
+        // The beam runs back from the strike to the hero: its direction
+        // picks the sequence, its reach the frame.
+        const bool horizontal = object->motion.axis == MotionAxis::Horizontal;
+        int along = 0;
+        if (hero)
+            along = horizontal ? object->column - hero->column : object->row - hero->row;
+        // The hero stands in the struck cell by now: the offset points back at him.
+        if (along == 0)
+            along = object->motion.offset < 0 ? 1 : -1;
+        clip->SetFrame(LaserBeamLook::FrameOf(along < 0 ? -along : along),
+                       LaserBeamLook::SequenceOf(horizontal, along > 0));
         break;
     }
     case CellCode::SeekerMine:

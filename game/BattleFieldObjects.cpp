@@ -11,6 +11,8 @@ constexpr int Fading = 3;
 constexpr int Ticking = 0;
 // Flames show eight sequences of 50 ms each.
 constexpr int FlameSequences = 8;
+// The transparency of a locked door's dim half of a blink.
+constexpr int LockedDoorDim = 150;
 
 void SetAlpha(OMapObject* object, double level)
 {
@@ -168,14 +170,15 @@ void BattleField::UpdateObject(OMapObject* object, int ms)
                 remove();
         } else if (state == 2) {
             timer -= ms;
-            // Blinks every 100 ms, then shows for its last half second.
-            if (onPage && object->clip)
-                object->clip->visible = timer <= 500 || (timer / 100) % 2 == 0;
+            // Blinks every 100 ms, then shows for its last half second. It
+            // only dims: a door that vanished would look open.
+            if (onPage)
+                SetAlpha(object, timer <= 500 || (timer / 100) % 2 == 0 ? 0 : LockedDoorDim);
             if (timer < 1) {
                 state = 0;
                 timer = 0;
-                if (onPage && object->clip)
-                    object->clip->visible = 1;
+                if (onPage)
+                    SetAlpha(object, 0);
             }
         }
         break;

@@ -454,20 +454,25 @@ TEST_F(BattleFieldContactsTest, TheLockedDoorBlinksEveryHundredMillisecondsThenS
     OMapObject* door = f.CellAt(7, 5);
     ASSERT_FALSE(f.IsPassable(hero, door));
     ASSERT_EQ(door->timer, 1000);
-    std::vector<std::pair<int, bool>> seen;
+    std::vector<std::pair<int, int>> seen;  // timer, transparency
     for (int step = 0; step < 34; ++step) {
         f.Step(30);
-        seen.push_back({door->timer, door->clip->visible != 0});
+        seen.push_back({door->timer, door->clip->transparency});
+        // Never gone: a door that vanished would look open.
+        EXPECT_TRUE(door->clip->visible) << door->timer;
+        EXPECT_GE(door->clip->transparency, 0) << door->timer;
+        EXPECT_LT(door->clip->transparency, 255) << door->timer;
     }
-    EXPECT_EQ(seen[0], std::make_pair(970, false));   // 9: odd
-    EXPECT_EQ(seen[3], std::make_pair(880, true));    // 8: even
-    for (const auto& [timer, visible] : seen) {
+    EXPECT_GT(seen[0].second, 0) << "dimmed at 970 (9: odd)";
+    EXPECT_EQ(seen[3], std::make_pair(880, 0));  // 8: even
+    for (const auto& [timer, transparency] : seen) {
         if (timer <= 500) {
-            EXPECT_TRUE(visible) << timer;
+            EXPECT_EQ(transparency, 0) << timer;
         }
     }
     EXPECT_EQ(door->state, 0);
     EXPECT_EQ(door->timer, 0);
+    EXPECT_EQ(door->clip->transparency, 0);
 }
 
 TEST_F(BattleFieldContactsTest, PassingAndTheMonstersCodeTest)

@@ -12,6 +12,7 @@
 #include "game/PrimaryWeapon.h"
 #include "game/SecondaryWeapon.h"
 #include "tests/game/RulesFixture.h"
+#include "tests/support/ClipFixtures.h"
 
 namespace {
 
@@ -215,6 +216,61 @@ TEST_F(BattleFieldWeaponsTest, TheLaserStopsAtTheFirstBlocker)
         }
         Steps(10);
         EXPECT_TRUE(MoversOf(CellCode::LaserBeam).empty());
+    }
+}
+
+// The beam's clip stands at the strike and shows the beam back to the
+// hero: the sequence by the direction fired (left, right, up, down, as the
+// rocket's), the frame by the reach in cells (frame reach - 1, at most 13).
+TEST_F(BattleFieldWeaponsTest, TheLaserBeamShowsItsDirectionAndReach)
+{
+    // Four sequences of fourteen frames, where the fixture's tiles have two.
+    delete clips.tiles[CellCode::LaserBeam];
+    auto* look = new OClip();
+    for (int s = 0; s < 4; ++s) {
+        OClip* sequence = look->AddSequence();
+        for (int frame = 0; frame < 14; ++frame)
+            AddSolidFrame(*sequence, 8, 8, 0x102030);
+    }
+    clips.tiles[CellCode::LaserBeam] = look;
+
+    struct Case {
+        const char* name;
+        int across;
+        Cell hero;
+        std::function<void(LevelPicture&)> draw;
+        std::function<void()> before;
+        int facing;
+        int sequence;
+        int frame;
+    };
+    auto nothing = [] {};
+    const Case cases[] = {
+        {"left to the ring", 1, {3, 5}, [](LevelPicture&) {}, nothing, Facing::Left, 0, 2},
+        {"right to the ring", 1, {3, 5}, [](LevelPicture&) {}, nothing, Facing::Right, 1, 11},
+        {"up to the ring", 1, {3, 5}, [](LevelPicture&) {}, nothing, Facing::Up, 2, 4},
+        {"down to the ring", 1, {3, 5}, [](LevelPicture&) {}, nothing, Facing::Down, 3, 5},
+        {"a monster next to him", 1, {3, 5}, [](LevelPicture& p) { p[5][4] = '1'; }, nothing, Facing::Right, 1, 0},
+        {"a monster above", 1, {3, 5}, [](LevelPicture& p) { p[2][3] = '1'; }, nothing, Facing::Up, 2, 2},
+        {"across a whole room", 1, {1, 5}, [](LevelPicture&) {}, nothing, Facing::Right, 1, 13},
+        {"beyond a room: the longest", 2, {1, 5}, [](LevelPicture& p) { p[5][15] = '.'; },
+         [this] { PutFixed(CellCode::BreakableWall, 16, 5); }, Facing::Right, 1, 13},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LevelPicture picture = Rooms(c.across, 1);
+        picture[c.hero.second][c.hero.first] = 'H';
+        c.draw(picture);
+        ListeningField& f = Make(picture);
+        c.before();
+        Face(c.facing);
+        Press('4');
+        Press(Key::Space);
+        OMapObject* beam = f.movers[0];
+        ASSERT_EQ(beam->code, CellCode::LaserBeam);
+        ASSERT_NE(beam->clip, nullptr);
+        EXPECT_EQ(beam->clip->sequence, c.sequence);
+        EXPECT_EQ(beam->clip->sequences[c.sequence]->frame, c.frame);
     }
 }
 

@@ -12,6 +12,7 @@
 #include "engine/image/OBitmap.h"
 #include "engine/image/OBitmapData.h"
 #include "game/CellCode.h"
+#include "game/LaserBeamLook.h"
 #include "tests/support/PixelAccess.h"
 #include "tests/support/ScratchDir.h"
 #include "tests/tools/ClipFileWalk.h"
@@ -66,7 +67,7 @@ TEST_F(TileSetsTest, PlayTilesHaveTheSequencesThePlayFieldShows)
         {CellCode::Hero, 15},          {CellCode::HeroFlame, 8},     {CellCode::MonsterFlame, 8},
         {CellCode::PassageMarker, 8},  {CellCode::Trap, 2},          {CellCode::HeroBullet, 4},
         {CellCode::MonsterBullet, 2},  {CellCode::Rocket, 4},        {CellCode::SeekerMine, 2},
-        {CellCode::Monster8, 10},
+        {CellCode::Monster8, 10},      {CellCode::LaserBeam, 4},
     };
     for (const auto& [code, count] : special)
         sequences[code] = count;
@@ -85,6 +86,8 @@ TEST_F(TileSetsTest, PlayTilesHaveTheSequencesThePlayFieldShows)
     for (int code : {CellCode::HeroFlame, CellCode::MonsterFlame})
         for (const auto& phase : Walked(PlayTile(code)).sequences)
             EXPECT_EQ(phase.size(), 1u) << "a flame phase is one frame";
+    for (const auto& direction : Walked(PlayTile(CellCode::LaserBeam)).sequences)
+        EXPECT_EQ(direction.size(), static_cast<size_t>(LaserBeamLook::MaxReach)) << "a beam's frame per reach";
 }
 
 // The play field runs these with a frame delay of their own: they animate.
@@ -99,7 +102,8 @@ TEST_F(TileSetsTest, TilesGivenAFrameDelayAnimate)
 }
 
 // Every frame advances, except the bursts of the two bullets, which stop on
-// their last frame, and the blood splash, which ends itself.
+// their last frame, the laser's beams, which stay as struck, and the blood
+// splash, which ends itself.
 TEST_F(TileSetsTest, FrameActionsStopTheBurstsAndEndTheSplash)
 {
     for (int i = 0; i < TileSetLayout::kGameTiles; ++i) {
@@ -114,6 +118,8 @@ TEST_F(TileSetsTest, FrameActionsStopTheBurstsAndEndTheSplash)
                     expected = kStop;
                 if (i == TileSetLayout::kBloodSplash && last)
                     expected = kExpire;
+                if (i == CellCode::LaserBeam)
+                    expected = kStop;
                 EXPECT_EQ(frames[f].frameAction, expected) << "sequence " << s << " frame " << f;
             }
         }
@@ -121,11 +127,14 @@ TEST_F(TileSetsTest, FrameActionsStopTheBurstsAndEndTheSplash)
 }
 
 // The map centres a clip by its size, so every look of a tile is as big as
-// the others; walls, floors and doors fill their cell opaquely, the rest
-// are masked and keyed.
+// the others (the laser's beams are placed by their offsets instead, below);
+// walls, floors and doors fill their cell opaquely, the rest are masked and
+// keyed.
 TEST_F(TileSetsTest, LooksShareOneSizeAndWallsFillTheirCell)
 {
     for (int i = 0; i < TileSetLayout::kGameTiles; ++i) {
+        if (i == CellCode::LaserBeam)
+            continue;
         SCOPED_TRACE(PlayTile(i));
         const WalkedClip& clip = Walked(PlayTile(i));
         const WalkedImage& first = ImageOf(clip, clip.sequences.at(0).at(0));
@@ -156,6 +165,50 @@ TEST_F(TileSetsTest, LooksShareOneSizeAndWallsFillTheirCell)
     EXPECT_EQ(splash.height, hero.height + 2 * 76);
 }
 
+// Frame f of a laser sequence is the beam of reach f + 1 cells: from the
+// strike, 14 pixels short of the struck cell's centre, back to the edge of
+// the hero (hit size 35) in his cell's centre, and not over him. The map
+// centres the clip by its size (its largest frame), so each frame's offset
+// puts its strike on the clip's middle.
+TEST_F(TileSetsTest, TheLaserRunsFromItsStrikeBackToTheHero)
+{
+    const WalkedClip& clip = Walked(PlayTile(CellCode::LaserBeam));
+    int width = 0;
+    int height = 0;
+    for (const auto& sequence : clip.sequences) {
+        for (const WalkedFrame& frame : sequence) {
+            width = std::max(width, ImageOf(clip, frame).width);
+            height = std::max(height, ImageOf(clip, frame).height);
+        }
+    }
+    ASSERT_EQ(width % 2, 0) << "an odd size would centre half a pixel off";
+    ASSERT_EQ(height % 2, 0);
+    // Towards the hero, by sequence: fired left he is to the right, and so on.
+    const int back[4][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
+    ASSERT_EQ(clip.sequences.size(), 4u);
+    for (size_t s = 0; s < 4; ++s) {
+        for (size_t f = 0; f < clip.sequences[s].size(); ++f) {
+            SCOPED_TRACE("sequence " + std::to_string(s) + " frame " + std::to_string(f));
+            const WalkedFrame& frame = clip.sequences[s][f];
+            const WalkedImage& image = ImageOf(clip, frame);
+            const int strikeX = width / 2 - frame.xOffset;
+            const int strikeY = height / 2 - frame.yOffset;
+            // Mostly opaque at the distance back from the strike.
+            auto lit = [&](int distance) {
+                const int x = strikeX + back[s][0] * distance;
+                const int y = strikeY + back[s][1] * distance;
+                return x >= 0 && y >= 0 && x < image.width && y < image.height &&
+                       image.mask.at(static_cast<size_t>(y) * image.width + x) < 128;
+            };
+            const int hero = (static_cast<int>(f) + 1) * 48 - 14;
+            EXPECT_TRUE(lit(0)) << "the strike";
+            EXPECT_TRUE(lit(hero / 2));
+            EXPECT_TRUE(lit(hero - 17 - 8)) << "up to the hero's edge";
+            EXPECT_FALSE(lit(hero - 8)) << "over the hero";
+        }
+    }
+}
+
 // Editor tile i is two 48 x 48 pictures, on black and on white, each on a
 // surface of its own, and pictures a look of play tile i: where that look
 // is opaque the editor's pictures show its colours, where it is clear they
@@ -181,13 +234,17 @@ TEST_F(TileSetsTest, EditorTilesPictureThePlayTileOfTheirIndex)
             for (const WalkedFrame& frame : sequence) {
                 const WalkedImage& look = ImageOf(play, frame);
                 // A look larger than the cell (a flame, the laser's strike)
-                // shows its middle.
+                // shows its middle. A JPEG look (the laser's) has lost its
+                // exact colours: where it is opaque, no backdrop shows.
+                const bool exact = look.jpeg.empty();
                 const int left = (48 - look.width) / 2, top = (48 - look.height) / 2;
                 bool same = true;
                 for (int y = std::max(0, -top); y < std::min(look.height, 48 - top) && same; ++y) {
                     for (int x = std::max(0, -left); x < std::min(look.width, 48 - left) && same; ++x) {
                         const int clear = look.mask.empty() ? 0 : look.mask[static_cast<size_t>(y) * look.width + x];
-                        if (clear == 0)
+                        if (clear == 0 && !exact)
+                            same = black.ColourAt(left + x, top + y) == white.ColourAt(left + x, top + y);
+                        else if (clear == 0)
                             same = black.ColourAt(left + x, top + y) == look.ColourAt(x, y) &&
                                    white.ColourAt(left + x, top + y) == look.ColourAt(x, y);
                         else if (clear == 255)

@@ -5,15 +5,19 @@
 // hero's bullet flies in sequences 0, 2 and 3 and bursts in 1 (run at one
 // frame a step, stopping on its last); the monsters' bullet flies in 0 and
 // bursts in 1. The rocket has one sequence per direction (left, right, up,
-// down), the seeker mine lies in 0 and rolls in 1. The blood splash is a
+// down), the seeker mine lies in 0 and rolls in 1. The laser beam has one
+// sequence per direction too, of one frame per reach. The blood splash is a
 // large picture whose last frame ends the clip.
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "game/CellCode.h"
+#include "game/LaserBeamLook.h"
 #include "tools/art/ArtKit.h"
 #include "engine/clip/FrameAction.h"
 #include "tools/core/SeededNoise.h"
@@ -27,7 +31,6 @@ constexpr int kSize = 48;
 constexpr double kMid = kSize / 2.0;
 constexpr int kShotSize = 24;
 constexpr int kFlameSize = 64;
-constexpr int kStrikeSize = 144;
 constexpr int kBloodSize = 200;
 
 SpriteSequence Sequence(int frames, int size, const std::function<void(Canvas&, int)>& draw)
@@ -210,11 +213,11 @@ void RocketPicture(Canvas& canvas, int direction, int frame)
     cairo_restore(cr);
 }
 
-// A spike of light from the centre outwards, thinning and fading.
-void Spike(cairo_t* cr, double c, double angle, double length, double width, int colour, double opacity)
+// A spike of light from (cx, cy) outwards, thinning and fading.
+void Spike(cairo_t* cr, double cx, double cy, double angle, double length, double width, int colour, double opacity)
 {
     cairo_save(cr);
-    cairo_translate(cr, c, c);
+    cairo_translate(cr, cx, cy);
     cairo_rotate(cr, angle);
     cairo_move_to(cr, 0, -width / 2);
     cairo_line_to(cr, length, 0);
@@ -231,30 +234,131 @@ void Spike(cairo_t* cr, double c, double angle, double length, double width, int
     cairo_restore(cr);
 }
 
-// Where the laser strikes. The play field shows only this clip, in the cell
-// struck, and not which way the shot came: the beam's light runs out from
-// the strike along the row and the column alike, one arm back along the
-// beam towards the hero, far beyond the cell, over a searing core.
-void LaserStrike(Canvas& canvas, int frame)
+// The laser's clip stands where the beam strikes, 14 pixels short of the
+// struck cell's centre towards the hero, and the play field shows the frame
+// of the beam's reach in the sequence of its direction (LaserBeamLook). A
+// frame is the beam from the hero's leading edge up to the strike, where it
+// flares. The map centres the clip on the strike by the clip's size (its
+// largest frame), so each frame is placed by its offset to put its strike
+// there: no frame carries the empty half that centring would need.
+constexpr int kBeamColour = 0xFF2A6A;
+constexpr int kFlareRadius = 26;
+constexpr int kStrikeToCellCentre = 14;
+constexpr int kHeroHalf = 16;   // the beam leaves the hero's body here
+constexpr int kBeamTip = 2;     // the soft start overhangs it
+
+// Long side of the frame of the reach (even, so that the centring is exact).
+int BeamLength(int reach) { return reach * kSize - kStrikeToCellCentre - kHeroHalf + kBeamTip + kFlareRadius; }
+
+void Band(cairo_t* cr, double from, double half, int colour, double opacity)
+{
+    cairo_pattern_t* across = cairo_pattern_create_linear(0, -half, 0, half);
+    const double r = ((colour >> 16) & 255) / 255.0, g = ((colour >> 8) & 255) / 255.0, b = (colour & 255) / 255.0;
+    cairo_pattern_add_color_stop_rgba(across, 0, r, g, b, 0);
+    cairo_pattern_add_color_stop_rgba(across, 0.5, r, g, b, opacity);
+    cairo_pattern_add_color_stop_rgba(across, 1, r, g, b, 0);
+    cairo_rectangle(cr, from, -half, -from, 2 * half);
+    cairo_set_source(cr, across);
+    cairo_fill(cr);
+    cairo_pattern_destroy(across);
+}
+
+// Drawn with the strike at the origin and the hero out along -x.
+void BeamPicture(cairo_t* cr, int reach)
+{
+    const double from = -(reach * kSize - kStrikeToCellCentre - kHeroHalf + kBeamTip);
+    // The beam, its start fading in over the overhang and a few pixels more.
+    cairo_push_group(cr);
+    Band(cr, from, 8, kBeamColour, 0.6);
+    Band(cr, from, 4, 0xFF8AB8, 0.95);
+    Band(cr, from, 1.6, 0xFFFFFF, 1.0);
+    cairo_pop_group_to_source(cr);
+    cairo_pattern_t* start = cairo_pattern_create_linear(from, 0, from + kBeamTip + 8, 0);
+    cairo_pattern_add_color_stop_rgba(start, 0, 0, 0, 0, 0);
+    cairo_pattern_add_color_stop_rgba(start, 1, 0, 0, 0, 1);
+    cairo_mask(cr, start);
+    cairo_pattern_destroy(start);
+}
+
+void FlarePicture(Canvas& canvas, double cx, double cy)
 {
     cairo_t* cr = canvas.Context();
-    const double c = kStrikeSize / 2.0;
-    constexpr double reach[] = {70, 62, 68, 56};
-    constexpr double glint[] = {0.9, 0.6, 0.8, 0.5};
-    const double length = reach[frame];
-    Glow(canvas, c, c, 26, 0xFF2A6A, 0.75);
+    Glow(canvas, cx, cy, 22, kBeamColour, 0.8);
     for (int arm = 0; arm < 4; ++arm) {
         const double angle = arm * M_PI / 2;
-        Spike(cr, c, angle, length, 12, 0xFF2A6A, 0.7);
-        Spike(cr, c, angle, length * 0.85, 5, 0xFFC0E0, 0.95);
-        Spike(cr, c, angle, length * 0.55, 2, 0xFFFFFF, 1.0);
+        Spike(cr, cx, cy, angle, 25, 9, kBeamColour, 0.75);
+        Spike(cr, cx, cy, angle, 21, 4, 0xFFC0E0, 0.95);
     }
     for (int arm = 0; arm < 4; ++arm)
-        Spike(cr, c, M_PI / 4 + arm * M_PI / 2, 18 + frame % 2 * 4, 4, 0xFFD0E8, glint[frame]);
-    Glow(canvas, c, c, 14, 0xFFFFFF, 0.95);
-    cairo_arc(cr, c, c, 4, 0, 2 * M_PI);
+        Spike(cr, cx, cy, M_PI / 4 + arm * M_PI / 2, 14, 4, 0xFFD0E8, 0.8);
+    Glow(canvas, cx, cy, 11, 0xFFFFFF, 0.95);
+    cairo_arc(cr, cx, cy, 3.5, 0, 2 * M_PI);
     canvas.SetColour(0xFFFFFF);
     cairo_fill(cr);
+}
+
+TileArt LaserBeamArt()
+{
+    // By sequence (left, right, up, down): the turn of the beam drawn along +x.
+    constexpr double turns[LaserBeamLook::Sequences] = {M_PI, 0, -M_PI / 2, M_PI / 2};
+    struct Placed {
+        SpriteFrame frame;
+        int strikeX;
+        int strikeY;
+    };
+    std::vector<std::vector<Placed>> placed(LaserBeamLook::Sequences);
+    int clipWidth = 0;
+    int clipHeight = 0;
+    for (int sequence = 0; sequence < LaserBeamLook::Sequences; ++sequence) {
+        const bool horizontal = sequence < 2;
+        const bool forward = sequence % 2 == 1;
+        for (int reach = 1; reach <= LaserBeamLook::MaxReach; ++reach) {
+            const int length = BeamLength(reach);
+            const int across = 2 * kFlareRadius;
+            Canvas canvas(horizontal ? length : across, horizontal ? across : length);
+            // The strike lies a flare's radius in from the far end.
+            const int far = forward ? length - kFlareRadius : kFlareRadius;
+            const int strikeX = horizontal ? far : kFlareRadius;
+            const int strikeY = horizontal ? kFlareRadius : far;
+            cairo_t* cr = canvas.Context();
+            cairo_save(cr);
+            cairo_translate(cr, strikeX, strikeY);
+            cairo_rotate(cr, turns[sequence]);
+            BeamPicture(cr, reach);
+            cairo_restore(cr);
+            FlarePicture(canvas, strikeX, strikeY);
+            Raster picture = Sprite(canvas);
+            // The JPEG picture carries the beam's colour under the clear
+            // parts, so its soft edges do not ring against the key colour.
+            for (int y = 0; y < picture.height; ++y)
+                for (int x = 0; x < picture.width; ++x)
+                    if (picture.mask[static_cast<size_t>(y) * picture.width + x] == 255)
+                        picture.SetColour(x, y, kBeamColour);
+            clipWidth = std::max(clipWidth, picture.width);
+            clipHeight = std::max(clipHeight, picture.height);
+            SpriteFrame frame{std::move(picture)};
+            // The beam stays as struck: the play field runs the clip's
+            // frames at once when the beam has struck.
+            frame.frameAction = static_cast<int>(FrameAction::Stop);
+            placed[sequence].push_back({std::move(frame), strikeX, strikeY});
+        }
+    }
+    if (clipWidth % 2 != 0 || clipHeight % 2 != 0)
+        throw std::logic_error("the laser's clip must have an even size to centre exactly");
+    TileArt art;
+    for (auto& sequence : placed) {
+        SpriteSequence frames;
+        for (Placed& p : sequence) {
+            // The map puts the clip's middle on the strike.
+            p.frame.xOffset = clipWidth / 2 - p.strikeX;
+            p.frame.yOffset = clipHeight / 2 - p.strikeY;
+            frames.push_back(std::move(p.frame));
+        }
+        art.sequences.push_back(std::move(frames));
+    }
+    // The editor's tile shows the strike of the shortest beam to the right.
+    art.editorSequence = 1;
+    return art;
 }
 
 void MinePicture(Canvas& canvas, int light, bool lit, double turn)
@@ -392,7 +496,7 @@ TileArt Effect(int code)
             cairo_stroke(cr);
         });
     case CellCode::LaserBeam:
-        return Single(4, kStrikeSize, LaserStrike);
+        return LaserBeamArt();
     case CellCode::RemoteMine:
         return Single(4, kSize, [](Canvas& canvas, int frame) { MinePicture(canvas, 0xFF3030, frame < 2, 0); });
     case CellCode::SeekerMine: {

@@ -53,9 +53,9 @@ std::string SpriteClip::Bytes(const std::vector<SpriteSequence>& sequences, bool
     return Write(sequences, sharedSurface, 0);
 }
 
-std::string SpriteClip::JpegBytes(const std::vector<SpriteSequence>& sequences, int quality)
+std::string SpriteClip::JpegBytes(const std::vector<SpriteSequence>& sequences, int quality, bool sharedSurface)
 {
-    return Write(sequences, true, quality);
+    return Write(sequences, sharedSurface, quality);
 }
 
 Raster SpriteClip::OnBackdrop(const Raster& frame, int width, int height, int backdrop)

@@ -24,7 +24,8 @@ public:
     static std::string Bytes(const std::vector<SpriteSequence>& sequences, bool sharedSurface = true);
     // The same, stored as enciphered JPEG pictures with their masks (large
     // pictures, whose raw pixels would weigh too much).
-    static std::string JpegBytes(const std::vector<SpriteSequence>& sequences, int quality);
+    static std::string JpegBytes(const std::vector<SpriteSequence>& sequences, int quality,
+                                 bool sharedSurface = true);
     // A frame clip of two pictures of the given size on surfaces of their
     // own: the frame centred on black, then on white (the editor's tiles,
     // from which it makes its masked zoom tiles).

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <string>
 
+#include "game/CellCode.h"
 #include "tools/core/DataSet.h"
 #include "tools/core/Producers.h"
 #include "tools/art/TileArt.h"
@@ -17,6 +18,7 @@ namespace {
 
 constexpr int kEditorTileSize = 48;
 constexpr int kBloodQuality = 85;
+constexpr int kBeamQuality = 90;
 
 std::string Numbered(const char* format, int index)
 {
@@ -55,9 +57,16 @@ void ProduceTileSets(DataSet& out)
 {
     for (int index = 0; index < TileSetLayout::kGameTiles; ++index) {
         const TileArt art = DrawTileArt(index);
-        const bool large = index == TileSetLayout::kBloodSplash;
-        out.Add(Numbered("clp/set02/clp%03d.clp", index),
-                large ? SpriteClip::JpegBytes(art.sequences, kBloodQuality) : SpriteClip::Bytes(art.sequences));
+        std::string bytes;
+        if (index == TileSetLayout::kBloodSplash)
+            bytes = SpriteClip::JpegBytes(art.sequences, kBloodQuality);
+        else if (TileSetLayout::CodeOfTile(index) == CellCode::LaserBeam)
+            // Long beams, mostly clear: side by side on one surface they
+            // would make a strip as tall as the longest and as wide as all.
+            bytes = SpriteClip::JpegBytes(art.sequences, kBeamQuality, false);
+        else
+            bytes = SpriteClip::Bytes(art.sequences);
+        out.Add(Numbered("clp/set02/clp%03d.clp", index), bytes);
         if (index < TileSetLayout::kEditorTiles)
             out.Add(Numbered("clp/set01/clp%03d.clp", index),
                     SpriteClip::BlackAndWhitePair(CellOf(art.EditorLook()), kEditorTileSize, kEditorTileSize));
