@@ -112,7 +112,7 @@ sleep 0.6
 shoot_now hero-down
 
 # The laser, right at the monster, then up at the wall above (the beam
-# shows for 300 ms).
+# shows for two steps, so each shot is taken at once and only looked at).
 press 4 ctrl+Right
 sleep 0.6
 press space
