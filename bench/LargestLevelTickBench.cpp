@@ -8,25 +8,19 @@
 // cost grows with the grid.
 #include <benchmark/benchmark.h>
 
-#include <climits>
 #include <cstdio>
-#include <memory>
 #include <random>
 #include <string>
 #include <vector>
 
-#include "engine/clip/OClip.h"
+#include "bench/MonsterField.h"
 #include "engine/config/OConfig.h"
 #include "engine/map/OMap.h"
-#include "engine/screen/OEngine.h"
-#include "game/BattleField.h"
 #include "game/CellCode.h"
 #include "tests/support/PlayFieldFixture.h"
 
 namespace {
 
-constexpr int KeyLeft = 37;
-constexpr int KeyRight = 39;
 constexpr int RoomStepX = 15;
 constexpr int RoomStepY = 11;
 constexpr int Monsters = 100;
@@ -79,64 +73,9 @@ std::string RoomsLevelText(int roomsX, int roomsY)
     return level.SaveToText();
 }
 
-class RoomsField {
-public:
-    RoomsField(int roomsX, int roomsY)
-    {
-        FillPlayMainConfig(mainConfig);
-        level.LoadFromText(RoomsLevelText(roomsX, roomsY).c_str());
-        field = std::make_unique<BattleField>(&mainConfig, &level, &screen, &clips.tiles, &clips.interface,
-                                              DemoMode::Off, nullptr);
-        if (!field->IsLoaded())
-            return;
-        PackMan* hero = field->hero;
-        hero->state = PackManState::Alive;
-        hero->timer = -1;
-        hero->invulnerable = 1;
-        hero->invulnerableTimer = INT_MAX / 2;
-        hero->lives = 1000;
-        int active = ActiveMonsters;
-        for (Enemy* m : field->monsters) {
-            m->active = 0;
-            if (active > 0 && m->code != CellCode::MonsterNest) {
-                if (m->aggressiveness < 1) {
-                    m->aggressiveness = 2;
-                    field->ApplyDifficulty(m);
-                }
-                m->active = 1;
-                m->growing = 0;
-                --active;
-            }
-        }
-        for (int i = 0; i < 200; ++i)
-            Step(i);
-    }
-    ~RoomsField()
-    {
-        field.reset();
-        screen.RemoveDeadClips(true);
-    }
-
-    bool Loaded() const { return field && field->IsLoaded(); }
-
-    // The hero turns every half second.
-    void Step(int i)
-    {
-        if (i % 17 == 0)
-            field->OnKeyDown((i / 17) % 2 ? KeyLeft : KeyRight, 0);
-        field->Step(30);
-    }
-
-    OConfig mainConfig;
-    OConfig level;
-    PlayFieldClips clips;
-    OEngine screen{nullptr, 0, 0, 800, 600};
-    std::unique_ptr<BattleField> field;
-};
-
 void TickBench(benchmark::State& state, int roomsX, int roomsY, bool rebuildDistanceMap)
 {
-    RoomsField rooms(roomsX, roomsY);
+    MonsterField rooms(RoomsLevelText(roomsX, roomsY), ActiveMonsters);
     if (!rooms.Loaded()) {
         state.SkipWithError("level not loaded");
         return;

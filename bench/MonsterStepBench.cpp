@@ -6,94 +6,14 @@
 // their share shows.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <climits>
-#include <memory>
-
 #include "bench/LevelText.h"
-#include "engine/clip/OClip.h"
-#include "engine/config/OConfig.h"
-#include "engine/screen/OEngine.h"
-#include "game/BattleField.h"
-#include "game/CellCode.h"
-#include "tests/support/PlayFieldFixture.h"
+#include "bench/MonsterField.h"
 
 namespace {
 
-constexpr int KeyLeft = 37;
-constexpr int KeyRight = 39;
-
-class LargeField {
-public:
-    // Puts up to `active` of the level's walking monsters into play; with
-    // none, takes every monster off the level.
-    explicit LargeField(int active)
-    {
-        FillPlayMainConfig(mainConfig);
-        level.LoadFromText(LargeLevelText().c_str());
-        field = std::make_unique<BattleField>(&mainConfig, &level, &screen, &clips.tiles, &clips.interface,
-                                              DemoMode::Off, nullptr);
-        if (!field->IsLoaded())
-            return;
-        PackMan* hero = field->hero;
-        hero->state = PackManState::Alive;
-        hero->timer = -1;
-        hero->invulnerable = 1;
-        hero->invulnerableTimer = INT_MAX / 2;
-        hero->lives = 1000;
-        if (active == 0) {
-            for (Enemy* m : field->monsters) {
-                field->movers.erase(std::find(field->movers.begin(), field->movers.end(), m));
-                if (m->clip)
-                    m->clip->lifetime = 0;
-                delete m;
-            }
-            field->monsters.clear();
-            screen.RemoveDeadClips(true);
-        } else {
-            for (Enemy* m : field->monsters) {
-                m->active = 0;
-                if (active > 0 && m->code != CellCode::MonsterNest) {
-                    if (m->aggressiveness < 1) {
-                        m->aggressiveness = 2;
-                        field->ApplyDifficulty(m);
-                    }
-                    m->active = 1;
-                    m->growing = 0;  // the 60 stay 60
-                    --active;
-                }
-            }
-        }
-        // Into the game: the first distance map, shots on their way.
-        for (int i = 0; i < 200; ++i)
-            Step(i);
-    }
-    ~LargeField()
-    {
-        field.reset();
-        screen.RemoveDeadClips(true);
-    }
-
-    bool Loaded() const { return field && field->IsLoaded(); }
-
-    // The hero turns every half second.
-    void Step(int i)
-    {
-        if (i % 17 == 0)
-            field->OnKeyDown((i / 17) % 2 ? KeyLeft : KeyRight, 0);
-        field->Step(30);
-    }
-
-    OConfig mainConfig;
-    OConfig level;
-    PlayFieldClips clips;
-    OEngine screen{nullptr, 0, 0, 800, 600};
-    std::unique_ptr<BattleField> field;
-};
-
 void BM_BuildDistanceMap(benchmark::State& state)
 {
-    LargeField large(60);
+    MonsterField large(LargeLevelText(), 60);
     if (!large.Loaded()) {
         state.SkipWithError("level not loaded");
         return;
@@ -108,7 +28,7 @@ BENCHMARK(BM_BuildDistanceMap)->Unit(benchmark::kMicrosecond);
 
 void StepBench(benchmark::State& state, int active)
 {
-    LargeField large(active);
+    MonsterField large(LargeLevelText(), active);
     if (!large.Loaded()) {
         state.SkipWithError("level not loaded");
         return;

@@ -13,44 +13,13 @@ set -u
 start_xvfb
 make_data_dir "$work/run"
 
-"$builder" decrypt main "$ZORBLAT2_BINARY_DIR/game/zb2.cfg" >"$work/main.txt" || fail "could not read zb2.cfg"
-sed -e 's/^pmgodperiod=.*/pmgodperiod=100/' \
-    -e 's/^monsterhealth=.*/monsterhealth=[30000 30000 30000 30000 30000 30000 30000 30000 30000]/' \
-    -e 's/^bulletperiodmin=.*/bulletperiodmin=[2000 2000 2000 2000 2000 2000 2000 2000 2000]/' \
-    -e 's/^bulletperiodmax=.*/bulletperiodmax=[3000 3000 3000 3000 3000 3000 3000 3000 3000]/' \
-    -e 's/^bulletrangemin=.*/bulletrangemin=[900 900 900 900 900 900 900 900 900]/' \
-    -e 's/^bulletrangemax=.*/bulletrangemax=[900 900 900 900 900 900 900 900 900]/' \
-    "$work/main.txt" >"$work/fixture-main.txt"
-rm "$work/run/zb2.cfg"
-"$builder" encrypt main "$work/fixture-main.txt" "$work/run/zb2.cfg" >/dev/null || fail "could not write zb2.cfg"
+write_losing_main 2000 3000
 
 # One room: the hero at 1,1, goodies at 2,1 to 4,1, monsters of type 7 in
 # the room's far half, slow but as clever as a monster can be: they hunt him
 # down once he has eaten.
-monsters="12,3 8,5 12,7 5,8 10,9 13,5 13,9 9,7"
-map=$(awk -v monsters="$monsters" 'BEGIN {
-    n = split(monsters, m, " ")
-    for (i = 1; i <= n; ++i) { split(m[i], p, ","); code[p[1] "," p[2]] = 33 }
-    code["1,1"] = 3; code["2,1"] = 2; code["3,1"] = 2; code["4,1"] = 2
-    s = ""
-    for (r = 0; r < 12; ++r)
-        for (c = 0; c < 16; ++c) {
-            v = (r == 0 || r == 11 || c == 0 || c == 15) ? 0 : 1
-            if ((c "," r) in code) v = code[c "," r]
-            s = s (s == "" ? "" : ",") v
-        }
-    print s
-}')
-{
-    echo 'aggressiveness = {'
-    for m in $monsters; do printf '\t%06d_%06d=2\n' "${m%,*}" "${m#*,}"; done
-    echo '}'
-    printf 'editor = {\n\tnum=0\n\tset="levels"\n}\n'
-    echo 'intellect = {'
-    for m in $monsters; do printf '\t%06d_%06d=9\n' "${m%,*}" "${m#*,}"; done
-    echo '}'
-    printf 'level = {\n\tmap=[%s]\n\townername="Zorblat team"\n\ttheme="cboard"\n\twidth=16\n}\n' "$map"
-} >"$work/fixture-level.txt"
+hunted_room_text "12,3 8,5 12,7 5,8 10,9 13,5 13,9 9,7" 2 "2,1=2 3,1=2 4,1=2" cboard \
+    >"$work/fixture-level.txt"
 rm "$work/run/levels/lev0000.cfg"
 "$builder" encrypt level "$work/fixture-level.txt" "$work/run/levels/lev0000.cfg" >/dev/null ||
     fail "could not write the fixture level"

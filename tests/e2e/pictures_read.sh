@@ -219,40 +219,8 @@ stop_program
 
 # A lost game: the hero is invulnerable only briefly and the monsters of
 # the room, who cannot be killed, fire and hunt him down; he eats nothing.
-"$builder" decrypt main "$ZORBLAT2_BINARY_DIR/game/zb2.cfg" >"$work/main.txt" || fail "could not read zb2.cfg"
-sed -e 's/^pmgodperiod=.*/pmgodperiod=100/' \
-    -e 's/^monsterhealth=.*/monsterhealth=[30000 30000 30000 30000 30000 30000 30000 30000 30000]/' \
-    -e 's/^bulletperiodmin=.*/bulletperiodmin=[300 300 300 300 300 300 300 300 300]/' \
-    -e 's/^bulletperiodmax=.*/bulletperiodmax=[600 600 600 600 600 600 600 600 600]/' \
-    -e 's/^bulletrangemin=.*/bulletrangemin=[900 900 900 900 900 900 900 900 900]/' \
-    -e 's/^bulletrangemax=.*/bulletrangemax=[900 900 900 900 900 900 900 900 900]/' \
-    "$work/main.txt" >"$work/fixture-main.txt"
-rm "$work/run/zb2.cfg"
-"$builder" encrypt main "$work/fixture-main.txt" "$work/run/zb2.cfg" >/dev/null || fail "could not write zb2.cfg"
-monsters="12,3 8,5 12,7 5,8 10,9 13,5 13,9 9,7 3,4 6,2"
-map=$(awk -v monsters="$monsters" 'BEGIN {
-    n = split(monsters, m, " ")
-    for (i = 1; i <= n; ++i) { split(m[i], p, ","); code[p[1] "," p[2]] = 33 }
-    code["1,1"] = 3
-    s = ""
-    for (r = 0; r < 12; ++r)
-        for (c = 0; c < 16; ++c) {
-            v = (r == 0 || r == 11 || c == 0 || c == 15) ? 0 : 1
-            if ((c "," r) in code) v = code[c "," r]
-            s = s (s == "" ? "" : ",") v
-        }
-    print s
-}')
-{
-    echo 'aggressiveness = {'
-    for m in $monsters; do printf '\t%06d_%06d=4\n' "${m%,*}" "${m#*,}"; done
-    echo '}'
-    printf 'editor = {\n\tnum=0\n\tset="levels"\n}\n'
-    echo 'intellect = {'
-    for m in $monsters; do printf '\t%06d_%06d=9\n' "${m%,*}" "${m#*,}"; done
-    echo '}'
-    printf 'level = {\n\tmap=[%s]\n\townername="Zorblat team"\n\ttheme="badcboard"\n\twidth=16\n}\n' "$map"
-} >"$work/level-lost.txt"
+write_losing_main 300 600
+hunted_room_text "12,3 8,5 12,7 5,8 10,9 13,5 13,9 9,7 3,4 6,2" 4 "" badcboard >"$work/level-lost.txt"
 "$builder" encrypt level "$work/level-lost.txt" "$work/run/levels/lev0000.cfg" >/dev/null || fail "could not write the lost level"
 start_game lost
 lost=""

@@ -213,6 +213,54 @@ hud_number() {
     "$reader" hud "$3" "$ZORBLAT2_BINARY_DIR/game/clp/set03/sclp013.clp" "$1" 4 "$2"
 }
 
+# Nine copies of a value, as the difficulty tables list them.
+nine() { echo "[$1 $1 $1 $1 $1 $1 $1 $1 $1]"; }
+
+# A main configuration in $work/run for losing a game: the hero is
+# invulnerable only briefly, and the monsters cannot be killed and fire
+# every $1 to $2 ms across the whole room.
+write_losing_main() {
+    "$builder" decrypt main "$ZORBLAT2_BINARY_DIR/game/zb2.cfg" >"$work/main.txt" || fail "could not read zb2.cfg"
+    sed -e 's/^pmgodperiod=.*/pmgodperiod=100/' \
+        -e "s/^monsterhealth=.*/monsterhealth=$(nine 30000)/" \
+        -e "s/^bulletperiodmin=.*/bulletperiodmin=$(nine "$1")/" \
+        -e "s/^bulletperiodmax=.*/bulletperiodmax=$(nine "$2")/" \
+        -e "s/^bulletrangemin=.*/bulletrangemin=$(nine 900)/" \
+        -e "s/^bulletrangemax=.*/bulletrangemax=$(nine 900)/" \
+        "$work/main.txt" >"$work/fixture-main.txt"
+    rm -f "$work/run/zb2.cfg"
+    "$builder" encrypt main "$work/fixture-main.txt" "$work/run/zb2.cfg" >/dev/null || fail "could not write zb2.cfg"
+}
+
+# The text of a level of one room: the hero at 1,1, a monster of type 7 at
+# each "c,r" of $1 with aggressiveness $2 and intellect 9 (as clever as a
+# monster can be), the cells "c,r=code" of $3, the theme $4.
+hunted_room_text() {
+    _map=$(awk -v monsters="$1" -v cells="$3" 'BEGIN {
+        n = split(monsters, m, " ")
+        for (i = 1; i <= n; ++i) { split(m[i], p, ","); code[p[1] "," p[2]] = 33 }
+        code["1,1"] = 3
+        n = split(cells, k, " ")
+        for (i = 1; i <= n; ++i) { split(k[i], p, "="); code[p[1]] = p[2] }
+        s = ""
+        for (r = 0; r < 12; ++r)
+            for (c = 0; c < 16; ++c) {
+                v = (r == 0 || r == 11 || c == 0 || c == 15) ? 0 : 1
+                if ((c "," r) in code) v = code[c "," r]
+                s = s (s == "" ? "" : ",") v
+            }
+        print s
+    }')
+    echo 'aggressiveness = {'
+    for _m in $1; do printf '\t%06d_%06d=%d\n' "${_m%,*}" "${_m#*,}" "$2"; done
+    echo '}'
+    printf 'editor = {\n\tnum=0\n\tset="levels"\n}\n'
+    echo 'intellect = {'
+    for _m in $1; do printf '\t%06d_%06d=9\n' "${_m%,*}" "${_m#*,}"; done
+    echo '}'
+    printf 'level = {\n\tmap=[%s]\n\townername="Zorblat team"\n\ttheme="%s"\n\twidth=16\n}\n' "$_map" "$4"
+}
+
 # The decrypted options file.
 options_text() {
     "$builder" decrypt options "$options" 2>/dev/null
