@@ -16,19 +16,7 @@ make_data_dir "$work/run"
 # never moves) at 11,5 in his row; a short wall at row 8 with a door at
 # 4,8 whose key is nowhere; the exit in the top right corner.
 level_of_theme() {
-    map=$(awk 'BEGIN {
-        code["3,5"] = 3; code["11,5"] = 27; code["14,1"] = 18
-        for (c = 2; c <= 6; ++c) code[c ",8"] = 0
-        code["4,8"] = 22
-        s = ""
-        for (r = 0; r < 12; ++r)
-            for (c = 0; c < 16; ++c) {
-                v = (r == 0 || r == 11 || c == 0 || c == 15) ? 0 : 1
-                if ((c "," r) in code) v = code[c "," r]
-                s = s (s == "" ? "" : ",") v
-            }
-        print s
-    }')
+    map=$(room_map "3,5=3 11,5=27 14,1=18 2,8=0 3,8=0 4,8=22 5,8=0 6,8=0")
     {
         printf 'aggressiveness = {\n\t000011_000005=0\n}\n'
         printf 'editor = {\n\tnum=0\n\tset="levels"\n}\n'

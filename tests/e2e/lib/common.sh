@@ -232,14 +232,10 @@ write_losing_main() {
     "$builder" encrypt main "$work/fixture-main.txt" "$work/run/zb2.cfg" >/dev/null || fail "could not write zb2.cfg"
 }
 
-# The text of a level of one room: the hero at 1,1, a monster of type 7 at
-# each "c,r" of $1 with aggressiveness $2 and intellect 9 (as clever as a
-# monster can be), the cells "c,r=code" of $3, the theme $4.
-hunted_room_text() {
-    _map=$(awk -v monsters="$1" -v cells="$3" 'BEGIN {
-        n = split(monsters, m, " ")
-        for (i = 1; i <= n; ++i) { split(m[i], p, ","); code[p[1] "," p[2]] = 33 }
-        code["1,1"] = 3
+# The map of one room walled round, floor inside, as a level lists it: the
+# cells "c,r=code" of $1 set in turn (a later one wins).
+room_map() {
+    awk -v cells="$1" 'BEGIN {
         n = split(cells, k, " ")
         for (i = 1; i <= n; ++i) { split(k[i], p, "="); code[p[1]] = p[2] }
         s = ""
@@ -250,7 +246,16 @@ hunted_room_text() {
                 s = s (s == "" ? "" : ",") v
             }
         print s
-    }')
+    }'
+}
+
+# The text of a level of one room: the hero at 1,1, a monster of type 7 at
+# each "c,r" of $1 with aggressiveness $2 and intellect 9 (as clever as a
+# monster can be), the cells "c,r=code" of $3, the theme $4.
+hunted_room_text() {
+    _cells=""
+    for _m in $1; do _cells="$_cells $_m=33"; done
+    _map=$(room_map "$_cells 1,1=3 $3")
     echo 'aggressiveness = {'
     for _m in $1; do printf '\t%06d_%06d=%d\n' "${_m%,*}" "${_m#*,}" "$2"; done
     echo '}'
