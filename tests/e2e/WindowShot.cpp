@@ -11,6 +11,13 @@
 //   zorblat2-windowshot count <a.png> <RRGGBB> <tolerance> <x> <y> <w> <h>
 //       prints how many pixels of the rectangle lie within tolerance (per
 //       channel) of the colour.
+//   zorblat2-windowshot watch <window id> <out.png> <seconds> <least> <RRGGBB> <tolerance> <x> <y> <w> <h>
+//       grabs the window as fast as it can for up to that long and writes
+//       the grab with the most pixels of the colour in the rectangle; stops
+//       early once at least `least` have shown and most are gone again.
+//       Prints "best N". For
+//       what shows only for a moment, which one shot at a time may miss on
+//       a slow machine.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <cairo.h>
@@ -18,6 +25,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <string>
 
 namespace {
@@ -176,6 +184,86 @@ int Count(int argc, char** argv)
     return result;
 }
 
+double Now()
+{
+    timespec t{};
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+long CountInImage(XImage* image, uint32_t colour, int tolerance, int x, int y, int w, int h)
+{
+    long matching = 0;
+    for (int j = y; j < y + h; ++j) {
+        for (int i = x; i < x + w; ++i)
+            matching += Near(static_cast<uint32_t>(XGetPixel(image, i, j)) & 0xFFFFFFu, colour, tolerance);
+    }
+    return matching;
+}
+
+int Watch(int argc, char** argv)
+{
+    if (argc != 12)
+        return 2;
+    Display* display = XOpenDisplay(nullptr);
+    if (!display) {
+        std::fprintf(stderr, "no display\n");
+        return 1;
+    }
+    const Window window = std::strtoul(argv[2], nullptr, 0);
+    const double seconds = std::atof(argv[4]);
+    const long least = std::atol(argv[5]);
+    const uint32_t colour = static_cast<uint32_t>(std::strtoul(argv[6], nullptr, 16));
+    const int tolerance = std::atoi(argv[7]);
+    const int x = std::atoi(argv[8]), y = std::atoi(argv[9]), w = std::atoi(argv[10]), h = std::atoi(argv[11]);
+    XWindowAttributes attributes{};
+    if (!XGetWindowAttributes(display, window, &attributes) || x < 0 || y < 0 || w <= 0 || h <= 0 ||
+        x + w > attributes.width || y + h > attributes.height) {
+        std::fprintf(stderr, "no such window, or the rectangle is outside it\n");
+        XCloseDisplay(display);
+        return 1;
+    }
+    XImage* best = nullptr;
+    long bestCount = 0;
+    const double end = Now() + seconds;
+    while (Now() < end) {
+        XImage* image = XGetImage(display, window, 0, 0, static_cast<unsigned>(attributes.width),
+                                  static_cast<unsigned>(attributes.height), AllPlanes, ZPixmap);
+        if (!image)
+            break;
+        const long count = CountInImage(image, colour, tolerance, x, y, w, h);
+        if (count > bestCount) {
+            if (best)
+                XDestroyImage(best);
+            best = image;
+            bestCount = count;
+            continue;
+        }
+        XDestroyImage(image);
+        // Shown and gone again: nothing better is coming.
+        if (bestCount >= least && count * 4 < bestCount)
+            break;
+    }
+    bool written = true;
+    if (best) {
+        cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, attributes.width, attributes.height);
+        unsigned char* data = cairo_image_surface_get_data(surface);
+        const int stride = cairo_image_surface_get_stride(surface);
+        for (int j = 0; j < attributes.height; ++j) {
+            auto* row = reinterpret_cast<uint32_t*>(data + j * stride);
+            for (int i = 0; i < attributes.width; ++i)
+                row[i] = static_cast<uint32_t>(XGetPixel(best, i, j)) & 0xFFFFFFu;
+        }
+        cairo_surface_mark_dirty(surface);
+        written = cairo_surface_write_to_png(surface, argv[3]) == CAIRO_STATUS_SUCCESS;
+        cairo_surface_destroy(surface);
+        XDestroyImage(best);
+    }
+    std::printf("best %ld\n", bestCount);
+    XCloseDisplay(display);
+    return written ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -189,6 +277,8 @@ int main(int argc, char** argv)
         result = DiffAt(argc, argv);
     else if (argc >= 2 && std::strcmp(argv[1], "count") == 0)
         result = Count(argc, argv);
+    else if (argc >= 2 && std::strcmp(argv[1], "watch") == 0)
+        result = Watch(argc, argv);
     if (result == 2)
         std::fprintf(stderr, "usage: see the head of WindowShot.cpp\n");
     return result;

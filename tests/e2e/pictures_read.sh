@@ -135,21 +135,10 @@ sleep 0.5
 press ctrl+Up
 sleep 0.5
 press ctrl+Up
-# Shots until the flames show (a busy machine may be slow), then the best
-# of a few more.
-fire_anywhere() { count_in "$1" FFB040 90 52 67 672 480; }
-burning() { peek && [ "$(fire_anywhere "$work/last.png")" -gt 500 ]; }
-best=0
-if poll 15 burning; then
-    best=$(fire_anywhere "$work/last.png")
-    cp "$work/last.png" "$work/explosion.png"
-    for i in $(seq 12); do
-        "$windowshot" shot "$window" "$work/explosion-$i.png" >/dev/null 2>&1 || fail "could not read the window's pixels"
-        fire=$(fire_anywhere "$work/explosion-$i.png")
-        [ "$fire" -gt "$best" ] && best=$fire && cp "$work/explosion-$i.png" "$work/explosion.png"
-    done
-fi
-[ "$best" -gt 0 ] || fail "no shot caught the explosion"
+# The flames show for 420 ms of play, less than a few single shots take on
+# a busy machine: the window is watched until they have come and gone.
+best=$("$windowshot" watch "$window" "$work/explosion.png" 20 500 FFB040 90 52 67 672 480 | sed -n 's/^best //p')
+[ "${best:-0}" -gt 500 ] || fail "no shot caught the explosion (${best:-no} fire pixels at best)"
 cp "$work/explosion.png" "$ZORBLAT2_BINARY_DIR/e2e/$(basename "$0" .sh)-explosion.png"
 echo "fire pixels of the explosion: $best"
 
