@@ -95,6 +95,7 @@ private:
 
     uint8_t optionsLoaded = 0;    // a load has given the fields their values
     uint8_t optionsFileHeld = 0;  // the options file is not written this run
+    uint8_t optionsWriteFailed = 0;  // the last save failed, and said so
     // Places a left and a right picture side by side above the bottom edge.
     void PlacePair(OClip* left, OClip* right);
     void DeleteOverlay(OClip*& overlay);

@@ -36,6 +36,16 @@ bool ParseWhole(const std::string& text, OConfig& tree)
     return text.find('\0') == std::string::npos && tree.LoadFromString(text.c_str()) == 0 && tree.ParsedWhole();
 }
 
+// The game always writes the score table, even an empty one. A tree without
+// it (the key missing, or a block in its place) would load as the default
+// set, and the next save would write that over the name and the options:
+// such a file is damaged too.
+bool HasScoreTable(OConfig& tree)
+{
+    tree.GetString("Game.Scores.Table", "");
+    return tree.error == 0;
+}
+
 }  // namespace
 
 void AGameWnd::LoadOptions(bool)
@@ -50,7 +60,8 @@ void AGameWnd::LoadOptions(bool)
     }
     std::string text;
     OConfig read;
-    const bool readable = ReadEncryptedFile(optionsFileName.c_str(), text, optionsFileKey) && ParseWhole(text, read);
+    const bool readable = ReadEncryptedFile(optionsFileName.c_str(), text, optionsFileKey) && ParseWhole(text, read) &&
+                          HasScoreTable(read);
     OptionsLoadFailed = readable ? 0 : 1;
     bool keepMemory = false;
     if (!readable) {
@@ -71,9 +82,7 @@ void AGameWnd::LoadOptions(bool)
         scores.Clear();
         scores.LoadFromText(options.GetString("Game.Scores.Table", ""));
     }
-    // The error flag tells of the last getter: no score table means no
-    // usable options either.
-    if (!keepMemory && (OptionsLoadFailed || options.error))
+    if (!keepMemory && OptionsLoadFailed)
         ApplyDefaults();
     optionsLoaded = 1;
 
@@ -102,7 +111,8 @@ void AGameWnd::SetAsideUnreadableFile(bool keepingMemory)
     if (optionsFileHeld)
         return;  // said already; the file stays as it is
     const char* outcome = keepingMemory ? "the options of this run are kept" : "the options start from their defaults";
-    const std::string aside = SetAside::Move(optionsFileName);
+    std::string why;
+    const std::string aside = SetAside::Move(optionsFileName, &why);
     if (!aside.empty()) {
         std::fprintf(stderr, "%s could not be read: kept as %s, %s\n", GameFiles::PathOf(optionsFileName).c_str(),
                      GameFiles::PathOf(aside).c_str(), outcome);
@@ -110,8 +120,8 @@ void AGameWnd::SetAsideUnreadableFile(bool keepingMemory)
     }
     // Writing now would destroy the only copy.
     optionsFileHeld = 1;
-    std::fprintf(stderr, "%s could not be read, nor set aside: %s and are not written this run\n",
-                 GameFiles::PathOf(optionsFileName).c_str(), outcome);
+    std::fprintf(stderr, "%s could not be read, nor set aside (%s): %s and are not written this run\n",
+                 GameFiles::PathOf(optionsFileName).c_str(), why.c_str(), outcome);
 }
 
 void AGameWnd::SaveOptions()
@@ -127,8 +137,14 @@ void AGameWnd::SaveOptions()
     if (optionsFileHeld)
         return;  // said once, at the load
     // The writer keeps the old file whole when it fails; the options stay in
-    // memory and the next save tries again.
-    if (!WriteEncryptedFile(optionsFileName.c_str(), options.SaveToText(), optionsFileKey))
+    // memory and the next save tries again. A full or read-only disk fails
+    // every save: said once, and again only after a save got through.
+    if (WriteEncryptedFile(optionsFileName.c_str(), options.SaveToText(), optionsFileKey)) {
+        optionsWriteFailed = 0;
+        return;
+    }
+    if (!optionsWriteFailed)
         std::fprintf(stderr, "%s could not be written; the options are kept until the next save\n",
                      GameFiles::PathOf(optionsFileName).c_str());
+    optionsWriteFailed = 1;
 }

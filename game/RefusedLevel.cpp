@@ -10,9 +10,11 @@ void SetAsideRefusedLevel(const std::string& path)
 {
     if (!IsLevelSetPath(path) || path.compare(0, 7, "custom/") != 0 || !GameFiles::Exists(path))
         return;
-    const std::string aside = SetAside::Move(path);
+    std::string why;
+    const std::string aside = SetAside::Move(path, &why);
     if (aside.empty())
-        std::fprintf(stderr, "%s was refused and could not be set aside\n", GameFiles::PathOf(path).c_str());
+        std::fprintf(stderr, "%s was refused and could not be set aside (%s)\n", GameFiles::PathOf(path).c_str(),
+                     why.c_str());
     else
         std::fprintf(stderr, "%s was refused: kept as %s\n", GameFiles::PathOf(path).c_str(),
                      GameFiles::PathOf(aside).c_str());

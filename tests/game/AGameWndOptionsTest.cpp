@@ -36,7 +36,7 @@ void ExpectDefaults(const AGameWnd& s)
 
 TEST_F(AGameWndOptionsTest, EveryKeySurvivesASaveAndTheNextStart)
 {
-    WriteOptions({{"savedgame", "level 3"}}, {});
+    WriteOptions({{"savedgame", "level 3"}, {"Game.Scores.Table", ""}}, {});
     AGameWnd& first = MakeScreen();
     first.soundOn = 0;
     first.paused = 1;
@@ -135,6 +135,29 @@ std::string CutInsideABlock()
     return text.substr(0, text.find("Scores = {") + 11);
 }
 
+// Every option away from its default, and no score table: a tree the game
+// never writes.
+std::string WithoutTheScoreTable()
+{
+    OConfig tree;
+    tree.SetString("Game.Options.PlayerName", "Ann");
+    tree.SetInt("Game.Options.Sound", 0);
+    tree.SetInt("Game.Options.Paused", 1);
+    tree.SetInt("Game.Options.Score", 500);
+    tree.SetInt("Game.Options.WindowMode", 0);
+    tree.SetInt("Game.Options.CustomMode", 1);
+    return tree.SaveToText();
+}
+
+// "Table = { x=1 }" where the table's text should stand.
+std::string WithABlockForTheScoreTable()
+{
+    OConfig tree;
+    tree.SetString("Game.Options.PlayerName", "Ann");
+    tree.SetInt("Game.Scores.Table.x", 1);
+    return tree.SaveToText();
+}
+
 struct UnreadableCase {
     const char* name;
     void (*make)(const std::string& path);
@@ -154,6 +177,8 @@ const UnreadableCase unreadableCases[] = {
     {"UnparsableText", [](const std::string& p) { WriteBytes(p, Enciphered(WithoutTheNamesClosingQuote())); }},
     {"NulInTheText", [](const std::string& p) { WriteBytes(p, Enciphered(WithANulInTheName())); }},
     {"TextCutInsideABlock", [](const std::string& p) { WriteBytes(p, Enciphered(CutInsideABlock())); }},
+    {"NoScoreTable", [](const std::string& p) { WriteBytes(p, Enciphered(WithoutTheScoreTable())); }},
+    {"ABlockForTheScoreTable", [](const std::string& p) { WriteBytes(p, Enciphered(WithABlockForTheScoreTable())); }},
     {"ReadOnlyAndUnparsable",
      [](const std::string& p) {
          WriteBytes(p, Enciphered(WithoutTheNamesClosingQuote()));
@@ -251,26 +276,21 @@ TEST_F(AGameWndOptionsTest, WithoutAPlayerDirectoryNothingIsWrittenAndThatIsSaid
     EXPECT_NE(err.find("not kept"), std::string::npos) << err;
 }
 
-TEST_F(AGameWndOptionsTest, WithoutTheScoreTableTheWholeDefaultSetApplies)
+// Only a missing score table makes a readable file damaged: any other key
+// missing, or a block in its place, takes its getter's default.
+TEST_F(AGameWndOptionsTest, OtherKeysMissingTakeTheirGetterDefaultsAndTheFileStays)
 {
-    WriteOptions({{"Game.Options.PlayerName", "Ann"}},
-                 {{"Game.Options.Sound", 0}, {"Game.Options.Paused", 1}, {"Game.Options.Score", 500},
-                  {"Game.Options.WindowMode", 0}, {"Game.Options.CustomMode", 1}});
+    WriteOptions({{"Game.Scores.Table", AnnsRow}, {"Game.Options.PlayerName.first", "Ann"}},
+                 {{"Game.Options.Score", 70}});
     AGameWnd& s = MakeScreen();
-    ExpectDefaults(s);
     EXPECT_EQ(OptionsLoadFailed, 0);
-    EXPECT_FALSE(std::filesystem::exists(player.File("zorblat2/Zorblat2.dat.bad")));  // readable: not set aside
-}
-
-TEST_F(AGameWndOptionsTest, WithoutTheSoundKeyTheSoundIsOff)
-{
-    WriteOptions({{"Game.Scores.Table", AnnsRow}}, {{"Game.Options.Score", 70}});
-    AGameWnd& s = MakeScreen();
     EXPECT_EQ(s.soundOn, 0);
     EXPECT_EQ(UiSounds.enabled, 0);
     EXPECT_EQ(s.score, 70);
     EXPECT_EQ(s.windowMode, 1);  // its own getter default
+    EXPECT_EQ(s.playerName, "");
     EXPECT_EQ(s.scores.records.size(), 1u);
+    EXPECT_FALSE(std::filesystem::exists(player.File("zorblat2/Zorblat2.dat.bad")));
 }
 
 bool FailRename(const char*) { return false; }
@@ -290,6 +310,52 @@ TEST_F(AGameWndOptionsTest, FailedWriteKeepsTheOldFileWholeAndIsReported)
     EXPECT_NE(err.find("could not be written"), std::string::npos) << err;
     EXPECT_EQ(s.score, 999);
     EXPECT_EQ(s.options.entries.at("Game.Options.Score"), "999");  // kept in memory for the next save
+}
+
+// A full or read-only disk fails every save: the note comes once, and again
+// only after a save got through in between.
+TEST_F(AGameWndOptionsTest, AWriteThatKeepsFailingIsToldOnceUntilOneSucceeds)
+{
+    AGameWnd& s = MakeScreen();
+    const auto notes = [](const std::string& err) { return std::count(err.begin(), err.end(), '\n'); };
+
+    AtomicFile::SetBeforeRenameHook(FailRename);
+    testing::internal::CaptureStderr();
+    s.SaveOptions();
+    s.SaveOptions();
+    s.SaveOptions();
+    EXPECT_EQ(notes(testing::internal::GetCapturedStderr()), 1);
+
+    AtomicFile::SetBeforeRenameHook(nullptr);
+    s.SaveOptions();
+    AtomicFile::SetBeforeRenameHook(FailRename);
+    testing::internal::CaptureStderr();
+    s.SaveOptions();
+    s.SaveOptions();
+    const std::string err = testing::internal::GetCapturedStderr();
+    AtomicFile::SetBeforeRenameHook(nullptr);
+    EXPECT_EQ(notes(err), 1) << err;
+    EXPECT_NE(err.find("could not be written; the options are kept until the next save"), std::string::npos) << err;
+}
+
+// Moving the file aside fails, and not for a taken name (a folder stands
+// under the options name): the search stops there, the reason is told, and
+// nothing is written over it.
+TEST_F(AGameWndOptionsTest, AFileThatCannotBeMovedAsideIsNotWrittenAndTheReasonIsTold)
+{
+    std::filesystem::create_directories(player.File("zorblat2/Zorblat2.dat"));
+    testing::internal::CaptureStderr();
+    AGameWnd& s = MakeScreen();
+    s.SaveOptions();
+    const std::string err = testing::internal::GetCapturedStderr();
+
+    ExpectDefaults(s);
+    EXPECT_TRUE(std::filesystem::is_directory(player.File("zorblat2/Zorblat2.dat")));
+    EXPECT_FALSE(std::filesystem::exists(player.File("zorblat2/Zorblat2.dat.bad")));
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+    EXPECT_NE(err.find("nor set aside (" + player.File("zorblat2/Zorblat2.dat.bad") + ": a folder is not set aside)"),
+              std::string::npos)
+        << err;
 }
 
 TEST_F(AGameWndOptionsTest, LaterLoadOfAMissingFileKeepsTheSavedGameOfTheEarlierTree)

@@ -1,0 +1,94 @@
+#include "engine/base/SetAside.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include <sys/stat.h>
+
+#include "tests/support/ScratchDir.h"
+
+namespace {
+
+// Absolute names: GameFiles uses them as they are.
+class SetAsideTest : public ::testing::Test {
+protected:
+    ScratchDir dir;
+};
+
+TEST_F(SetAsideTest, TakenNamesArePassedOverAndTheFileMovesToTheFirstFreeOne)
+{
+    const std::string name = dir.File("Zorblat2.dat");
+    dir.Write("Zorblat2.dat", "damaged");
+    dir.Write("Zorblat2.dat.bad", "first");
+    dir.Write("Zorblat2.dat.bad.1", "second");
+    std::string why = "untouched";
+    EXPECT_EQ(SetAside::Move(name, &why), name + ".bad.2");
+    EXPECT_EQ(dir.Read("Zorblat2.dat.bad.2"), "damaged");
+    EXPECT_EQ(dir.Read("Zorblat2.dat.bad"), "first");
+    EXPECT_FALSE(std::filesystem::exists(name));
+    EXPECT_EQ(why, "untouched");
+}
+
+// A failure that is not a taken name fails for every name alike: the move
+// stops at the first name and tells why. Both cases bite for root too.
+TEST_F(SetAsideTest, AMoveThatFailsForAnotherReasonStopsAtTheFirstNameAndSaysWhy)
+{
+    struct Case {
+        const char* name;
+        std::string file;
+        bool folder;
+        const char* why;
+    };
+    const Case cases[] = {
+        // The longest name a folder entry takes: ".bad" makes it too long.
+        {"a name too long", std::string(255, 'x'), false, "File name too long"},
+        {"a folder under the name", "custom", true, "a folder is not set aside"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = dir.File(c.file);
+        if (c.folder)
+            std::filesystem::create_directory(path);
+        else
+            dir.Write(c.file, "kept");
+        std::string why;
+        EXPECT_EQ(SetAside::Move(path, &why), "");
+        EXPECT_EQ(why, path + ".bad: " + c.why);
+        EXPECT_TRUE(c.folder ? std::filesystem::is_directory(path) : dir.Read(c.file) == "kept");
+    }
+}
+
+TEST_F(SetAsideTest, InAFolderThatCannotBeChangedTheMoveStopsAtTheFirstFreeName)
+{
+    dir.Write("Zorblat2.dat", "damaged");
+    dir.Write("Zorblat2.dat.bad", "taken");
+    ::chmod(dir.Path().c_str(), 0555);
+    const bool bites = !std::ofstream(dir.File("probe"));
+    if (!bites) {
+        ::chmod(dir.Path().c_str(), 0755);
+        GTEST_SKIP() << "the folder's permissions do not bite here (root)";
+    }
+    std::string why;
+    const std::string aside = SetAside::Move(dir.File("Zorblat2.dat"), &why);
+    ::chmod(dir.Path().c_str(), 0755);
+    EXPECT_EQ(aside, "");
+    EXPECT_EQ(why, dir.File("Zorblat2.dat.bad.1") + ": Permission denied");
+    EXPECT_EQ(dir.Read("Zorblat2.dat"), "damaged");
+}
+
+TEST_F(SetAsideTest, WithEveryNameTakenNothingMovesAndThatIsTheReason)
+{
+    const std::string name = dir.File("lev0003.cfg");
+    dir.Write("lev0003.cfg", "refused");
+    for (int n = 0; n < SetAside::NameCount; ++n)
+        dir.Write("lev0003.cfg" + SetAside::NameFor("", n), "taken");
+    std::string why;
+    EXPECT_EQ(SetAside::Move(name, &why), "");
+    EXPECT_EQ(why, "every name up to " + name + ".bad.999 is taken");
+    EXPECT_EQ(dir.Read("lev0003.cfg"), "refused");
+}
+
+}  // namespace
