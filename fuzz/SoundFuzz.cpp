@@ -47,10 +47,10 @@ bool OwnBufferExpected(const uint8_t* data, size_t size)
 
 // The samples a buffer is filled with: exactly the stated data, then
 // silence.
-void CheckRead(const std::string& path, const uint8_t* data, size_t size)
+void CheckRead(const std::vector<uint8_t>& bytes, const uint8_t* data, size_t size)
 {
     OSoundData sound(nullptr);
-    if (!sound.MapFile(path.c_str()))
+    if (!sound.ViewFile(bytes))
         return;
     const uint32_t dataSize = Le32(data + 40);
     std::vector<uint8_t> out(static_cast<size_t>(dataSize) + 5, 0xEE);
@@ -100,7 +100,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         bank.Play(1, true);
         // The bank goes while its buffers may still play.
     }
-    CheckRead(path, data, size);
+    CheckRead(bytes, data, size);
     return 0;
 }
 

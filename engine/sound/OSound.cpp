@@ -1,8 +1,8 @@
 #include "engine/sound/OSound.h"
 
 #include <cstdio>
-#include <filesystem>
-#include <system_error>
+
+#include <sys/stat.h>
 
 #include "engine/base/GameFiles.h"
 
@@ -29,23 +29,26 @@ bool OSound::SetDirectSound(void* /*window*/, int requested)
     if (!device)
         return false;
     for (auto& [id, info] : sounds)
-        info.soundData.reset(OSoundData::Create(info.path.c_str(), device));
+        info.soundData.reset(OSoundData::Create(info.bytes, device));
     mode = DirectSound;
     return true;
 }
 
 bool OSound::Load(int id, const char* path)
 {
-    std::error_code error;
-    if (!path || !GameFiles::IsRegularFile(path))
+    if (!path)
         return false;
-    const uintmax_t length = std::filesystem::file_size(GameFiles::PathOf(path), error);
-    if (error)
-        return false;
+    // One open, which takes only a regular file within its size limit and
+    // never waits (a FIFO put in its place); the length is the opened file's.
     std::FILE* file = GameFiles::Open(path, "rb");
     if (!file)
         return false;
-    std::vector<uint8_t> bytes(static_cast<size_t>(length));
+    struct stat st {};
+    if (::fstat(::fileno(file), &st) != 0) {
+        std::fclose(file);
+        return false;
+    }
+    std::vector<uint8_t> bytes(static_cast<size_t>(st.st_size));
     const bool read = bytes.empty() || std::fread(bytes.data(), 1, bytes.size(), file) == bytes.size();
     std::fclose(file);
     if (!read)
@@ -56,7 +59,7 @@ bool OSound::Load(int id, const char* path)
     info.path = path;
     info.bytes = std::move(bytes);
     if (mode == DirectSound)
-        info.soundData.reset(OSoundData::Create(path, device));
+        info.soundData.reset(OSoundData::Create(info.bytes, device));
     return true;
 }
 

@@ -18,9 +18,9 @@ public:
     enum SoundMode { PlaySound = 0, DirectSound = 1 };
 
     struct WavInfoStruct {
-        std::string path;                       // kept to build buffers later
-        std::vector<uint8_t> bytes;             // the whole file
-        std::unique_ptr<OSoundData> soundData;  // null without a buffer
+        std::string path;                       // the file the bytes were read from
+        std::vector<uint8_t> bytes;             // the whole file; buffers are built from it
+        std::unique_ptr<OSoundData> soundData;  // null without a buffer; looks into bytes
     };
 
     uint8_t enabled = 1;  // 0 silences Play

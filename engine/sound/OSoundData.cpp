@@ -4,7 +4,6 @@
 #include <cstring>
 
 #include "engine/base/LittleEndian.h"
-#include "engine/base/GameFiles.h"
 
 OSoundData::OSoundData(AudioDevice* device) : device(device) {}
 
@@ -13,10 +12,10 @@ OSoundData::~OSoundData()
     delete buffer;
 }
 
-OSoundData* OSoundData::Create(const char* path, AudioDevice* device)
+OSoundData* OSoundData::Create(const std::vector<uint8_t>& file, AudioDevice* device)
 {
     auto* data = new OSoundData(device);
-    if (!data->CreateBuffer(path)) {
+    if (!data->CreateBuffer(file)) {
         delete data;
         return nullptr;
     }
@@ -24,27 +23,24 @@ OSoundData* OSoundData::Create(const char* path, AudioDevice* device)
     return data;
 }
 
-bool OSoundData::MapFile(const char* path)
+bool OSoundData::ViewFile(std::span<const uint8_t> file)
 {
+    view = {};
     format = nullptr;
     dataSize = 0;
-    if (!view.Open(GameFiles::PathOf(path).c_str()))
-        return false;
     // 64-bit sum: a stated size near 4 GiB must not wrap past the check.
-    if (view.Size() < kHeaderSize ||
-        view.Size() < kHeaderSize + ReadLittleEndian32(view.Data() + kDataSizeOffset)) {
-        view.Close();
+    if (file.size() < kHeaderSize || file.size() < kHeaderSize + ReadLittleEndian32(file.data() + kDataSizeOffset))
         return false;
-    }
-    format = view.Data() + kFormatOffset;
+    view = file;
+    format = view.data() + kFormatOffset;
     readPos = kHeaderSize;
-    dataSize = ReadLittleEndian32(view.Data() + kDataSizeOffset);
+    dataSize = ReadLittleEndian32(view.data() + kDataSizeOffset);
     return true;
 }
 
-bool OSoundData::CreateBuffer(const char* path)
+bool OSoundData::CreateBuffer(std::span<const uint8_t> file)
 {
-    if (!device || !MapFile(path))
+    if (!device || !ViewFile(file))
         return false;
     WaveFormat wave;
     wave.formatTag = ReadLittleEndian16(format);
@@ -73,7 +69,7 @@ uint64_t OSoundData::Read(uint8_t* dst, uint64_t len)
     const uint64_t end = kHeaderSize + dataSize;
     const uint64_t count = readPos < end ? std::min(len, end - readPos) : 0;
     if (count)
-        std::memcpy(dst, view.Data() + readPos, count);
+        std::memcpy(dst, view.data() + readPos, count);
     const uint8_t silence = format && ReadLittleEndian16(format + 14) == 8 ? 128 : 0;
     if (len > count)
         std::memset(dst + count, silence, len - count);

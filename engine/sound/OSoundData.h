@@ -1,12 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
+#include <vector>
 
 #include "platform/AudioMixer.h"
-#include "platform/FileMapping.h"
 
-// One sound's own play-once buffer, filled from its WAV file. The file is
-// read by the canonical 44-byte header at fixed offsets; no chunk names are
+// One sound's own play-once buffer, filled from its WAV file's bytes as the
+// bank read them: the file is opened once, by the bank. The bytes are read
+// by the canonical 44-byte header at fixed offsets; no chunk names are
 // checked.
 class OSoundData {
 public:
@@ -14,7 +16,7 @@ public:
     static constexpr uint64_t kFormatOffset = 20;
     static constexpr uint64_t kDataSizeOffset = 40;
 
-    FileMapping view;
+    std::span<const uint8_t> view;    // the whole file; not owned
     const uint8_t* format = nullptr;  // the format block at offset 20 of view
     uint64_t readPos = kHeaderSize;
     uint32_t dataSize = 0;
@@ -26,14 +28,14 @@ public:
     OSoundData(const OSoundData&) = delete;
     OSoundData& operator=(const OSoundData&) = delete;
 
-    // Null when the file cannot be mapped, its header is short or the device
-    // takes no buffer in its format.
-    static OSoundData* Create(const char* path, AudioDevice* device);
+    // Null when the header is short or the device takes no buffer in its
+    // format. The bytes must outlive the sound (the bank keeps both).
+    static OSoundData* Create(const std::vector<uint8_t>& file, AudioDevice* device);
 
-    // Maps the file; true only when it holds the header and the data size
-    // the header states.
-    bool MapFile(const char* path);
-    bool CreateBuffer(const char* path);
+    // Looks into the file's bytes; true only when they hold the header and
+    // the data size the header states.
+    bool ViewFile(std::span<const uint8_t> file);
+    bool CreateBuffer(std::span<const uint8_t> file);
     void Fill();
     // Copies up to len bytes of samples from readPos, pads the rest of len
     // with silence (128 for 8-bit sound, else 0) and answers the count copied.

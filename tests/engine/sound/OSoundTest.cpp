@@ -83,7 +83,7 @@ TEST_F(OSoundTest, HeaderDecidesWhetherASoundGetsItsOwnBuffer)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const std::string path = dir.Write("case" + std::to_string(id) + ".wav", c.file);
-        EXPECT_EQ(OSoundData(nullptr).MapFile(path.c_str()), c.dataInFile);
+        EXPECT_EQ(OSoundData(nullptr).ViewFile(c.file), c.dataInFile);
         ASSERT_TRUE(bank.Load(id, path.c_str()));
         EXPECT_EQ(bank.sounds.at(id).bytes, c.file);
         EXPECT_EQ(bank.sounds.at(id).soundData != nullptr, c.ownBuffer);
@@ -103,11 +103,8 @@ TEST_F(OSoundTest, ReadStopsAtTheDataAndPadsWithSilence)
         const std::vector<uint8_t> data = {10, 20, 30};
         std::vector<uint8_t> file = WavFile({1, 1, 22050, c.bits}, data);
         file.insert(file.end(), {0x55, 0x55, 0x55});  // a trailing chunk, not samples
-        WavScratchDir dir;
-        const std::string path = dir.Write("pad.wav", file);
-
         OSoundData sound(nullptr);
-        ASSERT_TRUE(sound.MapFile(path.c_str()));
+        ASSERT_TRUE(sound.ViewFile(file));
         EXPECT_EQ(sound.dataSize, 3u);
         uint8_t out[8];
         std::memset(out, 0xEE, sizeof out);
@@ -188,6 +185,25 @@ TEST_F(OSoundTest, SwitchingModesBuildsAndDropsBuffers)
     for (const auto& [id, info] : bank.sounds)
         EXPECT_EQ(info.soundData, nullptr) << "id " << id;
     EXPECT_EQ(bank.sounds.size(), 3u);
+}
+
+// The file is opened once, by Load: a buffer made later is built from the
+// bytes read then, whatever stands under the name by now (another file, or
+// a FIFO that a second open would wait on for ever).
+TEST_F(OSoundTest, BuffersAreBuiltFromTheBytesLoadedNotFromTheFileAgain)
+{
+    WavScratchDir dir;
+    const std::vector<uint8_t> loaded = Tone(WavSpec{}, 0.05);
+    const std::string path = dir.Write("tone.wav", loaded);
+    OSound bank;
+    ASSERT_TRUE(bank.Load(1, path.c_str()));
+    dir.Write("tone.wav", Tone({3, 1, 22050, 16}, 0.02));  // a format no buffer takes
+
+    ASSERT_TRUE(bank.SetDirectSound(nullptr, OSound::DirectSound));
+    const OSound::WavInfoStruct& info = bank.sounds.at(1);
+    ASSERT_NE(info.soundData, nullptr);
+    EXPECT_EQ(info.soundData->dataSize, loaded.size() - 44);
+    EXPECT_EQ(info.soundData->view.data(), info.bytes.data());
 }
 
 TEST_F(OSoundTest, WithoutAnAudioDeviceTheBankStaysInPlaySoundModeAndSilent)
