@@ -13,6 +13,7 @@
 #include "engine/image/OBitmap.h"
 #include "engine/screen/OEngine.h"
 #include "game/AClipNum.h"
+#include "game/ThemeNames.h"
 
 namespace {
 
@@ -180,7 +181,7 @@ void EditField::BuildControls(const ThemeClips& themeClips)
                               16, 100, 20, 100, 20);
     delete marker;
     themeList->SetButtonPositions(636, 13, 767, 13);
-    themeNames = {"cboard", "badcboard", "newboard", "u1", "u2"};
+    themeNames.assign(ThemeNames::All.begin(), ThemeNames::All.end());
 }
 
 void EditField::BuildScrollButtons()

@@ -9,11 +9,9 @@
 #include "game/BattleField.h"
 #include "game/CellCode.h"
 #include "game/LaserBeamLook.h"
+#include "game/ThemeNames.h"
 
 namespace {
-
-// The theme of a level that names none the main configuration knows.
-constexpr const char* FirstThemeName = "cboard";
 
 // The level editor's ranges of a monster's settings.
 constexpr int MostAggressive = 4;
@@ -42,7 +40,7 @@ bool BattleField::Load(OConfig* level, const char* prefix)
         const std::string theme = level ? level->GetString("level.theme", "") : std::string();
         std::vector<int> list = mainConfig->GetIntList((theme + ".clips").c_str(), ' ');
         if (list.empty())
-            list = mainConfig->GetIntList((std::string(FirstThemeName) + ".clips").c_str(), ' ');
+            list = mainConfig->GetIntList((std::string(ThemeNames::Fallback) + ".clips").c_str(), ' ');
         for (size_t i = 0; i < list.size(); ++i)
             clipOfCode[static_cast<int>(i)] = list[i];
     }

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "game/ThemeNames.h"
+
 // How the game's tile sets are laid out; the main configuration's theme
 // lists point into them, and the tile producers draw them in this order.
 //
@@ -25,7 +27,7 @@ public:
     static constexpr int kBloodSplash = 62;
     static constexpr int kFirstThemeTile = 47;
     static constexpr int kTilesPerTheme = 3;
-    static constexpr std::array<const char*, 5> kThemeNames = {"cboard", "badcboard", "newboard", "u1", "u2"};
+    static constexpr std::array<const char*, ThemeNames::All.size()> kThemeNames = ThemeNames::All;
     static constexpr int kThemes = static_cast<int>(kThemeNames.size());
 
     // Cell codes that each theme draws in its own way.
