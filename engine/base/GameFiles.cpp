@@ -86,9 +86,21 @@ bool MakeDirectories(const std::string& path)
     return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
+// The options-and-scores file and every name set aside beside it.
+bool IsOptionsName(std::string_view name)
+{
+    return name == optionsName || (name.starts_with(optionsName) && name[optionsName.size()] == '.');
+}
+
+// The custom level set: its folder and everything in it.
+bool IsCustomSetName(std::string_view name)
+{
+    return name == customName || (name.starts_with(customName) && name[customName.size()] == '/');
+}
+
 // Without a player directory a player name stays as it is for messages,
 // but no operation of GameFiles touches it.
-bool NoPlace(std::string_view name)
+bool IsUnkeptPlayerName(std::string_view name)
 {
     return GameFiles::IsPlayerName(name) && !GameFiles::PlayerFilesKept();
 }
@@ -105,15 +117,7 @@ std::string FolderOf(const std::string& path)
 
 bool GameFiles::IsPlayerName(std::string_view name)
 {
-    if (name == optionsName)
-        return true;
-    if (name.size() > optionsName.size() && name.substr(0, optionsName.size()) == optionsName
-        && name[optionsName.size()] == '.')
-        return true;
-    if (name == customName)
-        return true;
-    return name.size() > customName.size() && name.substr(0, customName.size()) == customName
-        && name[customName.size()] == '/';
+    return IsOptionsName(name) || IsCustomSetName(name);
 }
 
 const std::string& GameFiles::PlayerDirectory()
@@ -145,9 +149,9 @@ std::string GameFiles::PathOf(std::string_view name)
 
 GameFiles::Kind GameFiles::KindOf(std::string_view name)
 {
-    if (name == optionsName || StartsWith(name, std::string(optionsName) + "."))
+    if (IsOptionsName(name))
         return Kind::Options;
-    if (StartsWith(name, "levels/") || StartsWith(name, "custom/"))
+    if (StartsWith(name, "levels/") || (IsCustomSetName(name) && name != customName))
         return Kind::Level;
     if (StartsWith(name, "demo/"))
         return Kind::Demo;
@@ -171,7 +175,7 @@ long long GameFiles::SizeLimit(Kind kind)
 
 bool GameFiles::PrepareForWrite(std::string_view name)
 {
-    if (NoPlace(name))
+    if (IsUnkeptPlayerName(name))
         return false;
     std::string path = PathOf(name);
     std::string folder = FolderOf(path);
@@ -183,7 +187,7 @@ bool GameFiles::PrepareForWrite(std::string_view name)
 
 std::FILE* GameFiles::Open(std::string_view name, const char* mode)
 {
-    if (!mode || NoPlace(name))
+    if (!mode || IsUnkeptPlayerName(name))
         return nullptr;
     if (mode[0] == 'r')
         return OpenForReading(PathOf(name), mode, SizeLimit(KindOf(name)));
@@ -195,23 +199,23 @@ std::FILE* GameFiles::Open(std::string_view name, const char* mode)
 bool GameFiles::IsRegularFile(std::string_view name)
 {
     struct stat st {};
-    return !NoPlace(name) && ::stat(PathOf(name).c_str(), &st) == 0 && S_ISREG(st.st_mode);
+    return !IsUnkeptPlayerName(name) && ::stat(PathOf(name).c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
 bool GameFiles::Exists(std::string_view name)
 {
-    return !NoPlace(name) && EntryExists(PathOf(name));
+    return !IsUnkeptPlayerName(name) && EntryExists(PathOf(name));
 }
 
 bool GameFiles::IsDirectory(std::string_view name)
 {
     struct stat st {};
-    return !NoPlace(name) && ::stat(PathOf(name).c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+    return !IsUnkeptPlayerName(name) && ::stat(PathOf(name).c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
 bool GameFiles::MakeDirectory(std::string_view name)
 {
-    if (NoPlace(name) || (IsPlayerName(name) && !MakeDirectories(PlayerDirectory())))
+    if (IsUnkeptPlayerName(name) || (IsPlayerName(name) && !MakeDirectories(PlayerDirectory())))
         return false;
     std::string path = PathOf(name);
     if (::mkdir(path.c_str(), 0777) != 0 && errno != EEXIST)
@@ -224,7 +228,7 @@ bool GameFiles::Rename(std::string_view from, std::string_view to)
     std::string source = PathOf(from);
     std::string target = PathOf(to);
     struct stat st {};
-    if (NoPlace(from) || ::lstat(source.c_str(), &st) != 0 || S_ISDIR(st.st_mode) || !PrepareForWrite(to))
+    if (IsUnkeptPlayerName(from) || ::lstat(source.c_str(), &st) != 0 || S_ISDIR(st.st_mode) || !PrepareForWrite(to))
         return false;
     if (::renameat2(AT_FDCWD, source.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0)
         return true;
@@ -245,7 +249,7 @@ GameFiles::BeforeRemoveHook beforeRemove = nullptr;
 
 bool GameFiles::Remove(std::string_view name)
 {
-    if (NoPlace(name))
+    if (IsUnkeptPlayerName(name))
         return false;
     const std::string path = PathOf(name);
     if (beforeRemove && !beforeRemove(path.c_str())) {

@@ -117,13 +117,15 @@ TEST(DataSetTest, RewritesOnlyFilesThatDiffer)
 
 TEST(DataSetTest, RefusesThePlayersPathsAndDuplicates)
 {
-    const char* refused[] = {"Zorblat2.dat", "custom/lev0000.cfg", "custom", "/etc/zb2.cfg", "../zb2.cfg", ""};
+    const char* refused[] = {"Zorblat2.dat", "Zorblat2.dat.bad.1", "custom/lev0000.cfg", "custom", "/etc/zb2.cfg",
+                             "../zb2.cfg", ""};
     for (const char* path : refused) {
         DataSet set;
         EXPECT_THROW(set.Add(path, "x"), std::logic_error) << path;
     }
     DataSet set;
     set.Add("clp/customs.clp", "x");  // only the folder itself is the player's
+    set.Add("Zorblat2.data", "x");    // not beside the options file
     EXPECT_THROW(set.Add("clp/customs.clp", "y"), std::logic_error);
 }
 

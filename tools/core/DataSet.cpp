@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "engine/base/AtomicFile.h"
+#include "engine/base/GameFiles.h"
 
 namespace {
 
@@ -21,16 +22,11 @@ bool SameContent(const std::filesystem::path& path, const std::string& bytes)
 
 }  // namespace
 
-bool DataSet::IsPlayersPath(const std::string& path)
-{
-    return path == "Zorblat2.dat" || path == "custom" || path.rfind("custom/", 0) == 0;
-}
-
 void DataSet::Add(const std::string& path, std::string bytes)
 {
     if (path.empty() || path.front() == '/' || path.find("..") != std::string::npos)
         throw std::logic_error("not a data-set path: " + path);
-    if (IsPlayersPath(path))
+    if (GameFiles::IsPlayerName(path))
         throw std::logic_error("the data set never writes the player's file " + path);
     if (!files.emplace(path, std::move(bytes)).second)
         throw std::logic_error("two producers write " + path);

@@ -6,7 +6,8 @@
 
 // The files of the game's data set, by path relative to the game's working
 // directory, built in memory and then written out. Paths that belong to
-// the player ("Zorblat2.dat", anything under "custom/") are refused.
+// the player (GameFiles::IsPlayerName: "Zorblat2.dat" and the names beside
+// it, the custom level set) are refused.
 class DataSet {
 public:
     // Throws std::logic_error for a path given twice or one of the player's.
@@ -18,8 +19,6 @@ public:
     // that already holds the same bytes is left alone. Returns the number
     // of files written; throws std::runtime_error on failure.
     int WriteTo(const std::string& dir) const;
-
-    static bool IsPlayersPath(const std::string& path);
 
 private:
     std::map<std::string, std::string> files;
