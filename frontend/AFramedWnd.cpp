@@ -227,7 +227,7 @@ void AFramedWnd::KeepSelectionShown()
     }
 }
 
-void AFramedWnd::RestOthers()
+void AFramedWnd::RestUnselectedControls()
 {
     // A control's own mouse handling may have given it the hover look; the
     // look of a control that is not selected is left alone otherwise.
@@ -241,7 +241,7 @@ void AFramedWnd::RestOthers()
 void AFramedWnd::RefreshSelection()
 {
     KeepSelectionShown();
-    RestOthers();
+    RestUnselectedControls();
     OClipControl* chosen = SelectedControl();
     if (chosen && chosen->visible)
         ShowHoverLook(chosen);
@@ -273,7 +273,7 @@ OClipControl* AFramedWnd::OnLButtonDown(int x, int y)
     OClipControl* pressed = OEngine::OnLButtonDown(x, y);
     if (Selectable(pressed)) {
         SelectControl(pressed);
-        RestOthers();  // the pressed control keeps its pressed look
+        RestUnselectedControls();  // the pressed control keeps its pressed look
     }
     return pressed;
 }

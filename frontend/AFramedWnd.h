@@ -92,7 +92,7 @@ private:
     void SelectControl(const OClipControl* control);
     // Off a hidden control, onto the first shown button or check box.
     void KeepSelectionShown();
-    void RestOthers();
+    void RestUnselectedControls();
     void ShowHiddenAgain();
 
     std::vector<OClip*> hiddenForChild;  // what HideAll hid

@@ -4,9 +4,11 @@
 
 #include "tools/core/DataSet.h"
 
-// One independent part of the data set (the start-up art, the sounds, the
-// main configuration, ...). Later parts (tiles, sprites, levels, demos)
-// are new entries of the producer list.
+// One part of the data set (the start-up art, the sounds, the main
+// configuration, the tiles, the levels, the demos). A producer adds its own
+// files and may read what the producers before it added: the demos are
+// recorded on the levels, the main configuration and the clips already in
+// the set, so the list's order matters.
 struct DataProducer {
     const char* name;
     void (*produce)(DataSet& out);

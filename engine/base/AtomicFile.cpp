@@ -49,7 +49,7 @@ std::string NameOf(const std::string& path)
 
 // A run of decimal digits at text[at...]: its value (capped above INT_MAX)
 // and the position after it; false for none.
-bool ReadNumber(std::string_view text, size_t& at, long long& value)
+bool ReadDigitRun(std::string_view text, size_t& at, long long& value)
 {
     const size_t start = at;
     value = 0;
@@ -151,10 +151,10 @@ bool AtomicFile::IsTemporaryOf(std::string_view candidate, std::string_view file
     size_t at = fileName.size() + mark.size();
     long long writer = 0;
     long long attempt = 0;
-    if (!ReadNumber(candidate, at, writer) || at >= candidate.size() || candidate[at] != '_')
+    if (!ReadDigitRun(candidate, at, writer) || at >= candidate.size() || candidate[at] != '_')
         return false;
     ++at;
-    if (!ReadNumber(candidate, at, attempt) || at != candidate.size())
+    if (!ReadDigitRun(candidate, at, attempt) || at != candidate.size())
         return false;
     if (pid)
         *pid = writer;
