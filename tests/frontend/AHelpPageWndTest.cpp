@@ -2,11 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
 
 #include "engine/controls/OClipButton.h"
 #include "frontend/AFileView.h"
 #include "frontend/AScrollText.h"
+#include "engine/image/DibSection.h"
+#include "engine/image/OBitmap.h"
+#include "engine/image/OBitmapData.h"
 #include "platform/VirtualKeys.h"
 #include "tests/frontend/FrontEndScreenFixture.h"
 
@@ -105,6 +112,68 @@ TEST_F(AHelpPageWndTest, EveryOpeningStartsAtTheTopWithOkSelected)
     EXPECT_EQ(help->selected, OkPlace());
     help->Close(0);
     menu.Close(1);
+}
+
+// The words of the key-table row whose picture is name, as the help text
+// gives them: from the picture's reference to the row's line break.
+std::vector<std::string> RowWords(const std::string& text, const std::string& name)
+{
+    const std::string reference = "<pic_center_" + name + ">";
+    const size_t start = text.find(reference);
+    if (start == std::string::npos)
+        return {};
+    const size_t from = start + reference.size();
+    std::istringstream row(text.substr(from, text.find("<br>", from) - from));
+    std::vector<std::string> words;
+    for (std::string word; row >> word;)
+        words.push_back(word);
+    return words;
+}
+
+// Nothing of the picture reaches its right edge: a key cap cut there would
+// not fit the strip.
+bool RightEdgeClear(const OBitmap& picture)
+{
+    const OBitmapData& d = *picture.data;
+    const int c = d.width - 1;
+    for (int row = 0; row < d.height; ++row) {  // bottom-up, as stored
+        if (d.mask && d.mask[static_cast<size_t>(row) * static_cast<size_t>(d.width) + static_cast<size_t>(c)] == 255)
+            continue;
+        const uint8_t* p = picture.Pixels() + static_cast<ptrdiff_t>(row) * d.surface->stride + 3 * c;
+        if (picture.colourKey >= 0 && (p[2] << 16 | p[1] << 8 | p[0]) == picture.colourKey)
+            continue;
+        return false;
+    }
+    return true;
+}
+
+// The key table: each row's keys are one picture of the strip's width and
+// its words the column beside it. A row whose keys outgrow the strip, or
+// whose words outgrow the view's width and wrap under the keys, breaks the
+// table.
+TEST_F(AHelpPageWndTest, EveryRowOfTheKeyTableFitsItsWidth)
+{
+    const AScrollText& text = *help->fileView->text;
+    int rows = 0;
+    for (const AScrollString* line : text.lines) {
+        const auto picture = std::find_if(line->words.begin(), line->words.end(), [](const AScrollWord* word) {
+            return word->isPicture && word->text.rfind("key", 0) == 0;
+        });
+        if (picture == line->words.end())
+            continue;
+        const std::string name = (*picture)->text;
+        SCOPED_TRACE(name);
+        ++rows;
+        std::vector<std::string> shown;
+        for (auto word = picture + 1; word != line->words.end(); ++word)
+            shown.push_back((*word)->text);
+        const std::vector<std::string> words = RowWords(text.fullText, name);
+        ASSERT_FALSE(words.empty());
+        EXPECT_EQ(shown, words) << "the row's words do not fit beside its keys";
+        const OBitmap* keys = text.pictures.at(name);
+        EXPECT_TRUE(RightEdgeClear(*keys)) << "the keys do not fit their strip of " << keys->data->width;
+    }
+    EXPECT_EQ(rows, 11);
 }
 
 TEST_F(AHelpPageWndTest, TicksKeepTheGameShownBeneath)
