@@ -47,6 +47,9 @@ public:
     uint8_t pendingReplace = 0;
     std::string replaceWith;
     uint8_t painting = 0;            // the left button went down on the board and is not yet released
+    // The board cell under the stroke's last point, on the board or off it.
+    int strokeColumn = 0;
+    int strokeRow = 0;
     // The board's cells, theme or size changed since it was loaded, made or
     // saved; the name box's text is compared with storedOwnerName instead.
     uint8_t changed = 0;
@@ -188,6 +191,12 @@ public:
     void DeletePalettes();
     // Paints the active palette's code (or erases) at a screen point of the view.
     void PaintAt(int x, int y);
+    // Paints every cell on the straight line from the stroke's last point to
+    // the screen point (that one excluded, the new one included), as far as
+    // the line crosses the board in view; the point becomes the last one.
+    void PaintStrokeTo(int x, int y);
+    // Paints or erases one cell of the view; border and off-board cells are refused.
+    void PaintCell(int column, int row);
     // Paints or erases one cell; the board keeps one hero.
     void PlaceCode(int column, int row, int code);
     // Each adds one line of rooms; nothing happens when the board would
@@ -283,6 +292,8 @@ private:
     void PutObject(int column, int row, int code);
     // The board cell under a screen point of the view; false off the board.
     bool CellOfPoint(int x, int y, int& column, int& row) const;
+    // The cell under any screen point, as the view's grid runs on beyond it.
+    void CellUnder(int x, int y, int& column, int& row) const;
     // Replaces the grid by one of the new size whose cell (c, r) is the old
     // cell (c - dx, r - dy); old cells outside it are deleted with their settings.
     void Regrid(int newWidth, int newHeight, int dx, int dy);
