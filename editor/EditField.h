@@ -235,19 +235,22 @@ public:
     // The number in fileName, or -1 for none.
     int FileNumber() const;
     // The first custom level numbered above after's number ("": from
-    // 0000), or "" when there is none up to 9999; a level is a regular file.
+    // 0000), or "" when there is none up to 9999. Whatever stands under a
+    // level's name is a level: a folder or a FIFO there is one that cannot
+    // be read, refused when it is opened.
     static std::string NextCustomLevel(const std::string& after);
     // The first custom level numbered below before's number ("": from
     // 9999 down), or "" when there is none down to 0000.
     static std::string PreviousCustomLevel(const std::string& before);
     // Renumbers the custom set to 0000, 0001, ... in the order of the
     // numbers; returns the new name of the last level moved, or "" when
-    // none moved. A level is written whole under its new number (only
-    // "editor.num" changes) before the old file goes, and a file that cannot
-    // be read is moved with its bytes unchanged; nothing replaces another
-    // file. A move that fails stops the renumbering, which the next
-    // compaction takes up again. When follow names a level that moves, it
-    // is set to the level's new name.
+    // none moved. A level is renamed to its new number, then its
+    // "editor.num" is rewritten (only that changes); what cannot be read
+    // keeps its bytes; nothing replaces another file. A move that fails
+    // stops the renumbering, which the next compaction takes up again. When
+    // follow names a level that moves, it is set to the level's new name.
+    // The set is opened first (CustomLevelSet) wherever a kill may have
+    // cut a renumbering short.
     static std::string CompactCustomSet(std::string* follow = nullptr);
     // Writes the board into its level file, whole or not at all. A board
     // without a custom file of its own takes the next number at the end of
