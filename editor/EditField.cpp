@@ -137,14 +137,17 @@ void EditField::OnLButtonDown(int x, int y)
     int column = 0;
     int row = 0;
     painting = CellOfPoint(x, y, column, row) ? 1 : 0;
-    if (painting)
-        PaintAt(x, y);
+    if (!painting)
+        return;
+    PaintAt(x, y);
+    strokeColumn = column;
+    strokeRow = row;
 }
 
 void EditField::OnLButtonUp(int x, int y)
 {
     if (painting)
-        PaintAt(x, y);
+        PaintStrokeTo(x, y);
     painting = 0;
     // Choosing a thumbnail always switches to painting.
     for (PaletteLayer layer : {PaletteLayer::Landscape, PaletteLayer::Goodies, PaletteLayer::Enemies}) {
@@ -167,6 +170,8 @@ void EditField::OnLButtonUp(int x, int y)
 
 void EditField::OnMouseMove(int x, int y)
 {
+    // The platform merges a run of moves into one: the line between two
+    // seen points stands for the path between them.
     if (painting)
-        PaintAt(x, y);
+        PaintStrokeTo(x, y);
 }

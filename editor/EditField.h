@@ -47,6 +47,9 @@ public:
     uint8_t pendingReplace = 0;
     std::string replaceWith;
     uint8_t painting = 0;            // the left button went down on the board and is not yet released
+    // The board cell under the stroke's last point, on the board or off it.
+    int strokeColumn = 0;
+    int strokeRow = 0;
     // The board's cells, theme or size changed since it was loaded, made or
     // saved; the name box's text is compared with storedOwnerName instead.
     uint8_t changed = 0;
@@ -188,6 +191,12 @@ public:
     void DeletePalettes();
     // Paints the active palette's code (or erases) at a screen point of the view.
     void PaintAt(int x, int y);
+    // Paints every cell on the straight line from the stroke's last point to
+    // the screen point (that one excluded, the new one included), as far as
+    // the line crosses the board in view; the point becomes the last one.
+    void PaintStrokeTo(int x, int y);
+    // Paints or erases one cell of the view; border and off-board cells are refused.
+    void PaintCell(int column, int row);
     // Paints or erases one cell; the board keeps one hero.
     void PlaceCode(int column, int row, int code);
     // Each adds one line of rooms; nothing happens when the board would
@@ -226,19 +235,22 @@ public:
     // The number in fileName, or -1 for none.
     int FileNumber() const;
     // The first custom level numbered above after's number ("": from
-    // 0000), or "" when there is none up to 9999; a level is a regular file.
+    // 0000), or "" when there is none up to 9999. Whatever stands under a
+    // level's name is a level: a folder or a FIFO there is one that cannot
+    // be read, refused when it is opened.
     static std::string NextCustomLevel(const std::string& after);
     // The first custom level numbered below before's number ("": from
     // 9999 down), or "" when there is none down to 0000.
     static std::string PreviousCustomLevel(const std::string& before);
     // Renumbers the custom set to 0000, 0001, ... in the order of the
     // numbers; returns the new name of the last level moved, or "" when
-    // none moved. A level is written whole under its new number (only
-    // "editor.num" changes) before the old file goes, and a file that cannot
-    // be read is moved with its bytes unchanged; nothing replaces another
-    // file. A move that fails stops the renumbering, which the next
-    // compaction takes up again. When follow names a level that moves, it
-    // is set to the level's new name.
+    // none moved. A level is renamed to its new number, then its
+    // "editor.num" is rewritten (only that changes); what cannot be read
+    // keeps its bytes; nothing replaces another file. A move that fails
+    // stops the renumbering, which the next compaction takes up again. When
+    // follow names a level that moves, it is set to the level's new name.
+    // The set is opened first (CustomLevelSet) wherever a kill may have
+    // cut a renumbering short.
     static std::string CompactCustomSet(std::string* follow = nullptr);
     // Writes the board into its level file, whole or not at all. A board
     // without a custom file of its own takes the next number at the end of
@@ -283,6 +295,8 @@ private:
     void PutObject(int column, int row, int code);
     // The board cell under a screen point of the view; false off the board.
     bool CellOfPoint(int x, int y, int& column, int& row) const;
+    // The cell under any screen point, as the view's grid runs on beyond it.
+    void CellUnder(int x, int y, int& column, int& row) const;
     // Replaces the grid by one of the new size whose cell (c, r) is the old
     // cell (c - dx, r - dy); old cells outside it are deleted with their settings.
     void Regrid(int newWidth, int newHeight, int dx, int dy);

@@ -256,7 +256,7 @@ void EditField::DeleteLevel()
     CompactCustomSet();
     // The next level now carries this number; at the end of the set, the
     // one before it.
-    if (GameFiles::IsRegularFile(fileName)) {
+    if (GameFiles::Exists(fileName)) {
         OpenLevel(fileName);
     } else {
         const std::string name = PreviousCustomLevel(fileName);

@@ -18,25 +18,28 @@ constexpr size_t NumberDigits = 4;
 constexpr char customPrefix[] = "custom/lev";
 constexpr char levelSuffix[] = ".cfg";
 
-// A level moved from one number to another. A readable level is written
-// whole under the new name with its new "editor.num" before the old file
-// goes, so a crash between the two leaves a duplicate, never a loss; a
-// file that cannot be read keeps its bytes and is renamed.
+// A level moved from one number to another. It is renamed first and then
+// given its new "editor.num", so that at every moment it stands under
+// exactly one name: a kill in between leaves it naming its old number,
+// which the next opening of the set mends (CustomLevelSet). A file that
+// cannot be read keeps its bytes; anything else under a level's name (a
+// folder, a FIFO) moves as a directory entry and is never opened.
 bool MoveLevel(const std::string& from, const std::string& to, int number)
 {
     std::string text;
     OConfig level;
-    if (!ReadEncryptedFile(from.c_str(), text, levelFileKey) || level.LoadFromText(text.c_str()) != 0)
-        return GameFiles::Rename(from, to);
-    if (GameFiles::IsRegularFile(to))
+    const bool readable =
+        ReadEncryptedFile(from.c_str(), text, levelFileKey) && level.LoadFromText(text.c_str()) == 0;
+    if (!GameFiles::Rename(from, to))
         return false;
-    level.SetInt("editor.num", number);
-    if (!WriteEncryptedFile(to.c_str(), level.SaveToText(), levelFileKey))
-        return false;
-    if (GameFiles::Remove(from))
+    if (!readable)
         return true;
-    // The old file stays: the copy would only be a second level.
-    GameFiles::Remove(to);
+    level.SetInt("editor.num", number);
+    if (WriteEncryptedFile(to.c_str(), level.SaveToText(), levelFileKey))
+        return true;
+    // Back where its number is right; should that fail too, the level stays
+    // for the next opening to mend.
+    GameFiles::Rename(to, from);
     return false;
 }
 
@@ -80,7 +83,7 @@ std::string EditField::NextCustomLevel(const std::string& after)
     const int number = after.empty() ? -1 : LevelNumberOf(after);
     for (int n = number + 1; n <= HighestProbe; ++n) {
         const std::string name = CustomLevelName(n);
-        if (GameFiles::IsRegularFile(name))
+        if (GameFiles::Exists(name))
             return name;
     }
     return "";
@@ -91,7 +94,7 @@ std::string EditField::PreviousCustomLevel(const std::string& before)
     const int number = before.empty() ? -1 : LevelNumberOf(before);
     for (int n = number < 0 ? HighestProbe : number - 1; n >= 0; --n) {
         const std::string name = CustomLevelName(n);
-        if (GameFiles::IsRegularFile(name))
+        if (GameFiles::Exists(name))
             return name;
     }
     return "";

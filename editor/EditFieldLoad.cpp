@@ -13,6 +13,7 @@
 #include "engine/screen/OWindow.h"
 #include "engine/screen/ShowMessage.h"
 #include "game/CellCode.h"
+#include "game/CustomLevelSet.h"
 #include "game/RefusedLevel.h"
 
 namespace {
@@ -157,7 +158,9 @@ bool EditField::OpenLevel(const std::string& name)
 
 void EditField::OpenFirstBoard()
 {
-    // The level the editor comes back to may move down with the others.
+    // What a killed run left is mended first; the level the editor comes
+    // back to may move down with the others.
+    CustomLevelSet::Open();
     CompactCustomSet(&fileName);
     if (fileName.empty())
         fileName = NextCustomLevel("");

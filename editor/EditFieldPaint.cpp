@@ -1,6 +1,8 @@
 // Painting and erasing cells of the board.
 #include "editor/EditField.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <map>
 #include <string>
 
@@ -11,9 +13,9 @@
 
 namespace {
 
-constexpr int ViewWidth = 624;
-constexpr int ViewHeight = 576;
 constexpr int TileSize = 48;
+// Far beyond any window: a stroke's line stays a few thousand cells long.
+constexpr int FarPoint = 1 << 16;
 
 // What an author sees of a cell: its code and a monster's settings (-1 none).
 struct CellState {
@@ -41,19 +43,60 @@ int EditField::CodeAt(int column, int row)
 
 bool EditField::CellOfPoint(int x, int y, int& column, int& row) const
 {
-    if (x < originX || x >= originX + ViewWidth || y < originY || y >= originY + ViewHeight)
-        return false;
+    CellUnder(x, y, column, row);
+    return CellInView(column, row) && Contains(column, row);
+}
+
+void EditField::CellUnder(int x, int y, int& column, int& row) const
+{
+    // Pointer positions from far outside the window stay within reach of int.
+    const auto floorDiv = [](int value, int by) { return value >= 0 ? value / by : -((-value + by - 1) / by); };
     const int cell = TileSize / zoom;
-    column = (x - originX) / cell + viewColumn;
-    row = (y - originY) / cell + viewRow;
-    return column >= 0 && row >= 0 && column < width && row < height;
+    column = floorDiv(std::clamp(x, -FarPoint, FarPoint) - originX, cell) + viewColumn;
+    row = floorDiv(std::clamp(y, -FarPoint, FarPoint) - originY, cell) + viewRow;
 }
 
 void EditField::PaintAt(int x, int y)
 {
     int column = 0;
     int row = 0;
-    if (!CellOfPoint(x, y, column, row))
+    CellUnder(x, y, column, row);
+    PaintCell(column, row);
+}
+
+void EditField::PaintStrokeTo(int x, int y)
+{
+    int toColumn = 0;
+    int toRow = 0;
+    CellUnder(x, y, toColumn, toRow);
+    // The cells of the straight line between the two cells (Bresenham),
+    // the first painted already or off the board.
+    int column = strokeColumn;
+    int row = strokeRow;
+    const int dx = std::abs(toColumn - column);
+    const int dy = -std::abs(toRow - row);
+    const int stepX = column < toColumn ? 1 : -1;
+    const int stepY = row < toRow ? 1 : -1;
+    int error = dx + dy;
+    while (column != toColumn || row != toRow) {
+        const int twice = 2 * error;
+        if (twice >= dy) {
+            error += dy;
+            column += stepX;
+        }
+        if (twice <= dx) {
+            error += dx;
+            row += stepY;
+        }
+        PaintCell(column, row);
+    }
+    strokeColumn = toColumn;
+    strokeRow = toRow;
+}
+
+void EditField::PaintCell(int column, int row)
+{
+    if (!CellInView(column, row))
         return;
     if (column <= 0 || row <= 0 || column >= width - 1 || row >= height - 1)
         return;

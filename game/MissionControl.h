@@ -91,7 +91,8 @@ public:
     void EnterAttractMode(bool store) override;
     void LeaveAttractMode(bool restore) override;
 
-    // Builds the editor or the first level for the current mode.
+    // Builds the editor or the first level for the current mode; a custom
+    // set is opened first (CustomLevelSet mends what a killed run left).
     void EnterMode();
     // The level after current in the set, "" when there is none; in
     // Playback a random demo's level.

@@ -14,6 +14,7 @@
 #include "uikit/Screens.h"
 #include "game/AClipNum.h"
 #include "game/BattleField.h"
+#include "game/CustomLevelSet.h"
 #include "game/EditorWorld.h"
 #include "game/LevelPath.h"
 #include "game/MissionControl.h"
@@ -61,6 +62,8 @@ void MissionControl::EnterMode()
 
     levelPath.clear();
     levelSet = customMode ? "custom" : "levels";
+    if (customMode && !attractMode)
+        CustomLevelSet::Open();
     if (attractMode) {
         if (!LoadNextDemo())
             return;
@@ -114,9 +117,11 @@ std::string MissionControl::NextLevelPath(const std::string& current)
         return "";
     if (n > LastLevelNumber)
         return "";
-    // Only number n is tried: a gap in the numbering ends the set.
+    // Only number n is tried: a gap in the numbering ends the set. Whatever
+    // stands under the name is the level: a folder or a FIFO there is one
+    // that cannot be read, refused as any other.
     const std::string path = LevelPathOf(levelSet, n);
-    return GameFiles::IsRegularFile(path) ? path : "";
+    return GameFiles::Exists(path) ? path : "";
 }
 
 std::string MissionControl::PickDemoLevel()

@@ -4,6 +4,7 @@
 #include "engine/datafile/FileKeys.h"
 #include "game/AClipNum.h"
 #include "game/BattleField.h"
+#include "game/CustomLevelSet.h"
 #include "game/LevelPath.h"
 #include "game/MissionControl.h"
 
@@ -59,6 +60,8 @@ void MissionControl::ResumeSavedGame()
     levelPath = path;
     levelSet = set;
     customMode = set == "custom" ? 1 : 0;
+    if (customMode)
+        CustomLevelSet::Open();
 
     std::string levelText;
     if (!ReadEncryptedFile(levelPath.c_str(), levelText, levelFileKey)) {

@@ -74,7 +74,7 @@ bool WriterMayLive(long long pid)
 // Removes the temporaries of target that a killed or crashed write left
 // beside it. Only names of exactly this writer's form for this very file
 // go, and none that a running process may still be writing.
-void RemoveStaleTemporaries(const std::string& target)
+void RemoveStaleTemporariesOf(const std::string& target)
 {
     const std::string dir = DirectoryOf(target);
     const std::string name = NameOf(target);
@@ -109,7 +109,7 @@ bool AtomicFile::Write(const char* path, const void* data, size_t size)
     if (!GameFiles::PrepareForWrite(path))
         return false;
     std::string target = GameFiles::PathOf(path);
-    RemoveStaleTemporaries(target);
+    RemoveStaleTemporariesOf(target);
 
     // A name of our own beside the target; one that is still there is
     // skipped rather than trusted.
@@ -159,6 +159,27 @@ bool AtomicFile::IsTemporaryOf(std::string_view candidate, std::string_view file
     if (pid)
         *pid = writer;
     return true;
+}
+
+void AtomicFile::RemoveStaleTemporaries(std::string_view folder, bool (*isFile)(std::string_view fileName))
+{
+    if (!isFile || !GameFiles::IsDirectory(folder))
+        return;
+    DIR* entries = ::opendir(GameFiles::PathOf(folder).c_str());
+    if (!entries)
+        return;
+    const std::string_view mark = TemporaryMark;
+    while (const dirent* entry = ::readdir(entries)) {
+        // The writer's id and attempt number follow the last mark.
+        const std::string_view candidate = entry->d_name;
+        const size_t at = candidate.rfind(mark);
+        if (at == std::string_view::npos || !isFile(candidate.substr(0, at)))
+            continue;
+        long long pid = 0;
+        if (IsTemporaryOf(candidate, candidate.substr(0, at), &pid) && !WriterMayLive(pid))
+            ::unlinkat(::dirfd(entries), entry->d_name, 0);
+    }
+    ::closedir(entries);
 }
 
 void AtomicFile::SetBeforeRenameHook(BeforeRenameHook hook)

@@ -22,6 +22,11 @@ public:
     // names without their folder); pid receives the writer's process id.
     static bool IsTemporaryOf(std::string_view candidate, std::string_view fileName, long long* pid = nullptr);
 
+    // Removes from the folder (a GameFiles name) what killed or crashed
+    // writes left of every file whose name isFile accepts, by the same rule
+    // as a write does for its own file.
+    static void RemoveStaleTemporaries(std::string_view folder, bool (*isFile)(std::string_view fileName));
+
     // Test seam: called with the temporary's path just before the rename; a
     // hook that returns false makes the write fail there, as a crash or a full
     // disk would. Null (the default) means no hook.

@@ -223,19 +223,28 @@ bool GameFiles::MakeDirectory(std::string_view name)
     return IsDirectory(name);
 }
 
+namespace {
+
+GameFiles::BeforeRenameHook beforeRename = nullptr;
+
+}  // namespace
+
 bool GameFiles::Rename(std::string_view from, std::string_view to)
 {
     std::string source = PathOf(from);
     std::string target = PathOf(to);
-    struct stat st {};
-    if (IsUnkeptPlayerName(from) || ::lstat(source.c_str(), &st) != 0 || S_ISDIR(st.st_mode) || !PrepareForWrite(to))
+    if (IsUnkeptPlayerName(from) || !EntryExists(source) || !PrepareForWrite(to))
         return false;
+    if (beforeRename && !beforeRename(source.c_str(), target.c_str())) {
+        errno = EACCES;
+        return false;
+    }
     if (::renameat2(AT_FDCWD, source.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0)
         return true;
     if (errno != EINVAL && errno != ENOSYS)
         return false;
     // A file system without the no-replace rename: a hard link fails on an
-    // existing target just the same.
+    // existing target just the same (and on a folder, which then stays).
     if (EntryExists(target) || ::link(source.c_str(), target.c_str()) != 0)
         return false;
     return ::unlink(source.c_str()) == 0;
@@ -262,4 +271,9 @@ bool GameFiles::Remove(std::string_view name)
 void GameFiles::SetBeforeRemoveHook(BeforeRemoveHook hook)
 {
     beforeRemove = hook;
+}
+
+void GameFiles::SetBeforeRenameHook(BeforeRenameHook hook)
+{
+    beforeRename = hook;
 }

@@ -36,7 +36,7 @@ public:
     // opens only a regular file within its kind's size limit, null otherwise.
     // For writing a player file the player directory is created first.
     static std::FILE* Open(std::string_view name, const char* mode);
-    // A regular file that exists (a folder named like a level is no level).
+    // A regular file that exists (after following a link; a folder is none).
     static bool IsRegularFile(std::string_view name);
     // Anything at all under the name, a dangling link included.
     static bool Exists(std::string_view name);
@@ -44,10 +44,15 @@ public:
     // Creates the folder (and, for a player name, the player directory
     // beneath it); true when it exists afterwards.
     static bool MakeDirectory(std::string_view name);
-    // Moves a file (a link or a special file as itself, never a folder);
-    // refuses (false) when to already exists, so a move never replaces
-    // another file.
+    // Moves what stands under the name as one directory entry (a link, a
+    // special file or a folder as itself, never opened); refuses (false)
+    // when to already exists, so a move never replaces another file.
     static bool Rename(std::string_view from, std::string_view to);
+    // Test seam: called with both paths before Rename moves anything; a hook
+    // that returns false makes the move fail there. Null (the default)
+    // means no hook.
+    using BeforeRenameHook = bool (*)(const char* from, const char* to);
+    static void SetBeforeRenameHook(BeforeRenameHook hook);
     static bool Remove(std::string_view name);
     // Test seam: called with the path before Remove deletes it; a hook that
     // returns false makes the deletion fail there, as a folder that cannot be

@@ -30,10 +30,7 @@ std::string SetAside::Move(std::string_view name, std::string* why)
             return "";
         }
         if (why)
-            *why = GameFiles::PathOf(aside) + ": " +
-                   (GameFiles::IsDirectory(name) ? "a folder is not set aside"
-                    : error != 0                 ? std::strerror(error)
-                                                 : "the move failed");
+            *why = GameFiles::PathOf(aside) + ": " + (error != 0 ? std::strerror(error) : "the move failed");
         return "";
     }
     if (why)

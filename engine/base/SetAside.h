@@ -15,7 +15,7 @@ public:
     static std::string NameFor(std::string_view name, int n);
     // The name the file has now, or "" when it stays where it was. A taken
     // name makes the move try the next one; any other failure (a folder that
-    // cannot be changed, a name too long, a folder under the name) would
+    // cannot be changed, a name too long) would
     // fail for every name, so the move stops there. why, when given, then
     // tells the reason: every name taken, or the name tried and the error.
     static std::string Move(std::string_view name, std::string* why = nullptr);

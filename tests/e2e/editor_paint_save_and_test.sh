@@ -1,7 +1,8 @@
 #!/bin/sh
 # The level editor from the menu: a few cells painted with the mouse (the
-# hero, an exit, two walls), the editor's save button writes the first custom
-# level with those codes; save-and-test plays it, and the back button returns
+# hero, an exit, two walls, and a row of walls in one stroke whose pointer
+# jumps from its first cell to its last), the editor's save button writes the
+# first custom level with those codes; save-and-test plays it, and the back button returns
 # to the editor on the same file.
 set -u
 . "$(dirname "$0")/lib/common.sh"
@@ -42,11 +43,27 @@ click $(cell_x 5) $(cell_y 2)
 click 679 59
 click $(cell_x 3) $(cell_y 4)
 click $(cell_x 4) $(cell_y 4)
+# A stroke in one jump: pressed on (2, 8), the pointer moved straight to
+# (12, 8) while held, released there; every cell between is painted.
+xdotool mousemove --window "$window" $(cell_x 2) $(cell_y 8) mousedown 1
+sleep 0.2
+xdotool mousemove --window "$window" $(cell_x 12) $(cell_y 8)
+sleep 0.2
+xdotool mouseup 1
 cell_changed() {
     [ "$(differing "$e" $((4 + 24 * $1)) $((19 + 24 * $2)) "$work/last.png" $((4 + 24 * $1)) $((19 + 24 * $2)) 24 24)" -gt 100 ]
 }
-all_painted() { peek && cell_changed 2 2 && cell_changed 5 2 && cell_changed 3 4 && cell_changed 4 4; }
+stroke="2 8  3 8  4 8  5 8  6 8  7 8  8 8  9 8  10 8  11 8  12 8"
+stroke_painted() {
+    set -- $stroke
+    while [ $# -gt 0 ]; do
+        cell_changed "$1" "$2" || return 1
+        shift 2
+    done
+}
+all_painted() { peek && cell_changed 2 2 && cell_changed 5 2 && cell_changed 3 4 && cell_changed 4 4 && stroke_painted; }
 if ! poll 30 all_painted; then
+    stroke_painted || fail "the stroke in one jump left cells of row 8 unpainted"
     for c in "2 2" "5 2" "3 4" "4 4"; do
         cell_changed $c || fail "cell $c did not change when painted"
     done
@@ -63,6 +80,7 @@ row() { sed -n "$(($1 + 2))p" "$work/map"; }
 [ "$(row 2 | cut -c3)" = "@" ] || fail "no hero at 2,2: $(cat "$work/map")"
 [ "$(row 2 | cut -c6)" = "X" ] || fail "no exit at 5,2: $(cat "$work/map")"
 [ "$(row 4 | cut -c4-5)" = "##" ] || fail "no walls at 3,4 and 4,4: $(cat "$work/map")"
+[ "$(row 8 | cut -c3-13)" = "###########" ] || fail "no walls from 2,8 to 12,8: $(cat "$work/map")"
 grep -q "set=custom number=0" "$work/inspect" || fail "the level is not number 0 of the custom set"
 
 # Save and test (755, 562): the level plays, the back-to-editor button at

@@ -3,10 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "editor/AProgressBar.h"
 #include "editor/EditFieldMaker.h"
@@ -440,6 +444,52 @@ TEST_F(EditFieldCommandsTest, NewAndNavigationAskBeforeTheyDropUnsavedEdits)
     EXPECT_EQ(questions, 0);
     EXPECT_TRUE(field->HasUnsavedChanges());
     EXPECT_EQ(refusals, 0);
+}
+
+TEST_F(EditFieldCommandsTest, WhatStandsUnderALevelsNameIsALevelThatCannotBeRead)
+{
+    // Next reaches it and refuses it, setting it aside as it is (renamed,
+    // never opened); a delete's renumbering moves it like any level.
+    struct Case {
+        const char* what;
+        void (*make)(const std::string& path);
+    };
+    const Case cases[] = {
+        {"no bytes", [](const std::string& p) { std::ofstream(p, std::ios::binary).flush(); }},
+        {"a folder", [](const std::string& p) { std::filesystem::create_directory(p); }},
+        {"a FIFO", [](const std::string& p) { ::mkfifo(p.c_str(), 0666); }},
+        {"a link to a device", [](const std::string& p) { ::symlink("/dev/zero", p.c_str()); }},
+    };
+    const auto kindOf = [this](const char* name) { return std::filesystem::symlink_status(playerDir.File(name)).type(); };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(playerDir.File("custom"));
+        WriteSet(2);
+        std::filesystem::remove(playerDir.File("custom/lev0001.cfg"));
+        c.make(playerDir.File("custom/lev0001.cfg"));
+        const auto kind = kindOf("custom/lev0001.cfg");
+        Open("custom/lev0000.cfg");
+        refusals = 0;
+        Click(field->nextButton);
+        EXPECT_EQ(refusals, 1);
+        EXPECT_EQ(kindOf("custom/lev0001.cfg.bad"), kind);
+        EXPECT_FALSE(GameFiles::Exists("custom/lev0001.cfg"));
+
+        std::filesystem::remove_all(playerDir.File("custom"));
+        WriteSet(4);
+        std::filesystem::remove(playerDir.File("custom/lev0002.cfg"));
+        c.make(playerDir.File("custom/lev0002.cfg"));
+        Open("custom/lev0000.cfg");
+        refusals = 0;
+        Click(field->deleteButton);
+        field->ApplyConfirmedAction();
+        EXPECT_EQ(refusals, 0);
+        EXPECT_EQ(Author(), "level1");
+        EXPECT_EQ(CustomFolder(), (std::vector<std::string>{"lev0000.cfg", "lev0001.cfg", "lev0002.cfg"}));
+        EXPECT_EQ(kindOf("custom/lev0001.cfg"), kind);
+        EXPECT_EQ(ReadLevel("custom/lev0002.cfg").GetString("level.ownername", ""), "level3");
+        EXPECT_EQ(ReadLevel("custom/lev0002.cfg").GetInt("editor.num", -1), 2);
+    }
 }
 
 TEST_F(EditFieldCommandsTest, ADeleteTheFolderRefusesSaysSoAndChangesNothing)

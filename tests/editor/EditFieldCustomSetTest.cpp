@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -30,7 +31,11 @@ protected:
         GameFiles::SetPlayerDirectory(playerDir.Path());
         GameFiles::MakeDirectory("custom");
     }
-    ~EditFieldCustomSetTest() override { AtomicFile::SetBeforeRenameHook(nullptr); }
+    ~EditFieldCustomSetTest() override
+    {
+        AtomicFile::SetBeforeRenameHook(nullptr);
+        GameFiles::SetBeforeRenameHook(nullptr);
+    }
 
     static std::string Name(int n) { return EditField::CustomLevelName(n); }
 
@@ -85,7 +90,8 @@ TEST_F(EditFieldCustomSetTest, NextAndPreviousSkipGapsAndStopAtBothEnds)
 {
     for (int n : {0, 1, 3, 7})
         WriteLevel(n, "a");
-    // Neither a folder named like a level nor a file set aside is a level.
+    // A folder named like a level is one, that cannot be read; a file set
+    // aside is none.
     GameFiles::MakeDirectory("custom/lev0002.cfg");
     playerDir.Write("custom/lev0004.cfg.bad", "x");
     struct Case {
@@ -93,9 +99,9 @@ TEST_F(EditFieldCustomSetTest, NextAndPreviousSkipGapsAndStopAtBothEnds)
         std::string from, found;
     };
     const Case cases[] = {
-        {true, "", Name(0)},        {true, Name(1), Name(3)},      {true, Name(3), Name(7)},
+        {true, "", Name(0)},        {true, Name(1), Name(2)},      {true, Name(3), Name(7)},
         {true, Name(7), ""},        {true, Name(9999), ""},        {true, Name(5), Name(7)},
-        {false, "", Name(7)},       {false, Name(7), Name(3)},     {false, Name(3), Name(1)},
+        {false, "", Name(7)},       {false, Name(7), Name(3)},     {false, Name(3), Name(2)},
         {false, Name(0), ""},       {false, Name(9999), Name(7)},  {false, Name(2), Name(1)},
     };
     for (const Case& c : cases) {
@@ -163,22 +169,30 @@ TEST_F(EditFieldCustomSetTest, AMoveThatFailsKeepsTheLevelAndLeavesTheRestForLat
     EXPECT_EQ(ReadLevel(Name(2)).GetString("level.ownername", ""), "four");
 }
 
-TEST_F(EditFieldCustomSetTest, NoMoveReplacesWhatStandsUnderTheNewNumber)
+TEST_F(EditFieldCustomSetTest, NoMoveReplacesWhatAppearsUnderTheNewNumber)
 {
-    // A folder stands where each level would go: a readable and an unreadable one.
+    // Another program puts a file where each level is about to go: a
+    // readable and an unreadable one.
     for (bool readable : {true, false}) {
         std::filesystem::remove_all(playerDir.File("custom"));
         GameFiles::MakeDirectory("custom");
         WriteLevel(0, "zero");
-        GameFiles::MakeDirectory("custom/lev0001.cfg");
         if (readable)
             WriteLevel(2, "two");
         else
             playerDir.Write("custom/lev0002.cfg", "not a level");
         const std::string two = playerDir.Read("custom/lev0002.cfg");
+        GameFiles::SetBeforeRenameHook([](const char*, const char* to) {
+            if (std::FILE* file = std::fopen(to, "wx")) {
+                std::fputs("theirs", file);
+                std::fclose(file);
+            }
+            return true;
+        });
         EXPECT_EQ(EditField::CompactCustomSet(), "") << readable;
+        GameFiles::SetBeforeRenameHook(nullptr);
         EXPECT_EQ(playerDir.Read("custom/lev0002.cfg"), two) << readable;
-        EXPECT_TRUE(GameFiles::IsDirectory("custom/lev0001.cfg")) << readable;
+        EXPECT_EQ(playerDir.Read("custom/lev0001.cfg"), "theirs") << readable;
         EXPECT_EQ(CustomFolder(), (std::vector<std::string>{"lev0000.cfg", "lev0001.cfg", "lev0002.cfg"}));
     }
 }

@@ -144,12 +144,16 @@ TEST_F(EditFieldLoadTest, ALevelTheEditorCannotOpenIsRefusedAndTheBoardStartsAne
     LevelFile ragged = good;
     ragged.extra = {{"level.width", "30"}};
     LevelFile tooSmall{WalledBoard(10, 8)};
+    LevelFile second = good;
+    second.number = 1;
     struct Case {
         const char* what;
         std::string bytes;  // the file on disk; "" for none
+        bool secondLevel = false;  // a good custom/lev0001.cfg beside it
     };
     const Case cases[] = {
-        {"names another number", otherNumber.Text()},
+        // (Alone, it would stand as a renumbering cut short, and be mended.)
+        {"names another number, whose place is taken", otherNumber.Text(), true},
         {"names another set", otherSet.Text()},
         {"no width", noWidth.Text()},
         {"a ragged grid", ragged.Text()},
@@ -159,6 +163,10 @@ TEST_F(EditFieldLoadTest, ALevelTheEditorCannotOpenIsRefusedAndTheBoardStartsAne
     };
     for (const Case& c : cases) {
         refusals = 0;
+        std::remove(playerDir.File("custom/lev0001.cfg").c_str());
+        if (c.secondLevel) {
+            ASSERT_TRUE(WriteEncryptedFile("custom/lev0001.cfg", second.Text(), levelFileKey));
+        }
         if (!c.bytes.empty() && c.bytes != "plain text")
             ASSERT_TRUE(WriteEncryptedFile("custom/lev0000.cfg", c.bytes, levelFileKey));
         else if (!c.bytes.empty())

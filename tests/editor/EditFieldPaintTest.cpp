@@ -150,18 +150,62 @@ TEST_F(EditFieldPaintTest, ADragPaintsEveryCellThePointerPasses)
     EXPECT_EQ(Picture()[3], "#.ggggg........#");
 }
 
-TEST_F(EditFieldPaintTest, APressPaintsItsCellEvenWhenTheFirstMoveIsAlreadyFarAway)
+TEST_F(EditFieldPaintTest, AJumpPaintsEveryCellOnTheLineBetweenTheSeenPoints)
 {
+    // The pointer seen at the press, at each move and at the release, by
+    // cell; each line between two of them is painted as far as it runs on
+    // the board (column 15 and row 11 are its border, 16 and 12 beyond it).
+    struct Point {
+        int column, row;
+    };
+    struct Case {
+        const char* stroke;
+        std::vector<Point> seen;
+        std::vector<Point> painted;
+    };
+    const Case cases[] = {
+        {"a row in one jump", {{2, 8}, {12, 8}, {12, 8}},
+         {{2, 8}, {3, 8}, {4, 8}, {5, 8}, {6, 8}, {7, 8}, {8, 8}, {9, 8}, {10, 8}, {11, 8}, {12, 8}}},
+        {"a column in one jump", {{5, 1}, {5, 10}, {5, 10}},
+         {{5, 1}, {5, 2}, {5, 3}, {5, 4}, {5, 5}, {5, 6}, {5, 7}, {5, 8}, {5, 9}, {5, 10}}},
+        {"a diagonal", {{2, 2}, {7, 7}, {7, 7}}, {{2, 2}, {3, 3}, {4, 4}, {5, 5}, {6, 6}, {7, 7}}},
+        {"the last move to the release", {{2, 3}, {5, 3}, {5, 6}}, {{2, 3}, {3, 3}, {4, 3}, {5, 3}, {5, 4}, {5, 5}, {5, 6}}},
+        {"off the board and back", {{13, 3}, {19, 3}, {19, 6}, {13, 6}, {13, 6}}, {{13, 3}, {14, 3}, {13, 6}, {14, 6}}},
+    };
+    const auto x = [](const Point& p) { return 4 + 24 * p.column + 5; };
+    const auto y = [](const Point& p) { return 19 + 24 * p.row + 5; };
+    for (const Case& c : cases) {
+        Open();
+        ChooseThumbnail(PaletteLayer::Goodies, 0);
+        field->OnLButtonDown(x(c.seen.front()), y(c.seen.front()));
+        EXPECT_EQ(field->CodeAt(c.seen.front().column, c.seen.front().row), CellCode::Goodie)
+            << c.stroke << ": the press alone paints";
+        for (size_t i = 1; i + 1 < c.seen.size(); ++i)
+            field->OnMouseMove(x(c.seen[i]), y(c.seen[i]));
+        field->OnLButtonUp(x(c.seen.back()), y(c.seen.back()));
+        BoardPicture painted = WalledBoard(16, 12);
+        for (const Point& p : c.painted)
+            painted[static_cast<size_t>(p.row)][static_cast<size_t>(p.column)] = 'g';
+        EXPECT_EQ(Picture(), painted) << c.stroke;
+        ExpectViewShown();
+    }
+}
+
+TEST_F(EditFieldPaintTest, AStrokePaintsOnlyWhatTheViewShows)
+{
+    // A board wider than the view, scrolled to its middle: a jump to the
+    // panel paints up to the view's last column, none of the board beyond.
+    SetBoard(WalledBoard(46, 12));
+    field->viewColumn = 10;
+    Redisplay();
     ChooseThumbnail(PaletteLayer::Goodies, 0);
-    field->OnLButtonDown(4 + 24 * 2 + 5, 19 + 24 * 3 + 5);
-    EXPECT_EQ(field->CodeAt(2, 3), CellCode::Goodie) << "the press alone paints";
-    field->OnMouseMove(4 + 24 * 6 + 5, 19 + 24 * 5 + 5);
-    field->OnLButtonUp(4 + 24 * 6 + 5, 19 + 24 * 5 + 5);
-    BoardPicture painted = WalledBoard(16, 12);
-    painted[3][2] = 'g';
-    painted[5][6] = 'g';
-    EXPECT_EQ(Picture(), painted);
-    ExpectViewShown();
+    field->OnLButtonDown(4 + 24 * 20 + 5, 19 + 24 * 5 + 5);  // column 30
+    field->OnMouseMove(790, 19 + 24 * 5 + 5);                // beyond the view's last, 35
+    field->OnLButtonUp(790, 19 + 24 * 5 + 5);
+    std::string row(46, '.');
+    row.front() = row.back() = '#';
+    row.replace(30, 6, "gggggg");
+    EXPECT_EQ(Picture()[5], row);
 }
 
 TEST_F(EditFieldPaintTest, ADragThatStartsOffTheBoardPaintsNothing)

@@ -161,42 +161,44 @@ TEST_F(EditFieldSaveTest, AFailedSaveSaysSoAndLeavesEveryFileAsItWas)
     EXPECT_EQ(field->fileName, "custom/lev0000.cfg");
     EXPECT_EQ(CustomFolder(), std::vector<std::string>{"lev0000.cfg"});
 
-    // A folder standing where a new level would go.
+    // A folder standing where the board's level was: a new board goes
+    // after it (it holds its place in the set), the board's own save fails.
     FailWrite(0);
-    NewBoard();
-    GameFiles::MakeDirectory("custom/lev0001.cfg");
+    ASSERT_TRUE(GameFiles::Remove("custom/lev0000.cfg"));
+    GameFiles::MakeDirectory("custom/lev0000.cfg");
     EXPECT_FALSE(SaveSaying(said));
-    EXPECT_NE(said.find("could not be saved"), std::string::npos) << said;
-    EXPECT_EQ(field->fileName, "");
-    EXPECT_TRUE(GameFiles::IsDirectory("custom/lev0001.cfg"));
-    EXPECT_EQ(playerDir.Read("custom/lev0000.cfg"), saved);
+    EXPECT_NE(said.find("The level could not be saved."), std::string::npos) << said;
+    EXPECT_EQ(field->fileName, "custom/lev0000.cfg");
+    EXPECT_TRUE(GameFiles::IsDirectory("custom/lev0000.cfg"));
+    NewBoard();
+    EXPECT_TRUE(SaveSaying(said)) << said;
+    EXPECT_EQ(field->fileName, "custom/lev0001.cfg");
+    EXPECT_TRUE(GameFiles::IsDirectory("custom/lev0000.cfg"));
 }
 
-TEST_F(EditFieldSaveTest, ASaveRemovesWhatKilledSavesOfThatLevelLeftAndNothingElse)
+TEST_F(EditFieldSaveTest, OpeningTheSetRemovesWhatKilledSavesOfEveryLevelLeftAndNothingElse)
 {
     WriteLevel(0, "zero");
     WriteLevel(1, "one");
-    // Killed writes of this run's own id and of one long gone.
+    // Killed writes of this run's own id and of one long gone; a write still
+    // going on (its process lives) and temporaries of no level stay.
     const std::string own = std::to_string(::getpid());
-    const std::vector<std::string> ofZero = {"lev0000.cfg.tmp" + own + "_0", "lev0000.cfg.tmp99999999_1"};
-    const std::vector<std::string> ofOne = {"lev0001.cfg.tmp" + own + "_0", "lev0001.cfg.tmp99999999_3"};
-    for (const std::string& name : ofZero)
-        playerDir.Write("custom/" + name, playerDir.Read("custom/lev0000.cfg"));
-    for (const std::string& name : ofOne)
+    const std::string living = std::to_string(::getppid());
+    const std::vector<std::string> stale = {"lev0000.cfg.tmp" + own + "_0", "lev0000.cfg.tmp99999999_1",
+                                            "lev0001.cfg.tmp" + own + "_0", "lev0007.cfg.tmp99999999_3"};
+    const std::vector<std::string> kept = {"lev0001.cfg.tmp" + living + "_0", "lev0001.cfg.bad.tmp99999999_0",
+                                           "notes.tmp99999999_0"};
+    for (const std::string& name : stale)
+        playerDir.Write("custom/" + name, "half");
+    for (const std::string& name : kept)
         playerDir.Write("custom/" + name, "half");
 
     Open("custom/lev0001.cfg");
     EXPECT_EQ(field->nameBox->text, "one");
-    ASSERT_TRUE(field->Save());
-    std::vector<std::string> left = {"lev0000.cfg"};
-    left.insert(left.end(), ofZero.begin(), ofZero.end());
-    left.push_back("lev0001.cfg");
+    std::vector<std::string> left = {"lev0000.cfg", "lev0001.cfg"};
+    left.insert(left.end(), kept.begin(), kept.end());
     std::sort(left.begin(), left.end());
     EXPECT_EQ(CustomFolder(), left);
-
-    Open("custom/lev0000.cfg");
-    ASSERT_TRUE(field->Save());
-    EXPECT_EQ(CustomFolder(), (std::vector<std::string>{"lev0000.cfg", "lev0001.cfg"}));
     EXPECT_EQ(refusals, 0);
 }
 

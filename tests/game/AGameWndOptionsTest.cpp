@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include "engine/base/AtomicFile.h"
+#include "engine/base/GameFiles.h"
 #include "engine/base/SetAside.h"
 #include "engine/base/Random.h"
 #include "platform/PlatformClock.h"
@@ -92,6 +93,8 @@ std::string Entry(const std::string& path)
         return "link to " + std::filesystem::read_symlink(path).string();
     if (S_ISFIFO(st.st_mode))
         return "FIFO";
+    if (S_ISDIR(st.st_mode))
+        return "folder";
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
@@ -185,6 +188,7 @@ const UnreadableCase unreadableCases[] = {
          ::chmod(p.c_str(), 0444);
      }},
     {"Fifo", [](const std::string& p) { ::mkfifo(p.c_str(), 0666); }},
+    {"Folder", [](const std::string& p) { std::filesystem::create_directory(p); }},
     {"LinkToADevice", [](const std::string& p) { ::symlink("/dev/zero", p.c_str()); }},
 };
 
@@ -338,22 +342,28 @@ TEST_F(AGameWndOptionsTest, AWriteThatKeepsFailingIsToldOnceUntilOneSucceeds)
     EXPECT_NE(err.find("could not be written; the options are kept until the next save"), std::string::npos) << err;
 }
 
-// Moving the file aside fails, and not for a taken name (a folder stands
-// under the options name): the search stops there, the reason is told, and
-// nothing is written over it.
+bool RefuseRename(const char*, const char*) { return false; }
+
+// Moving the file aside fails, and not for a taken name (as in a folder that
+// cannot be changed): the search stops there, the reason is told, and nothing
+// is written over the file.
 TEST_F(AGameWndOptionsTest, AFileThatCannotBeMovedAsideIsNotWrittenAndTheReasonIsTold)
 {
-    std::filesystem::create_directories(player.File("zorblat2/Zorblat2.dat"));
+    std::filesystem::create_directories(player.File("zorblat2"));
+    const std::string damaged = Enciphered(WithoutTheNamesClosingQuote());
+    player.Write("zorblat2/Zorblat2.dat", damaged);
+    GameFiles::SetBeforeRenameHook(RefuseRename);
     testing::internal::CaptureStderr();
     AGameWnd& s = MakeScreen();
     s.SaveOptions();
     const std::string err = testing::internal::GetCapturedStderr();
+    GameFiles::SetBeforeRenameHook(nullptr);
 
     ExpectDefaults(s);
-    EXPECT_TRUE(std::filesystem::is_directory(player.File("zorblat2/Zorblat2.dat")));
+    EXPECT_EQ(player.Read("zorblat2/Zorblat2.dat"), damaged);
     EXPECT_FALSE(std::filesystem::exists(player.File("zorblat2/Zorblat2.dat.bad")));
     EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
-    EXPECT_NE(err.find("nor set aside (" + player.File("zorblat2/Zorblat2.dat.bad") + ": a folder is not set aside)"),
+    EXPECT_NE(err.find("nor set aside (" + player.File("zorblat2/Zorblat2.dat.bad") + ": Permission denied)"),
               std::string::npos)
         << err;
 }

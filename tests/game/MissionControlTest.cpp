@@ -4,6 +4,9 @@
 #include <fstream>
 #include <string>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "engine/controls/OClipButton.h"
 #include "engine/map/OMap.h"
 #include "game/AClipNum.h"
@@ -24,6 +27,21 @@ int Shown(const AClipNum& display)
 void WriteRaw(const char* path, const std::string& bytes)
 {
     std::ofstream(path, std::ios::binary) << bytes;
+}
+
+// Where a file of the custom set lies.
+std::string CustomPath(const char* name)
+{
+    return GameFiles::PathOf(std::string("custom/") + name);
+}
+
+OConfig ReadLevelFile(const char* name)
+{
+    OConfig level;
+    std::string text;
+    if (ReadEncryptedFile(name, text, levelFileKey))
+        level.LoadFromText(text.c_str());
+    return level;
 }
 
 bool AllHidden(const AClipNum& display)
@@ -241,31 +259,50 @@ TEST_F(MissionControlTest, MissingStandardLevelsEndWith255AfterTheOptionsWereSav
 
 TEST_F(MissionControlTest, ALevelThatFailsItsSetCheckEndsWith255AfterTheOptionsWereSaved)
 {
+    // Whatever stands under a level's name is that level: one that is no
+    // regular file cannot be read, and is refused as a damaged one is.
     const struct {
         const char* name;
         bool custom;
         void (*write)();
         bool secondLevel;  // the bad file is reached at the first level end
         bool setAside;
+        const char* path = "custom/lev0000.cfg";  // the bad file
     } cases[] = {
         {"standard file naming another number", false, [] { WriteFlowLevelAs("levels/lev0000.cfg", "levels", 5); },
-         false, false},
+         false, false, "levels/lev0000.cfg"},
         {"standard file unreadable", false,
-         [] { WriteRaw("levels/lev0000.cfg", "not a level"); }, false, false},
+         [] { WriteRaw("levels/lev0000.cfg", "not a level"); }, false, false, "levels/lev0000.cfg"},
         {"second standard level of another set", false,
-         [] { WriteFlowLevelAs("levels/lev0001.cfg", "custom", 1); }, true, false},
+         [] { WriteFlowLevelAs("levels/lev0001.cfg", "custom", 1); }, true, false, "levels/lev0001.cfg"},
+        {"second standard level a folder", false,
+         [] { std::filesystem::create_directory("levels/lev0001.cfg"); }, true, false, "levels/lev0001.cfg"},
         {"custom file naming the standard set", true, [] { WriteFlowLevelAs("custom/lev0000.cfg", "levels", 0); },
          false, true},
         {"custom file the map refuses", true, [] { WriteFlowLevel("custom", 0, FlowRaggedGrid()); }, false, true},
         {"custom file a line of rooms larger than the map takes", true,
          [] { WriteFlowLevel("custom", 0, WalledRoom(OMap::MaxWidth + 15, 12)); }, false, true},
+        {"custom file of no bytes", true, [] { WriteRaw(CustomPath("lev0000.cfg").c_str(), ""); }, false, true},
+        {"custom folder", true, [] { std::filesystem::create_directory(CustomPath("lev0000.cfg")); }, false, true},
+        {"custom FIFO", true, [] { ::mkfifo(CustomPath("lev0000.cfg").c_str(), 0666); }, false, true},
+        {"custom link to a device", true, [] { ::symlink("/dev/zero", CustomPath("lev0000.cfg").c_str()); }, false,
+         true},
+        {"second custom level a folder", true,
+         [] {
+             WriteFlowLevel("custom", 0);
+             std::filesystem::create_directory(CustomPath("lev0001.cfg"));
+         },
+         true, true, "custom/lev0001.cfg"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         std::filesystem::remove_all(GameFiles::PathOf("custom"));
         std::filesystem::remove_all("levels");
         WriteFlowLevel("levels", 0);
+        GameFiles::MakeDirectory("custom");
         c.write();
+        const std::string path = GameFiles::PathOf(c.path);
+        const auto kind = std::filesystem::symlink_status(path).type();
         Exits().clear();
         MissionControl& g = MakeGame();
         g.customMode = c.custom;
@@ -281,20 +318,65 @@ TEST_F(MissionControlTest, ALevelThatFailsItsSetCheckEndsWith255AfterTheOptionsW
         EXPECT_NE(said.find("Corrupted levels set was found."), std::string::npos) << said;
         EXPECT_EQ(ReadOptions().GetString("Game.Options.PlayerName", ""), "Bo");
         EXPECT_EQ(g.battleField, nullptr);
-        if (c.custom) {
-            // Set aside, so the next start is not stuck on it.
-            EXPECT_EQ(GameFiles::IsRegularFile("custom/lev0000.cfg"), !c.setAside);
-            EXPECT_EQ(GameFiles::IsRegularFile("custom/lev0000.cfg.bad"), c.setAside);
-            if (c.setAside) {
-                EXPECT_NE(said.find("kept as " + GameFiles::PathOf("custom/lev0000.cfg.bad")), std::string::npos)
-                    << said;
-            }
-        } else {
-            EXPECT_TRUE(GameFiles::IsRegularFile(c.secondLevel ? "levels/lev0001.cfg" : "levels/lev0000.cfg"));
+        // A custom file is set aside as it is (renamed, never opened), so the
+        // next start is not stuck on it; a standard one stays.
+        const std::string aside = path + ".bad";
+        EXPECT_EQ(std::filesystem::symlink_status(c.setAside ? aside : path).type(), kind);
+        EXPECT_EQ(std::filesystem::exists(std::filesystem::symlink_status(c.setAside ? path : aside)), false);
+        if (c.setAside) {
+            EXPECT_NE(said.find("kept as " + aside), std::string::npos) << said;
         }
         game = nullptr;
         screen.reset();
     }
+}
+
+TEST_F(MissionControlTest, OpeningTheCustomSetMendsWhatKilledWritesLeft)
+{
+    // A renumbering killed between the move of level 0003 to 0001 and its
+    // new number; saves killed half-way (their writer long gone).
+    const auto layOut = [] {
+        std::filesystem::remove_all(GameFiles::PathOf("custom"));
+        WriteFlowLevel("custom", 0);
+        WriteFlowLevelAs("custom/lev0001.cfg", "custom", 3);
+        WriteFlowLevel("custom", 4);
+        WriteRaw(CustomPath("lev0000.cfg.tmp99999999_0").c_str(), "half");
+        WriteRaw(CustomPath("lev0002.cfg.tmp99999999_1").c_str(), "half");
+    };
+    const auto expectMended = [] {
+        EXPECT_EQ(ReadLevelFile("custom/lev0001.cfg").GetInt("editor.num", -1), 1);
+        EXPECT_FALSE(std::filesystem::exists(CustomPath("lev0000.cfg.tmp99999999_0")));
+        EXPECT_FALSE(std::filesystem::exists(CustomPath("lev0002.cfg.tmp99999999_1")));
+        EXPECT_FALSE(GameFiles::Exists("custom/lev0003.cfg"));
+        EXPECT_TRUE(Exits().empty());
+    };
+
+    // A new game on the custom set plays both levels before the gap; the
+    // editor closes the gap.
+    layOut();
+    WriteFlowLevel("levels", 0);
+    MissionControl& g = MakeGame();
+    g.customMode = 1;
+    g.NewGame();
+    expectMended();
+    EXPECT_EQ(g.levelPath, "custom/lev0000.cfg");
+    FinishLevel();
+    EXPECT_EQ(g.levelPath, "custom/lev0001.cfg");
+    ASSERT_NE(g.battleField, nullptr);
+    EXPECT_TRUE(g.battleField->IsLoaded());
+    EXPECT_TRUE(Exits().empty());
+
+    // A saved game in that level resumes there.
+    layOut();
+    OConfig saved;
+    saved.SetString("levelname", "custom/lev0001.cfg");
+    saved.SetString("levelsset", "custom");
+    g.options.SetString("savedgame", saved.SaveToText());
+    g.ResumeSavedGame();
+    expectMended();
+    EXPECT_EQ(g.levelPath, "custom/lev0001.cfg");
+    ASSERT_NE(g.battleField, nullptr);
+    EXPECT_TRUE(g.battleField->IsLoaded());
 }
 
 TEST_F(MissionControlTest, ARecordedLevelLeavesItsDemoWithTheLevelsName)

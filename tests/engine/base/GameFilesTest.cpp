@@ -108,6 +108,15 @@ TEST_F(GameFilesTest, RenameNeverReplacesAnotherFile)
 
     EXPECT_TRUE(GameFiles::Remove("custom/lev0000.cfg"));
     EXPECT_FALSE(GameFiles::IsRegularFile("custom/lev0000.cfg"));
+
+    // A folder moves as itself, with what it holds, and as little over a file.
+    ASSERT_TRUE(GameFiles::MakeDirectory("custom/lev0003.cfg"));
+    player.Write("zorblat2/custom/lev0003.cfg/inside", "kept");
+    EXPECT_FALSE(GameFiles::Rename("custom/lev0003.cfg", "custom/lev0001.cfg"));
+    EXPECT_TRUE(GameFiles::Rename("custom/lev0003.cfg", "custom/lev0004.cfg"));
+    EXPECT_EQ(player.Read("zorblat2/custom/lev0004.cfg/inside"), "kept");
+    EXPECT_FALSE(GameFiles::Exists("custom/lev0003.cfg"));
+    EXPECT_EQ(player.Read("zorblat2/custom/lev0001.cfg"), "one");
 }
 
 TEST_F(GameFilesTest, WithoutAPlayerDirectoryThePlayersFilesAreNotKept)

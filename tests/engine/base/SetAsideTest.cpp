@@ -8,6 +8,7 @@
 
 #include <sys/stat.h>
 
+#include "engine/base/GameFiles.h"
 #include "tests/support/ScratchDir.h"
 
 namespace {
@@ -32,6 +33,8 @@ TEST_F(SetAsideTest, TakenNamesArePassedOverAndTheFileMovesToTheFirstFreeOne)
     EXPECT_EQ(why, "untouched");
 }
 
+bool RefuseRename(const char*, const char*) { return false; }
+
 // A failure that is not a taken name fails for every name alike: the move
 // stops at the first name and tells why. Both cases bite for root too.
 TEST_F(SetAsideTest, AMoveThatFailsForAnotherReasonStopsAtTheFirstNameAndSaysWhy)
@@ -39,26 +42,45 @@ TEST_F(SetAsideTest, AMoveThatFailsForAnotherReasonStopsAtTheFirstNameAndSaysWhy
     struct Case {
         const char* name;
         std::string file;
-        bool folder;
+        GameFiles::BeforeRenameHook hook;
         const char* why;
     };
     const Case cases[] = {
         // The longest name a folder entry takes: ".bad" makes it too long.
-        {"a name too long", std::string(255, 'x'), false, "File name too long"},
-        {"a folder under the name", "custom", true, "a folder is not set aside"},
+        {"a name too long", std::string(255, 'x'), nullptr, "File name too long"},
+        // As a folder that cannot be changed refuses it.
+        {"a refused rename", "Zorblat2.dat", RefuseRename, "Permission denied"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const std::string path = dir.File(c.file);
-        if (c.folder)
-            std::filesystem::create_directory(path);
-        else
-            dir.Write(c.file, "kept");
+        dir.Write(c.file, "kept");
+        GameFiles::SetBeforeRenameHook(c.hook);
         std::string why;
-        EXPECT_EQ(SetAside::Move(path, &why), "");
+        const std::string aside = SetAside::Move(path, &why);
+        GameFiles::SetBeforeRenameHook(nullptr);
+        EXPECT_EQ(aside, "");
         EXPECT_EQ(why, path + ".bad: " + c.why);
-        EXPECT_TRUE(c.folder ? std::filesystem::is_directory(path) : dir.Read(c.file) == "kept");
+        EXPECT_EQ(dir.Read(c.file), "kept");
+        std::error_code ignored;
+        EXPECT_FALSE(std::filesystem::exists(path + ".bad", ignored));
     }
+}
+
+// What stands under the name is moved whatever it is: nothing is opened.
+TEST_F(SetAsideTest, AFolderOrAFifoIsMovedAsItIs)
+{
+    std::filesystem::create_directory(dir.File("lev0001.cfg"));
+    ::mkfifo(dir.File("lev0002.cfg").c_str(), 0666);
+    for (const char* name : {"lev0001.cfg", "lev0002.cfg"}) {
+        SCOPED_TRACE(name);
+        std::string why;
+        EXPECT_EQ(SetAside::Move(dir.File(name), &why), dir.File(name) + ".bad");
+        EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(dir.File(name))));
+        EXPECT_EQ(why, "");
+    }
+    EXPECT_TRUE(std::filesystem::is_directory(dir.File("lev0001.cfg.bad")));
+    EXPECT_TRUE(std::filesystem::is_fifo(dir.File("lev0002.cfg.bad")));
 }
 
 TEST_F(SetAsideTest, InAFolderThatCannotBeChangedTheMoveStopsAtTheFirstFreeName)
