@@ -28,6 +28,9 @@ void PlatformSetEventSource(EventSource* source);
 // Removes the next message: posted ones first, then input, then WM_PAINT
 // for a window that waits to be painted.
 bool PlatformPeekMessage(PlatformMessage* message);
+// The screen position of the pointer carried by the last message removed
+// (a posted message carries the one of the message removed before it).
+void PlatformGetMessagePos(int* x, int* y);
 // Returns at once when a message waits, else sleeps in the event source.
 void PlatformWaitForInput(int timeoutMs);
 // Hands the message to its window's procedure (nothing for a destroyed or

@@ -50,11 +50,17 @@ void SdlEventSource::Drain()
             continue;
         }
         PlatformWindow* window = WindowFromSdlId(EventWindowId(e));
-        if (window == nullptr && e.type != SDL_WINDOWEVENT) {
+        if (e.type == SDL_SYSWMEVENT) {
+            // The window system's pointer events go to the window that has
+            // the pointer (the one holding it while a button is held).
+            SDL_Window* focus = SDL_GetMouseFocus();
+            window = focus != nullptr ? WindowFromSdlId(SDL_GetWindowID(focus)) : nullptr;
+        } else if (window == nullptr && e.type != SDL_WINDOWEVENT) {
             window = Foreground();  // input SDL could not place
         }
         translator.Translate(e, window, &queue);
     }
+    translator.FollowWindowMove(&queue);
 }
 
 bool SdlEventSource::Take(PlatformMessage* message)
