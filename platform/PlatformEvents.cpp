@@ -110,8 +110,4 @@ void PlatformPostQuitMessage(int exitCode)
 
 int PlatformGetModifiers() { return Source().Modifiers(); }
 
-void PlatformGetCursorClientPos(PlatformWindow* window, int* x, int* y) { Source().CursorPos(window, x, y); }
-
 PlatformWindow* PlatformGetForegroundWindow() { return Source().Foreground(); }
-
-bool PlatformIsLeftButtonDown() { return Source().LeftButtonDown(); }

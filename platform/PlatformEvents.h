@@ -14,12 +14,8 @@ public:
     virtual void Wait(int timeoutMs) = 0;
     // The KeyModifiers mask as it is now.
     virtual int Modifiers() = 0;
-    // The mouse cursor in the window's client coordinates, now.
-    virtual void CursorPos(PlatformWindow* window, int* x, int* y) = 0;
     // The window that has the keyboard focus, or null.
     virtual PlatformWindow* Foreground() = 0;
-    // The left mouse button is held now.
-    virtual bool LeftButtonDown() = 0;
 };
 
 // Replaces the input source; null restores SDL's. The caller keeps ownership.
@@ -40,6 +36,4 @@ void PlatformPostMessage(const PlatformMessage& message);
 void PlatformPostQuitMessage(int exitCode);
 
 int PlatformGetModifiers();
-void PlatformGetCursorClientPos(PlatformWindow* window, int* x, int* y);
 PlatformWindow* PlatformGetForegroundWindow();
-bool PlatformIsLeftButtonDown();
