@@ -185,7 +185,7 @@ void AFramedWnd::Activate(OEngine** current)
     int x = 0;
     int y = 0;
     if (window)
-        window->GetPointerClientPos(&x, &y);
+        window->GetCursorClientPos(&x, &y);
     OnMouseMove(x, y);
     OEngine::Activate(current);
 }

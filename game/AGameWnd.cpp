@@ -106,10 +106,12 @@ void AGameWnd::UpdateDrag()
         dragging = 0;
         return;
     }
-    int cx = 0;
-    int cy = 0;
-    window->GetCursorClientPos(&cx, &cy);
-    window->Move(window->x + cx - dragX, window->y + cy - dragY, window->width, window->height);
+    // The point grabbed goes under the cursor. On the screen: its place in
+    // the window shifts as the window moves.
+    int sx = 0;
+    int sy = 0;
+    window->GetCursorScreenPos(&sx, &sy);
+    window->Move(sx - dragX, sy - dragY, window->width, window->height);
 }
 
 OClipControl* AGameWnd::OnLButtonDown(int x, int y)

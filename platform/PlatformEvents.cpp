@@ -12,6 +12,8 @@ struct Queues {
     std::deque<PlatformMessage> posted;
     SdlEventSource sdl;
     EventSource* source = nullptr;
+    int lastPtX = 0;  // of the last message removed
+    int lastPtY = 0;
 };
 
 // Never destroyed: windows may post and be torn down during exit.
@@ -41,9 +43,10 @@ PlatformWindow* WindowToPaint()
 
 void PlatformSetEventSource(EventSource* source) { TheQueues().source = source; }
 
-bool PlatformPeekMessage(PlatformMessage* message)
+namespace {
+
+bool NextMessage(Queues& q, PlatformMessage* message)
 {
-    Queues& q = TheQueues();
     if (!q.posted.empty()) {
         *message = q.posted.front();
         q.posted.pop_front();
@@ -54,10 +57,29 @@ bool PlatformPeekMessage(PlatformMessage* message)
     }
     // Painting comes last and stays until the window is painted.
     if (PlatformWindow* w = WindowToPaint()) {
-        *message = PlatformMessage{w, WM_PAINT, 0, 0};
+        *message = PlatformMessage{w, WM_PAINT, 0, 0, q.lastPtX, q.lastPtY};
         return true;
     }
     return false;
+}
+
+}  // namespace
+
+bool PlatformPeekMessage(PlatformMessage* message)
+{
+    Queues& q = TheQueues();
+    if (!NextMessage(q, message)) {
+        return false;
+    }
+    q.lastPtX = message->ptX;
+    q.lastPtY = message->ptY;
+    return true;
+}
+
+void PlatformGetMessagePos(int* x, int* y)
+{
+    *x = TheQueues().lastPtX;
+    *y = TheQueues().lastPtY;
 }
 
 void PlatformWaitForInput(int timeoutMs)
@@ -73,7 +95,13 @@ intptr_t PlatformDispatchMessage(const PlatformMessage& message)
     return PlatformSendMessage(message.window, message.message, message.wParam, message.lParam);
 }
 
-void PlatformPostMessage(const PlatformMessage& message) { TheQueues().posted.push_back(message); }
+void PlatformPostMessage(const PlatformMessage& message)
+{
+    Queues& q = TheQueues();
+    q.posted.push_back(message);
+    q.posted.back().ptX = q.lastPtX;
+    q.posted.back().ptY = q.lastPtY;
+}
 
 void PlatformPostQuitMessage(int exitCode)
 {
@@ -82,8 +110,4 @@ void PlatformPostQuitMessage(int exitCode)
 
 int PlatformGetModifiers() { return Source().Modifiers(); }
 
-void PlatformGetCursorClientPos(PlatformWindow* window, int* x, int* y) { Source().CursorPos(window, x, y); }
-
 PlatformWindow* PlatformGetForegroundWindow() { return Source().Foreground(); }
-
-bool PlatformIsLeftButtonDown() { return Source().LeftButtonDown(); }

@@ -14,12 +14,8 @@ public:
     virtual void Wait(int timeoutMs) = 0;
     // The KeyModifiers mask as it is now.
     virtual int Modifiers() = 0;
-    // The mouse cursor in the window's client coordinates, now.
-    virtual void CursorPos(PlatformWindow* window, int* x, int* y) = 0;
     // The window that has the keyboard focus, or null.
     virtual PlatformWindow* Foreground() = 0;
-    // The left mouse button is held now.
-    virtual bool LeftButtonDown() = 0;
 };
 
 // Replaces the input source; null restores SDL's. The caller keeps ownership.
@@ -28,6 +24,9 @@ void PlatformSetEventSource(EventSource* source);
 // Removes the next message: posted ones first, then input, then WM_PAINT
 // for a window that waits to be painted.
 bool PlatformPeekMessage(PlatformMessage* message);
+// The screen position of the pointer carried by the last message removed
+// (a posted message carries the one of the message removed before it).
+void PlatformGetMessagePos(int* x, int* y);
 // Returns at once when a message waits, else sleeps in the event source.
 void PlatformWaitForInput(int timeoutMs);
 // Hands the message to its window's procedure (nothing for a destroyed or
@@ -37,6 +36,4 @@ void PlatformPostMessage(const PlatformMessage& message);
 void PlatformPostQuitMessage(int exitCode);
 
 int PlatformGetModifiers();
-void PlatformGetCursorClientPos(PlatformWindow* window, int* x, int* y);
 PlatformWindow* PlatformGetForegroundWindow();
-bool PlatformIsLeftButtonDown();

@@ -11,6 +11,10 @@ struct PlatformMessage {
     unsigned message = 0;
     uintptr_t wParam = 0;
     intptr_t lParam = 0;
+    // The pointer on the screen when the message was made (a mouse
+    // message's client point is relative to the window as it stood then).
+    int ptX = 0;
+    int ptY = 0;
 };
 
 constexpr unsigned WM_CREATE = 0x0001;
@@ -35,6 +39,7 @@ constexpr unsigned WM_LBUTTONDBLCLK = 0x0203;
 constexpr unsigned WM_RBUTTONDOWN = 0x0204;
 constexpr unsigned WM_RBUTTONUP = 0x0205;
 constexpr unsigned WM_RBUTTONDBLCLK = 0x0206;  // no handler takes it
+constexpr unsigned WM_MOUSELEAVE = 0x02A3;     // the pointer left the window
 
 // Key message lParam: the context code, set while Alt is down.
 constexpr intptr_t KeyAltDown = intptr_t{1} << 29;

@@ -9,6 +9,7 @@
 #include "platform/PlatformWindowState.h"
 #include "platform/VirtualKeys.h"
 #include "platform/Windows1252.h"
+#include "platform/X11PointerEvent.h"
 
 namespace {
 
@@ -66,6 +67,8 @@ bool EnsureVideo()
         return false;
     }
     SDL_StartTextInput();
+    // Where the pointer is on the screen comes with X11's own events.
+    EnableX11Events();
     r.videoStarted = true;
     return true;
 }

@@ -50,11 +50,17 @@ void SdlEventSource::Drain()
             continue;
         }
         PlatformWindow* window = WindowFromSdlId(EventWindowId(e));
-        if (window == nullptr && e.type != SDL_WINDOWEVENT) {
+        if (e.type == SDL_SYSWMEVENT) {
+            // The window system's pointer events go to the window that has
+            // the pointer (the one holding it while a button is held).
+            SDL_Window* focus = SDL_GetMouseFocus();
+            window = focus != nullptr ? WindowFromSdlId(SDL_GetWindowID(focus)) : nullptr;
+        } else if (window == nullptr && e.type != SDL_WINDOWEVENT) {
             window = Foreground();  // input SDL could not place
         }
         translator.Translate(e, window, &queue);
     }
+    translator.FollowWindowMove(&queue);
 }
 
 bool SdlEventSource::Take(PlatformMessage* message)
@@ -112,27 +118,6 @@ int SdlEventSource::Modifiers()
     return mask;
 }
 
-void SdlEventSource::CursorPos(PlatformWindow* window, int* x, int* y)
-{
-    *x = 0;
-    *y = 0;
-    if (window == nullptr || window->sdl == nullptr) {
-        return;
-    }
-    if (VideoIsDummy()) {
-        SDL_GetMouseState(x, y);  // no desktop pointer to ask
-    } else {
-        // The pointer asked now, also outside the window (dragging).
-        int wx = 0;
-        int wy = 0;
-        SDL_GetGlobalMouseState(x, y);
-        SDL_GetWindowPosition(window->sdl, &wx, &wy);
-        *x -= wx;
-        *y -= wy;
-    }
-    ClientFromWindow(window, x, y);
-}
-
 PlatformWindow* SdlEventSource::Foreground()
 {
     if (SDL_WasInit(SDL_INIT_VIDEO) == 0) {
@@ -147,15 +132,4 @@ PlatformWindow* SdlEventSource::Foreground()
         return live.empty() ? nullptr : live.front();
     }
     return nullptr;
-}
-
-bool SdlEventSource::LeftButtonDown()
-{
-    if (SDL_WasInit(SDL_INIT_VIDEO) == 0) {
-        return false;
-    }
-    // The desktop's pointer knows about a release outside the window too.
-    const Uint32 buttons = VideoIsDummy() ? SDL_GetMouseState(nullptr, nullptr)
-                                          : SDL_GetGlobalMouseState(nullptr, nullptr);
-    return (buttons & SDL_BUTTON_LMASK) != 0;
 }

@@ -12,9 +12,7 @@ public:
     bool Take(PlatformMessage* message) override;
     void Wait(int timeoutMs) override;
     int Modifiers() override;
-    void CursorPos(PlatformWindow* window, int* x, int* y) override;
     PlatformWindow* Foreground() override;
-    bool LeftButtonDown() override;
 
 private:
     // Moves everything SDL holds into the queue, so that a run of mouse

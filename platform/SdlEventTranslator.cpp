@@ -188,14 +188,19 @@ void SdlEventTranslator::Translate(const SDL_Event& event, PlatformWindow* windo
     case SDL_TEXTINPUT:
         Text(event.text.text, window, out);
         break;
-    case SDL_MOUSEMOTION: {
-        buttons = event.motion.state;
-        int x = event.motion.x;
-        int y = event.motion.y;
-        ClientFromWindow(window, &x, &y);
-        Append(out, PlatformMessage{window, WM_MOUSEMOVE, MouseKeys(), MakePointParam(x, y)});
+    case SDL_SYSWMEVENT:
+        // Comes before SDL's own events of the same window-system event.
+        x11 = ReadX11PointerEvent(event.syswm.msg);
+        x11Window = window;
+        if (window == nullptr) {
+            x11.kind = X11PointerEvent::Kind::None;  // none of ours: SDL's event stands
+        } else if (x11.kind == X11PointerEvent::Kind::Motion) {
+            Append(out, PointerMessage(window, WM_MOUSEMOVE, x11.x, x11.y, x11.screenX, x11.screenY));
+        }
         break;
-    }
+    case SDL_MOUSEMOTION:
+        Motion(event.motion, window, out);
+        break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
         Button(event.button, window, out);
@@ -267,14 +272,103 @@ uintptr_t SdlEventTranslator::MouseKeys() const
     return keys;
 }
 
+void SdlEventTranslator::ScreenPoint(PlatformWindow* window, int x, int y, int* screenX, int* screenY)
+{
+    int wx = 0;
+    int wy = 0;
+    if (window != nullptr && window->sdl != nullptr) {
+        SDL_GetWindowPosition(window->sdl, &wx, &wy);
+    }
+    *screenX = wx + x;
+    *screenY = wy + y;
+}
+
+PlatformMessage SdlEventTranslator::PointerMessage(PlatformWindow* window, unsigned message, int x, int y,
+                                                   int screenX, int screenY)
+{
+    pointer.window = window;
+    pointer.x = x;
+    pointer.y = y;
+    pointer.screenX = screenX;
+    pointer.screenY = screenY;
+    pointer.windowX = 0;
+    pointer.windowY = 0;
+    if (window != nullptr && window->sdl != nullptr) {
+        SDL_GetWindowPosition(window->sdl, &pointer.windowX, &pointer.windowY);
+    }
+    ClientFromWindow(window, &x, &y);
+    return PlatformMessage{window, message, MouseKeys(), MakePointParam(x, y), screenX, screenY};
+}
+
+void SdlEventTranslator::Motion(const SDL_MouseMotionEvent& motion, PlatformWindow* window,
+                                std::deque<PlatformMessage>* out)
+{
+    buttons = motion.state;
+    const bool reported = x11.kind == X11PointerEvent::Kind::Motion && x11Window == window &&
+                          x11.x == motion.x && x11.y == motion.y;
+    x11.kind = X11PointerEvent::Kind::None;
+    if (reported) {
+        return;  // made from X11's report already
+    }
+    // One SDL makes up itself (entering, leaving the window).
+    int sx = 0;
+    int sy = 0;
+    ScreenPoint(window, motion.x, motion.y, &sx, &sy);
+    Append(out, PointerMessage(window, WM_MOUSEMOVE, motion.x, motion.y, sx, sy));
+}
+
+void SdlEventTranslator::FollowWindowMove(std::deque<PlatformMessage>* out)
+{
+    PlatformWindow* window = pointer.window;
+    if (window == nullptr || window->sdl == nullptr || window->minimised) {
+        return;
+    }
+    int wx = 0;
+    int wy = 0;
+    SDL_GetWindowPosition(window->sdl, &wx, &wy);
+    if (wx == pointer.windowX && wy == pointer.windowY) {
+        return;
+    }
+    // Moved by SDL's own count, so that an offset SDL may have against the
+    // window system cancels out.
+    const int x = pointer.x - (wx - pointer.windowX);
+    const int y = pointer.y - (wy - pointer.windowY);
+    int w = 0;
+    int h = 0;
+    SDL_GetWindowSize(window->sdl, &w, &h);
+    const bool inside = x >= 0 && y >= 0 && x < w && y < h;
+    const bool held = (buttons & (SDL_BUTTON_LMASK | SDL_BUTTON_RMASK)) != 0;
+    if (!inside && !held) {
+        pointer.windowX = wx;  // the window system tells of the leave
+        pointer.windowY = wy;
+        return;
+    }
+    Append(out, PointerMessage(window, WM_MOUSEMOVE, x, y, pointer.screenX, pointer.screenY));
+}
+
 void SdlEventTranslator::Button(const SDL_MouseButtonEvent& button, PlatformWindow* window,
                                 std::deque<PlatformMessage>* out)
 {
     const bool down = button.type == SDL_MOUSEBUTTONDOWN;
     const Uint32 mask = SDL_BUTTON(button.button);
     buttons = down ? (buttons | mask) : (buttons & ~mask);
-    int x = button.x;
-    int y = button.y;
+    // SDL gives the place of its last motion; X11 the place of the press,
+    // also when the window has moved since.
+    int wx = button.x;
+    int wy = button.y;
+    int sx = 0;
+    int sy = 0;
+    if (x11.kind == X11PointerEvent::Kind::Button && x11Window == window) {
+        wx = x11.x;
+        wy = x11.y;
+        sx = x11.screenX;
+        sy = x11.screenY;
+    } else {
+        ScreenPoint(window, wx, wy, &sx, &sy);
+    }
+    x11.kind = X11PointerEvent::Kind::None;
+    int x = wx;
+    int y = wy;
     ClientFromWindow(window, &x, &y);
     // The window class asks for double clicks: the second quick press of
     // either button arrives as its double-click message.
@@ -298,7 +392,7 @@ void SdlEventTranslator::Button(const SDL_MouseButtonEvent& button, PlatformWind
         rightClicks.Reset();
     }
     if (message != 0) {
-        out->push_back(PlatformMessage{window, message, MouseKeys(), MakePointParam(x, y)});
+        out->push_back(PointerMessage(window, message, wx, wy, sx, sy));
     }
 }
 
@@ -348,6 +442,14 @@ void SdlEventTranslator::WindowEvent(const SDL_WindowEvent& event, PlatformWindo
         break;
     case SDL_WINDOWEVENT_CLOSE:
         out->push_back(PlatformMessage{window, WM_CLOSE, 0, 0});
+        break;
+    case SDL_WINDOWEVENT_LEAVE:
+        // SDL holds it back while a button is held: the window keeps the
+        // pointer then.
+        if (pointer.window == window) {
+            pointer.window = nullptr;
+        }
+        out->push_back(PlatformMessage{window, WM_MOUSELEAVE, 0, 0, pointer.screenX, pointer.screenY});
         break;
     case SDL_WINDOWEVENT_SHOWN:
         window->visible = true;

@@ -337,7 +337,7 @@ void OEngine::Activate(OEngine** current)
     int x = 0;
     int y = 0;
     if (window)
-        window->GetPointerClientPos(&x, &y);
+        window->GetCursorClientPos(&x, &y);
     OnMouseMove(x, y);
 }
 
@@ -353,7 +353,7 @@ void OEngine::Close(int result)
     int x = 0;
     int y = 0;
     if (lower->window)
-        lower->window->GetPointerClientPos(&x, &y);
+        lower->window->GetCursorClientPos(&x, &y);
     lower->OnMouseMove(x, y);
     lower->OnChildClosed(this, result);
     below = nullptr;

@@ -146,19 +146,19 @@ void OWindow::Move(int newX, int newY, int newWidth, int newHeight)
 
 void OWindow::Close() { PlatformSendMessage(hwnd, WM_CLOSE, 0, 0); }
 
-void OWindow::GetCursorClientPos(int* cx, int* cy) { PlatformGetCursorClientPos(hwnd, cx, cy); }
-
-void OWindow::GetPointerClientPos(int* cx, int* cy)
+void OWindow::GetCursorClientPos(int* cx, int* cy)
 {
-    if (!pointerSeen) {
-        GetCursorClientPos(cx, cy);
-        return;
-    }
-    *cx = pointerX;
-    *cy = pointerY;
+    *cx = pointerSeen ? pointerX : NoCursor;
+    *cy = pointerSeen ? pointerY : NoCursor;
 }
 
-bool OWindow::IsLeftButtonDown() { return PlatformIsLeftButtonDown(); }
+void OWindow::GetCursorScreenPos(int* sx, int* sy)
+{
+    *sx = pointerScreenX;
+    *sy = pointerScreenY;
+}
+
+bool OWindow::IsLeftButtonDown() { return pointerSeen && leftButtonDown; }
 
 void OWindow::GetDesktopSize(int* w, int* h) { PlatformGetDesktopSize(w, h); }
 
@@ -238,11 +238,21 @@ intptr_t WindowProc(PlatformWindow* window, unsigned message, uintptr_t wParam, 
     }
     const int px = LowWord(static_cast<uintptr_t>(lParam));
     const int py = HighWord(static_cast<uintptr_t>(lParam));
-    if (message == WM_MOUSEMOVE || message == WM_LBUTTONDOWN || message == WM_LBUTTONUP ||
-        message == WM_RBUTTONDOWN || message == WM_RBUTTONUP) {
-        self->pointerX = static_cast<int16_t>(px);
+    if (message >= WM_MOUSEMOVE && message <= WM_RBUTTONDBLCLK) {
+        self->pointerX = static_cast<int16_t>(px);  // left of or above the window: negative
         self->pointerY = static_cast<int16_t>(py);
+        PlatformGetMessagePos(&self->pointerScreenX, &self->pointerScreenY);
         self->pointerSeen = 1;
+        if (message == WM_LBUTTONDOWN || message == WM_LBUTTONDBLCLK) {
+            self->leftButtonDown = 1;
+        } else if (message == WM_LBUTTONUP) {
+            self->leftButtonDown = 0;
+        } else {
+            self->leftButtonDown = (wParam & MK_LBUTTON) != 0 ? 1 : 0;
+        }
+    } else if (message == WM_MOUSELEAVE) {
+        self->pointerSeen = 0;
+        self->leftButtonDown = 0;
     }
     switch (message) {
     case WM_CREATE:

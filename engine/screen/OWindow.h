@@ -18,6 +18,9 @@ struct PlatformWindow;
 // to the window and the full-screen switch.
 class OWindow {
 public:
+    // Client coordinates of no place over the window or near it.
+    static constexpr int NoCursor = -32768;
+
     int width = 0;  // asked of Create; then the client size; kept by Move
     int height = 0;
     int x = 0;  // the stored position, applied by Move, restore and LeaveFullScreen
@@ -40,9 +43,14 @@ public:
     // Follows the focus events (WM_ACTIVATE); a new window is taken to be in
     // front until told otherwise.
     uint8_t hasFocus = 1;
-    int pointerX = 0;            // client coordinates of the last mouse message
+    // The pointer as the last mouse message had it, in client and in
+    // screen coordinates; forgotten when it leaves the window.
+    int pointerX = 0;
     int pointerY = 0;
+    int pointerScreenX = 0;
+    int pointerScreenY = 0;
     uint8_t pointerSeen = 0;
+    uint8_t leftButtonDown = 0;
 
     OWindow();
     OWindow(const OWindow&) = delete;
@@ -74,12 +82,15 @@ public:
     int Run();
     void Move(int x, int y, int width, int height);
     void Close();
+    // The cursor where the last mouse message put it, the place clicks use
+    // (the desktop, asked now, may lag behind the messages: injected
+    // input); outside the window while a held button drags it there, and
+    // NoCursor when the pointer is not over the window.
     void GetCursorClientPos(int* x, int* y);
-    // The pointer where the last mouse message put it, the place clicks
-    // use (the cursor asked now may disagree, as with a full screen that
-    // no window manager honoured); the cursor until a message came.
-    void GetPointerClientPos(int* x, int* y);
-    // The left mouse button as it is now, also outside the window.
+    // The place of the last mouse message on the screen.
+    void GetCursorScreenPos(int* x, int* y);
+    // The left mouse button as the last mouse message had it (released
+    // when the pointer leaves the window).
     bool IsLeftButtonDown();
     void GetDesktopSize(int* width, int* height);
     int GetModifiers();

@@ -4,7 +4,8 @@
 # Every dialog the menu opens (help, slide show, top 10, the exit and the
 # restart questions) closes back to a menu whose hidden buttons' places
 # look as in its first picture, in a game and over the level editor, whose
-# bottom buttons the corner link would cover.
+# bottom buttons the corner link would cover. On the way the help's scroll
+# thumb is dragged: it follows the pointer while the button is held.
 set -u
 . "$(dirname "$0")/lib/common.sh"
 
@@ -23,6 +24,12 @@ load_box="300 157 200 24"
 save_box="300 193 200 24"
 link_box="300 481 200 24"
 corner_box="676 568 124 32"
+help_ok_button="400 560"
+# The middle of the help's scroll thumb at the top of its track, and the
+# track's colour.
+thumb_x=716
+thumb_y=122
+track_colour=16203C
 
 click() {
     # shellcheck disable=SC2086
@@ -39,11 +46,45 @@ same_as_first() {
 }
 menu_back() { menu_shows && same_as_first $boxes; }
 
-# Clicks $1, waits for the dialog, closes it with the keys $3 and waits for
-# the menu with its hidden buttons' places as at first; the step is $2.
+# Pixels of the track's colour in the thumb's column at y $2 of shot $1: a
+# thumb there shows (almost) none.
+track_shows_at() {
+    count_in "$1" $track_colour 30 708 "$2" 16 20
+}
+
+# Presses on the help's thumb and moves the pointer 150 pixels down in
+# small steps, each putting it at its place (as remote desktops move it):
+# the thumb moves with the pointer while the button is held.
+drag_help_thumb() {
+    xdotool mousemove --window "$window" $thumb_x $thumb_y mousedown 1 || fail "could not press on the thumb"
+    sleep 0.3
+    peek && keep thumb-pressed
+    moves=""
+    for i in $(seq 30); do
+        moves="$moves mousemove --window $window $thumb_x $((thumb_y + 5 * i)) sleep 0.02"
+    done
+    # shellcheck disable=SC2086
+    xdotool $moves || fail "could not move the pointer"
+    sleep 0.3
+    peek && keep thumb-held-lower
+    xdotool mouseup 1 || fail "could not release the button"
+    [ "$(track_shows_at "$work/thumb-pressed.png" $thumb_y)" -lt 20 ] || fail "no thumb under the press"
+    [ "$(track_shows_at "$work/thumb-held-lower.png" $((thumb_y + 150)))" -lt 20 ] ||
+        fail "the thumb did not follow the pointer down"
+    [ "$(track_shows_at "$work/thumb-held-lower.png" $thumb_y)" -gt 250 ] ||
+        fail "the thumb stayed where it was pressed"
+    # The pointer onto OK, which Enter then presses.
+    # shellcheck disable=SC2086
+    xdotool mousemove --window "$window" $help_ok_button || fail "could not move the pointer"
+}
+
+# Clicks $1, waits for the dialog, runs $4 (if given) while it is open,
+# closes it with the keys $3 and waits for the menu with its hidden
+# buttons' places as at first; the step is $2.
 through_child() {
     click "$1"
     poll 10 menu_gone || fail "$2: nothing opened over the menu"
+    [ $# -lt 4 ] || $4
     press $3
     if ! poll 10 menu_back; then
         keep "$2-failed"
@@ -63,7 +104,7 @@ peek && keep game-menu
 first="$work/game-menu.png"
 boxes="link_box corner_box"
 
-through_child "$help_button" game-help Return
+through_child "$help_button" game-help Return drag_help_thumb
 through_child "$comics_button" game-slide-show Escape
 through_child "$top10_button" game-top10 Escape
 through_child "$exit_button" game-exit Escape

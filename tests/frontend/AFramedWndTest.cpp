@@ -52,8 +52,6 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(window.Open(800, 600, 0));
-        input.cursorX = 799;  // away from every control
-        input.cursorY = 599;
         UiSounds.onPlay = [this](int id, bool) { sounds.push_back(id); };
         LastHoveredControl = nullptr;
         lower.backgroundColour = Green;

@@ -402,8 +402,7 @@ TEST_F(AOptionsWndTest, SaveAndLoadAreHiddenWhereTheyWouldStoreOrRestoreNothing)
 TEST_F(AOptionsWndTest, EnterNeverClicksAHiddenButtonTheMouseWasOver)
 {
     Game().canSave = false;
-    input.cursorX = static_cast<int>(menu->saveButton->x) + 5;
-    input.cursorY = static_cast<int>(menu->saveButton->y) + 5;
+    PointerAt(static_cast<int>(menu->saveButton->x) + 5, static_cast<int>(menu->saveButton->y) + 5);
     Open();
     menu->OnKeyDown(VK_RETURN, 0);
     EXPECT_EQ(std::count(Calls().begin(), Calls().end(), "save"), 0);
@@ -421,6 +420,7 @@ struct SelectionCase {
     OClipButton* AOptionsWnd::*movesTo;  // then the pointer moves onto it
     OClipButton* AOptionsWnd::*selected;
     EventLog pressed;                    // what Enter did
+    bool leavesTheWindow = false;        // the pointer leaves before the opening
 };
 
 void PrintTo(const SelectionCase& c, std::ostream* os) { *os << c.name; }
@@ -439,14 +439,18 @@ const SelectionCase selectionCases[] = {
      &AOptionsWnd::top10Button, {"top 10 over the hidden menu"}},
     {"ReopenedUnderTheSameRestingPointer", &AOptionsWnd::top10Button, true, {}, nullptr, &AOptionsWnd::top10Button,
      {"top 10 over the hidden menu"}},
+    {"PointerLeftTheWindowFromAShownButton", &AOptionsWnd::helpButton, false, {}, nullptr,
+     &AOptionsWnd::newGameButton, {"menu closed 0"}, true},
 };
 
 class AOptionsSelectionTest : public AOptionsWndTest, public ::testing::WithParamInterface<SelectionCase> {
 protected:
     void PointAt(const OClipButton* button)
     {
-        input.cursorX = button ? static_cast<int>(button->x) + button->width / 2 : 799;
-        input.cursorY = button ? static_cast<int>(button->y) + button->height / 2 : 300;
+        if (button)
+            PointerAt(static_cast<int>(button->x) + button->width / 2, static_cast<int>(button->y) + button->height / 2);
+        else
+            PointerAt(799, 300);
     }
     // The controls that show the hover look.
     std::vector<const OClipControl*> Highlighted() const
@@ -468,6 +472,10 @@ TEST_P(AOptionsSelectionTest, OneSelectedControlWhichEnterPresses)
     const SelectionCase& c = GetParam();
     Game().canSave = false;
     PointAt(c.restsOn ? (*menu).*c.restsOn : nullptr);
+    if (c.leavesTheWindow) {
+        input.Post(window.hwnd, WM_MOUSELEAVE);
+        input.DeliverWaiting();
+    }
     if (c.reopen) {
         Open();
         menu->OnKeyDown(VK_DOWN, 0);  // the keys leave the pointer's button

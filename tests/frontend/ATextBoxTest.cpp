@@ -67,11 +67,14 @@ protected:
                                          TextAlignMode::Left, false, 0, 5, 5, 5, 5);
         return *box;
     }
-    // The cursor at a point of the owner screen.
+    // The pointer moves to a point of the owner screen with the left button
+    // held, as the mouse messages tell it (outside the window too: a held
+    // button keeps the pointer's messages coming).
     void Cursor(double x, double y)
     {
-        input.cursorX = static_cast<int>(x) + owner.originX;
-        input.cursorY = static_cast<int>(y) + owner.originY;
+        input.PostMouse(window.hwnd, WM_MOUSEMOVE, static_cast<int>(x) + owner.originX,
+                        static_cast<int>(y) + owner.originY, MK_LBUTTON);
+        input.DeliverWaiting();
     }
     static int PixelRange(const ATextBox& b) { return b.text->TotalHeight() - b.text->height; }
 
@@ -245,11 +248,11 @@ TEST_F(ATextBoxTest, DraggingTheThumbMapsItsPlaceInTheTrackToTheOffset)
     EXPECT_EQ(b.thumb->y, TrackTop + TrackLength / 2);
     EXPECT_EQ(b.position, static_cast<int>(range * ((TrackLength / 2) * 1.0 / TrackLength)));
 
-    Cursor(b.thumb->x + 5, 590);  // far below: the thumb stops at the down button
+    Cursor(b.thumb->x + 5, 590);  // below the window: the thumb stops at the down button
     b.Update();
     EXPECT_EQ(b.thumb->y, TrackTop + TrackLength);
     EXPECT_EQ(b.position, range);
-    Cursor(-300, 20);  // outside the band beside the bar: nothing moves
+    Cursor(-300, 20);  // left of the window, outside the band beside the bar: nothing moves
     b.Update();
     EXPECT_EQ(b.thumb->y, TrackTop + TrackLength);
     b.OnRelease();

@@ -178,11 +178,10 @@ protected:
         const OClipButton* button = menu->demoButton;
         const int x = menu->originX + static_cast<int>(button->x) + button->width / 2;
         const int y = menu->originY + static_cast<int>(button->y) + button->height / 2;
-        input.cursorX = x;
-        input.cursorY = y;
-        window.OnMouseMove(x, y);
-        window.OnLButtonDown(x, y);
-        window.OnLButtonUp(x, y);
+        input.PostMouse(window.hwnd, WM_MOUSEMOVE, x, y);
+        input.PostMouse(window.hwnd, WM_LBUTTONDOWN, x, y, MK_LBUTTON);
+        input.PostMouse(window.hwnd, WM_LBUTTONUP, x, y);
+        input.DeliverWaiting();
     }
 
     // What a player does about the screen in front of him: watches the

@@ -49,8 +49,6 @@ protected:
         ScreenOpeners openers = FrontEndOpeners();
         openers.openOptions = [] { Opened().push_back("options"); };
         InstallScreenOpeners(openers);
-        input.cursorX = 799;
-        input.cursorY = 599;
         UiSounds.onPlay = [this](int id, bool) { sounds.push_back(id); };
         UiSounds.enabled = 1;
         NewGameNeeded = 0;
@@ -88,6 +86,13 @@ protected:
         const int y = screen.originY + static_cast<int>(control->y) + control->height / 2;
         screen.OnLButtonDown(x, y);
         screen.OnLButtonUp(x, y);
+    }
+
+    // The pointer moves to (x, y) of the window, as the mouse messages tell.
+    void PointerAt(int x, int y)
+    {
+        input.PostMouse(window.hwnd, WM_MOUSEMOVE, x, y);
+        input.DeliverWaiting();
     }
 
     GameDataDir data;

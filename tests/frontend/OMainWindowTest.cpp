@@ -177,7 +177,10 @@ TEST_F(OMainWindowTest, PressOnADialogThatClosesItselfGivesTheReleaseToTheScreen
     window.OnLButtonDown(2, 2);
     window.OnLButtonUp(2, 2);
 
-    EXPECT_EQ(log, (EventLog{"B ldown 2,2", "A move 0,0", "A lup 2,2"}));
+    // No mouse message told the window of the pointer: A's hover refresh
+    // finds it over no place.
+    const std::string nowhere = std::to_string(OWindow::NoCursor);
+    EXPECT_EQ(log, (EventLog{"B ldown 2,2", "A move " + nowhere + "," + nowhere, "A lup 2,2"}));
 }
 
 // --- with a window -----------------------------------------------------------

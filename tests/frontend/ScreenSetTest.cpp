@@ -81,8 +81,6 @@ protected:
         GameFiles::SetPlayerDirectory(player.Path());
         Log().clear();
         UiSounds.sounds.clear();
-        input.cursorX = 5;
-        input.cursorY = 5;
         NewGameNeeded = 0;
         TopTenQualified = 0;
     }

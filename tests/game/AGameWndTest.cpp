@@ -2,6 +2,7 @@
 
 #include <ostream>
 #include <string>
+#include <utility>
 
 #include "engine/controls/OClipButton.h"
 #include "engine/controls/OClipControl.h"
@@ -86,25 +87,40 @@ TEST_F(AGameWndTest, FocusLostInAttractModeDoesNotPause)
     EXPECT_EQ(s.paused, 0);
 }
 
-TEST_F(AGameWndTest, DragMovesTheWindowByTheGrabPointAndEndsWithTheButtonUp)
+// The mouse messages drive the drag: each tick puts the point grabbed under
+// the pointer's place on the screen. A message's client point is relative
+// to the window where it stood when the message was made, which the drag
+// itself keeps moving.
+TEST_F(AGameWndTest, DragPutsTheGrabPointUnderThePointerOnTheScreenUntilTheButtonIsUp)
 {
     AGameWnd& s = MakeScreen();
     window.Move(100, 80, 800, 600);
+    const auto pointer = [&](unsigned message, int x, int y, uintptr_t keys, int screenX, int screenY) {
+        input.PostMouse(window.hwnd, message, x, y, keys, screenX, screenY);
+        input.DeliverWaiting();
+    };
+    pointer(WM_LBUTTONDOWN, 600, 10, MK_LBUTTON, 700, 90);
     EXPECT_EQ(s.OnLButtonDown(600, 10), nullptr);
     ASSERT_EQ(s.dragging, 1);
-    input.leftButton = true;
-    input.cursorX = 630;
-    input.cursorY = 30;
 
+    pointer(WM_MOUSEMOVE, 630, 30, MK_LBUTTON, 730, 110);
     s.Update(30);
-    EXPECT_EQ(window.x, 130);
-    EXPECT_EQ(window.y, 100);
+    EXPECT_EQ(std::make_pair(window.x, window.y), std::make_pair(130, 100));
+    s.Update(30);  // no new message: the window stays
+    EXPECT_EQ(std::make_pair(window.x, window.y), std::make_pair(130, 100));
 
-    input.leftButton = false;  // released where no screen of ours saw it
-    input.cursorX = 700;
+    // Made before the window's last move: its client point is off by it.
+    pointer(WM_MOUSEMOVE, 640, -20, MK_LBUTTON, 740, 60);
+    s.Update(30);
+    EXPECT_EQ(std::make_pair(window.x, window.y), std::make_pair(140, 50));
+    pointer(WM_MOUSEMOVE, 1360, -45, MK_LBUTTON, 1500, 5);  // far outside the window
+    s.Update(30);
+    EXPECT_EQ(std::make_pair(window.x, window.y), std::make_pair(900, -5));
+
+    pointer(WM_LBUTTONUP, 1360, -45, 0, 1500, 5);  // released where no screen of ours saw it
     s.Update(30);
     EXPECT_EQ(s.dragging, 0);
-    EXPECT_EQ(window.x, 130);
+    EXPECT_EQ(std::make_pair(window.x, window.y), std::make_pair(900, -5));
 }
 
 TEST_F(AGameWndTest, PressesOutsideTheTopStripGoToTheControls)

@@ -11,6 +11,7 @@
 namespace {
 
 std::vector<std::string> received;
+std::vector<std::string> screenPlaces;  // of the mouse messages, in order
 
 intptr_t RecordingProc(PlatformWindow* window, unsigned message, uintptr_t wParam, intptr_t lParam)
 {
@@ -18,8 +19,15 @@ intptr_t RecordingProc(PlatformWindow* window, unsigned message, uintptr_t wPara
         received.push_back("activate " + std::to_string(wParam));
     }
     if (message >= WM_MOUSEMOVE && message <= WM_RBUTTONDBLCLK) {
-        received.push_back(std::to_string(message) + " " + std::to_string(LowWord(lParam)) + "," +
-                           std::to_string(HighWord(lParam)));
+        received.push_back(std::to_string(message) + " " + std::to_string(static_cast<int16_t>(LowWord(lParam))) +
+                           "," + std::to_string(static_cast<int16_t>(HighWord(lParam))));
+        int x = 0;
+        int y = 0;
+        PlatformGetMessagePos(&x, &y);
+        screenPlaces.push_back(std::to_string(x) + "," + std::to_string(y));
+    }
+    if (message == WM_MOUSELEAVE) {
+        received.push_back("leave");
     }
     return PlatformDefWindowProc(window, message, wParam, lParam);
 }
@@ -35,6 +43,7 @@ protected:
         ASSERT_NE(window, nullptr);
         Pump();
         received.clear();
+        screenPlaces.clear();
     }
     void TearDown() override { PlatformDestroyWindow(window); }
 
@@ -129,6 +138,52 @@ TEST_F(SdlQueueTest, FocusEventsArriveAsActivateMessages)
     Pump();
     EXPECT_EQ(received, (std::vector<std::string>{"activate " + std::to_string(WA_INACTIVE),
                                                   "activate " + std::to_string(WA_ACTIVE)}));
+}
+
+// SDL places the pointer in the window only; the screen place is the
+// window's position added. The window system tells of no motion when the
+// window moves under a pointer at rest: the move is made up then, to where
+// the pointer now is in the window, while it is inside or a button holds it.
+TEST_F(SdlQueueTest, MouseMessagesCarryTheScreenPlaceAndFollowTheWindowMovingUnderThePointer)
+{
+    PlatformSetWindowPos(window, 100, 50, 0, 0);
+    Pump();
+    Motion(10, 20);
+    Pump();
+    PlatformSetWindowPos(window, 95, 40, 0, 0);
+    Pump();
+    Pump();  // once only
+    PlatformSetWindowPos(window, 300, 40, 0, 0);  // away from the pointer: left to the window system
+    Pump();
+    EXPECT_EQ(received, (std::vector<std::string>{M(WM_MOUSEMOVE, 10, 20), M(WM_MOUSEMOVE, 15, 30)}));
+    EXPECT_EQ(screenPlaces, (std::vector<std::string>{"110,70", "110,70"}));
+
+    received.clear();
+    screenPlaces.clear();
+    Motion(30, 5);
+    Button(SDL_MOUSEBUTTONDOWN, 30, 5);
+    Pump();
+    PlatformSetWindowPos(window, 400, 40, 0, 0);  // a held button keeps the pointer, outside too
+    Pump();
+    EXPECT_EQ(received, (std::vector<std::string>{M(WM_MOUSEMOVE, 30, 5), M(WM_LBUTTONDOWN, 30, 5),
+                                                  M(WM_MOUSEMOVE, -70, 5)}));
+    EXPECT_EQ(screenPlaces, (std::vector<std::string>{"330,45", "330,45", "330,45"}));
+    Button(SDL_MOUSEBUTTONUP, -70, 5);
+    Pump();
+}
+
+TEST_F(SdlQueueTest, ThePointerLeavingTheWindowArrivesAsMouseLeaveAndIsNoLongerFollowed)
+{
+    Motion(10, 20);
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.windowID = SDL_GetWindowID(window->sdl);
+    e.window.event = SDL_WINDOWEVENT_LEAVE;
+    SDL_PushEvent(&e);
+    Pump();
+    PlatformSetWindowPos(window, 3, 3, 0, 0);
+    Pump();
+    EXPECT_EQ(received, (std::vector<std::string>{M(WM_MOUSEMOVE, 10, 20), "leave"}));
 }
 
 TEST_F(SdlQueueTest, WithoutADisplayTheWindowCountsAsFocused)

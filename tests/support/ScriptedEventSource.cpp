@@ -9,6 +9,24 @@ void ScriptedEventSource::Post(PlatformWindow* window, unsigned message, uintptr
     queue.push_back(PlatformMessage{window, message, wParam, lParam});
 }
 
+void ScriptedEventSource::PostMouse(PlatformWindow* window, unsigned message, int x, int y, uintptr_t keys,
+                                    int screenX, int screenY)
+{
+    queue.push_back(PlatformMessage{window, message, keys, MakePointParam(x, y), screenX, screenY});
+}
+
+void ScriptedEventSource::DeliverWaiting()
+{
+    PlatformMessage m;
+    for (int i = 0; i < 1000 && PlatformPeekMessage(&m); ++i) {
+        if (m.message == WM_QUIT) {
+            PlatformPostQuitMessage(static_cast<int>(m.wParam));  // left for the loop
+            return;
+        }
+        PlatformDispatchMessage(m);
+    }
+}
+
 void ScriptedEventSource::WakeAfter(int ms) { wakes.push_back(Wake{ms, false, {}}); }
 
 void ScriptedEventSource::WakeWith(int ms, PlatformWindow* window, unsigned message, uintptr_t wParam,

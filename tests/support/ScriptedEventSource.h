@@ -27,21 +27,22 @@ public:
     ScriptedEventSource& operator=(const ScriptedEventSource&) = delete;
 
     void Post(PlatformWindow* window, unsigned message, uintptr_t wParam = 0, intptr_t lParam = 0);
+    // A mouse message at client point (x, y), the pointer at (screenX,
+    // screenY) on the screen; keys as mouse messages carry them (MK_LBUTTON).
+    void PostMouse(PlatformWindow* window, unsigned message, int x, int y, uintptr_t keys = 0, int screenX = 0,
+                   int screenY = 0);
+    // Takes and dispatches every message waiting now, as the loop would.
+    void DeliverWaiting();
     void WakeAfter(int ms);
     void WakeWith(int ms, PlatformWindow* window, unsigned message, uintptr_t wParam = 0, intptr_t lParam = 0);
 
     bool Take(PlatformMessage* message) override;
     void Wait(int timeoutMs) override;
     int Modifiers() override { return modifiers; }
-    void CursorPos(PlatformWindow*, int* x, int* y) override { *x = cursorX, *y = cursorY; }
     PlatformWindow* Foreground() override { return foreground; }
-    bool LeftButtonDown() override { return leftButton; }
 
     int modifiers = 0;
-    int cursorX = 0;
-    int cursorY = 0;
     PlatformWindow* foreground = nullptr;
-    bool leftButton = false;
     int maxWaits = 1000;
     std::vector<int> waits;  // the timeout of every Wait, in order
 

@@ -46,8 +46,8 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(window.Open(64, 48));
-        input.cursorX = 30;
-        input.cursorY = 20;
+        input.PostMouse(window.hwnd, WM_MOUSEMOVE, 30, 20);
+        input.DeliverWaiting();
     }
 
     ScriptedClock clock{1000};

@@ -211,27 +211,53 @@ TEST_P(OWindowDispatchTest, CallsItsHandler)
 INSTANTIATE_TEST_SUITE_P(Cases, OWindowDispatchTest, ::testing::ValuesIn(dispatchCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// The hover refresh of a screen must find the pointer where the clicks do,
-// even where asking for the cursor gives another place.
-TEST_F(OWindowTest, ThePointerIsWhereTheLastMouseMessagePutIt)
+// The pointer and the left button are where the mouse messages put them
+// (asking the desktop lags behind injected input); a pointer that left the
+// window is no longer over it.
+struct PointerStep {
+    unsigned message;
+    uintptr_t keys;
+    int x, y;              // in the window
+    int screenX, screenY;  // on the screen
+    bool leftHeld;         // as the window has it afterwards
+};
+
+TEST_F(OWindowTest, ThePointerAndTheLeftButtonAreWhereTheMouseMessagesPutThem)
 {
-    input.cursorX = 30;
-    input.cursorY = 20;
     int x = 0;
     int y = 0;
-    window.GetPointerClientPos(&x, &y);
-    EXPECT_EQ(std::make_pair(x, y), std::make_pair(30, 20));  // no message yet: the cursor
+    window.GetCursorClientPos(&x, &y);
+    EXPECT_EQ(std::make_pair(x, y), std::make_pair(OWindow::NoCursor, OWindow::NoCursor));  // none yet
 
-    const std::pair<unsigned, std::pair<int, int>> messages[] = {
-        {WM_MOUSEMOVE, {-5, 7}}, {WM_LBUTTONDOWN, {3, 4}}, {WM_RBUTTONUP, {40, 2}}};
-    for (const auto& [message, point] : messages) {
-        WindowProc(window.hwnd, message, 0, MakePointParam(point.first, point.second));
-        window.GetPointerClientPos(&x, &y);
-        EXPECT_EQ(std::make_pair(x, y), point) << message;
+    const PointerStep steps[] = {
+        {WM_MOUSEMOVE, 0, -5, 7, 95, 107, false},
+        {WM_LBUTTONDOWN, MK_LBUTTON, 3, 4, 103, 104, true},
+        {WM_MOUSEMOVE, MK_LBUTTON, 900, -20, 1000, 80, true},  // dragged out of the window
+        {WM_LBUTTONUP, 0, 40, 2, 140, 102, false},
+        {WM_LBUTTONDBLCLK, MK_LBUTTON, 41, 3, 141, 103, true},
+        {WM_RBUTTONUP, MK_LBUTTON, 42, 4, 142, 104, true},
+        {WM_MOUSEMOVE, 0, 43, 5, 143, 105, false},
+    };
+    for (const PointerStep& step : steps) {
+        input.PostMouse(window.hwnd, step.message, step.x, step.y, step.keys, step.screenX, step.screenY);
+        input.DeliverWaiting();
+        window.GetCursorClientPos(&x, &y);
+        EXPECT_EQ(std::make_pair(x, y), std::make_pair(step.x, step.y)) << step.message;
+        window.GetCursorScreenPos(&x, &y);
+        EXPECT_EQ(std::make_pair(x, y), std::make_pair(step.screenX, step.screenY)) << step.message;
+        EXPECT_EQ(window.IsLeftButtonDown(), step.leftHeld) << step.message;
     }
-    WindowProc(window.hwnd, WM_KEYDOWN, 'A', 0);
-    window.GetPointerClientPos(&x, &y);
-    EXPECT_EQ(std::make_pair(x, y), std::make_pair(40, 2));
+    input.Post(window.hwnd, WM_KEYDOWN, 'A', 0);
+    input.DeliverWaiting();
+    window.GetCursorClientPos(&x, &y);
+    EXPECT_EQ(std::make_pair(x, y), std::make_pair(43, 5));
+
+    input.PostMouse(window.hwnd, WM_LBUTTONDOWN, 44, 6, MK_LBUTTON);
+    input.Post(window.hwnd, WM_MOUSELEAVE);
+    input.DeliverWaiting();
+    window.GetCursorClientPos(&x, &y);
+    EXPECT_EQ(std::make_pair(x, y), std::make_pair(OWindow::NoCursor, OWindow::NoCursor));
+    EXPECT_FALSE(window.IsLeftButtonDown());
 }
 
 TEST_F(OWindowTest, ActivateArmsTheRestoreThatTheNextSizeApplies)
