@@ -15,6 +15,7 @@
 #include "tools/DataProducers.h"
 #include "tools/core/FixedSeedCipher.h"
 #include "tools/InspectCommand.h"
+#include "tools/levels/LevelTable.h"
 
 namespace {
 
@@ -23,6 +24,7 @@ constexpr const char* kUsage =
     "       zorblat2-data decrypt ROLE FILE\n"
     "       zorblat2-data encrypt ROLE IN OUT\n"
     "       zorblat2-data inspect FILE\n"
+    "       zorblat2-data levels\n"
     "ROLE: main, level, options or help\n";
 
 std::optional<const char*> KeyOf(const std::string& role)
@@ -106,6 +108,10 @@ int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
             return Encrypt(args[1], args[2], args[3], err);
         if (command == "inspect" && args.size() == 2)
             return RunInspect(args[1], out, err);
+        if (command == "levels" && args.size() == 1) {
+            PrintStandardLevelTable(out);
+            return 0;
+        }
     } catch (const std::exception& fault) {
         err << "error: " << fault.what() << '\n';
         return 1;

@@ -9,6 +9,7 @@
 //   decrypt ROLE FILE       print the plain text of an enciphered file
 //   encrypt ROLE IN OUT     encipher the plain file IN into OUT
 //   inspect FILE            list what a clip, level or demo file holds
+//   levels                  the standard set at a glance (PrintStandardLevelTable)
 // ROLE names the file kind, and so its key: main, level, options or help.
 // Returns the exit code: 0 done, 1 refused (with "error: " and the reason
 // on err), 2 wrong usage.

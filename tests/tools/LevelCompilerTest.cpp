@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/config/OConfig.h"
@@ -9,8 +10,11 @@
 #include "engine/datafile/FileKeys.h"
 #include "tools/levels/LevelCompiler.h"
 #include "tools/levels/LevelCurve.h"
+#include "tools/levels/LevelDifficulty.h"
 #include "tools/levels/LevelDraft.h"
 #include "tools/levels/LevelRules.h"
+#include "tools/levels/LevelSourceParser.h"
+#include "tools/levels/LevelVariety.h"
 
 namespace {
 
@@ -221,30 +225,129 @@ TEST(LevelCompilerTest, LaterEpisodesAllowNarrowPlacesAndDormantMonstersTheStart
     }
 }
 
-// The set's difficulty rises within an episode and from one to the next,
-// falling back only after an exam.
+// The set's difficulty rises within an episode, steps up at its exam and
+// from one episode to the next, falling back only after an exam; no level
+// is over in a few steps.
 TEST(LevelCurveTest, NamesEveryLevelOutOfTheCurve)
 {
-    std::vector<int> good;
-    for (int episode = 0; episode < 2; ++episode)
-        for (int n = 0; n < 10; ++n)
-            good.push_back(1 + episode + n * 2);
+    std::vector<LevelDifficulty> good;
+    for (int episode = 0; episode < 2; ++episode) {
+        for (int n = 0; n < 10; ++n) {
+            LevelDifficulty level;
+            level.figure = n < 9 ? 10 + episode + n * 2 : 40 + episode;
+            level.route = LevelCurve::kShortestRoute;
+            good.push_back(level);
+        }
+    }
     EXPECT_EQ(LevelCurve::Check(good), std::vector<std::string>{});
     const struct Case {
         const char* name;
         int level;
         int figure;
+        int route;
         const char* problem;
     } cases[] = {
-        {"a dip inside an episode", 4, 6, "lev0004.txt: difficulty 6 is not above lev0003.txt's 7"},
-        {"an episode opening below the last", 10, 1, "lev0010.txt: difficulty 1 is not above lev0000.txt's 1"},
-        {"an exam below the last", 19, 19, "lev0019.txt: difficulty 19 is not above lev0009.txt's 19"},
+        {"a dip inside an episode", 4, 15, 50, "lev0004.txt: difficulty 15 is not above lev0003.txt's 16"},
+        {"an episode opening below the last", 10, 10, 50, "lev0010.txt: difficulty 10 is not above lev0000.txt's 10"},
+        {"an exam below the last", 19, 40, 50, "lev0019.txt: difficulty 40 is not above lev0009.txt's 40"},
+        {"an exam no step up", 9, 31, 50, "lev0009.txt: difficulty 31 is less than 1.2 times lev0008.txt's 26"},
+        {"a route over too soon", 10, 11, 49, "lev0010.txt: the way to the exit is 49 steps (at least 50)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        std::vector<int> figures = good;
-        figures[static_cast<size_t>(c.level)] = c.figure;
-        EXPECT_TRUE(Names(LevelCurve::Check(figures), c.problem)) << testing::PrintToString(LevelCurve::Check(figures));
+        std::vector<LevelDifficulty> levels = good;
+        levels[static_cast<size_t>(c.level)].figure = c.figure;
+        levels[static_cast<size_t>(c.level)].route = c.route;
+        const std::vector<std::string> problems = LevelCurve::Check(levels);
+        EXPECT_EQ(problems.size(), 1u);
+        EXPECT_TRUE(Names(problems, c.problem)) << testing::PrintToString(problems);
+    }
+}
+
+LevelGrid Grid(const Map& map)
+{
+    LevelDraft draft;
+    std::string error;
+    EXPECT_TRUE(LevelSourceParser::Parse(Source(map), 0, draft, error)) << error;
+    return draft.grid;
+}
+
+// A room's inner walls may recur in another level only so often; items,
+// openings and the level's size aside, a brick for a wall makes it another.
+TEST(LevelVarietyTest, NamesACopiedRoomBeyondTheAllowance)
+{
+    const std::vector<std::tuple<int, int, char>> closet = {{3, 3, '#'}, {4, 3, '#'}, {5, 3, '#'}, {3, 4, '#'}, {5, 4, '%'}};
+    const std::vector<LevelGrid> copied = {Grid(With(Rooms(2, 1), closet)),
+                                           Grid(With(With(Rooms(1, 1), closet), {{4, 4, 'o'}, {9, 9, 'L'}}))};
+    EXPECT_EQ(LevelVariety::Check(copied, 1),
+              (std::vector<std::string>{"2 rooms have the inner walls of another level's room (at most 1):",
+                                        "the inner walls of lev0000.txt room 1,1 recur in lev0001.txt room 1,1"}));
+    EXPECT_EQ(LevelVariety::Check(copied, 2), std::vector<std::string>{}) << "within the allowance";
+    const std::vector<LevelGrid> bricked = {copied[0], Grid(With(With(Rooms(1, 1), closet), {{3, 4, '%'}}))};
+    EXPECT_EQ(LevelVariety::Of(bricked).sharedRooms, 0);
+}
+
+// Levels of one size are alike by their inner walls; the lines between
+// rooms, which they all have, do not count.
+TEST(LevelVarietyTest, NamesTwoAlikeLevelsButNotTheLinesBetweenRooms)
+{
+    std::vector<std::tuple<int, int, char>> line;
+    for (int x = 2; x <= 27; ++x)
+        if (x < 13 || x > 17)
+            line.push_back({x, 5, '#'});
+    const Map walled = With(Rooms(2, 1), line);
+    const std::vector<LevelGrid> alike = {Grid(walled), Grid(With(walled, {{12, 5, '.'}, {20, 7, '='}}))};
+    EXPECT_EQ(LevelVariety::Check(alike),
+              std::vector<std::string>{"lev0000.txt and lev0001.txt share 0.91 of their inner walls (at most 0.50)"});
+    EXPECT_EQ(LevelVariety::Of(alike).sharedRooms, 0) << "no room is the other's";
+
+    const std::vector<LevelGrid> unlike = {Grid(With(Rooms(2, 2), {{4, 4, '#'}, {5, 4, '#'}})),
+                                           Grid(With(Rooms(2, 2), {{20, 15, '#'}, {20, 16, '#'}}))};
+    EXPECT_EQ(LevelVariety::Alike(unlike[0], unlike[1]), 0.0);
+    EXPECT_EQ(LevelVariety::Check(unlike), std::vector<std::string>{});
+    const LevelVariety::Measure measure = LevelVariety::Of(unlike);
+    EXPECT_EQ(measure.first, 0);
+    EXPECT_EQ(measure.second, 1);
+}
+
+// The figure's parts on a one-room level whose way runs straight along the
+// top row from the hero at (1, 1) to the exit at (9, 1): 8 steps, 1 point.
+TEST(LevelDifficultyTest, CountsTheRouteMonstersTrapsAndPickUps)
+{
+    const Map straight = With(Rooms(1, 1), {{14, 10, '.'}, {9, 1, 'X'}});
+    const struct Case {
+        const char* name;
+        std::vector<std::tuple<int, int, char>> cells;
+        std::string settings;
+        double monsters;
+        int traps;
+        double pickUps;
+        int figure;
+    } cases[] = {
+        {"the route alone", {}, "", 0, 0, 0, 1},
+        {"the heaviest kind", {{9, 6, '7'}}, "monsters 7 aggressiveness 1 intellect 0\n", 5, 0, 0, 6},
+        {"fiercer and cleverer", {{9, 6, '1'}}, "monsters 1 aggressiveness 3 intellect 5\n", 3, 0, 0, 4},
+        {"far from the way at half", {{9, 10, '6'}}, "monsters 6 aggressiveness 1 intellect 0\n", 2, 0, 0, 3},
+        {"a sleeper at half a point", {{9, 6, '7'}}, "monsters 7 aggressiveness 0 intellect 9\n", 0.5, 0, 0, 2},
+        {"a trap on the way", {{5, 1, '^'}, {5, 8, '^'}}, "", 0, 1, 0, 4},
+        {"pick-ups at half their worth", {{9, 6, '6'}, {3, 5, 'L'}, {5, 5, 'H'}, {7, 5, 'S'}},
+         "monsters 6 aggressiveness 1 intellect 0\n", 4, 0, 6, 2},
+        {"a sealed secret's not counted", {{12, 8, 'L'}, {11, 7, '%'}, {12, 7, '%'}, {13, 7, '%'}, {11, 8, '%'},
+          {13, 8, '%'}, {11, 9, '%'}, {12, 9, '%'}, {13, 9, '%'}}, "", 0, 0, 0, 1},
+        {"at least 1", {{3, 5, 'M'}}, "", 0, 0, 4, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LevelDraft draft;
+        std::string error;
+        ASSERT_TRUE(LevelSourceParser::Parse(Source(With(straight, c.cells), c.settings), 10, draft, error)) << error;
+        OConfig tree = draft.ToConfig();
+        const LevelDifficulty d = LevelDifficulty::Of(tree);
+        EXPECT_EQ(d.route, 8);
+        EXPECT_DOUBLE_EQ(d.monsters, c.monsters);
+        EXPECT_EQ(d.routeTraps, c.traps);
+        EXPECT_DOUBLE_EQ(d.pickUps, c.pickUps);
+        EXPECT_EQ(d.figure, c.figure);
     }
 }
 

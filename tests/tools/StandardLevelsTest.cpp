@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "tools/levels/LevelEpisodes.h"
 #include "tools/levels/LevelRules.h"
 #include "tools/levels/LevelSources.h"
+#include "tools/levels/LevelTable.h"
 #include "tools/core/Producers.h"
 #include "tools/core/TileSetLayout.h"
 
@@ -144,6 +146,24 @@ TEST_F(StandardLevelsTest, MonstersGrowFiercerFromEpisodeToEpisode)
     EXPECT_TRUE(sleeper);
     EXPECT_EQ(Highest(levels->back(), "aggressiveness"), 4);
     EXPECT_EQ(Highest(levels->front(), "aggressiveness"), -1) << "the first level is for learning the way";
+}
+
+// The table gives a line a level, by its title, then how far the set
+// repeats itself.
+TEST_F(StandardLevelsTest, TableListsEveryLevelAndTheVariety)
+{
+    std::ostringstream out;
+    PrintStandardLevelTable(out);
+    std::vector<std::string> lines;
+    std::istringstream in(out.str());
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    ASSERT_GE(lines.size(), levels->size() + 3);
+    EXPECT_EQ(lines[1].rfind("0   First steps          cboard    1x1", 0), 0u) << lines[1];
+    EXPECT_EQ(lines[levels->size()].rfind(std::to_string(levels->size() - 1) + "  Zorblat's lair", 0), 0u)
+        << lines[levels->size()];
+    EXPECT_EQ(lines[levels->size() + 1].rfind("shared rooms ", 0), 0u) << lines[levels->size() + 1];
+    EXPECT_EQ(lines.back().rfind("most alike lev", 0), 0u) << lines.back();
 }
 
 }  // namespace

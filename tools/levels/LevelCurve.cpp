@@ -13,28 +13,39 @@ std::string Name(int number)
     return name;
 }
 
-std::string Below(int number, const std::vector<int>& figures, int earlier, const char* why)
-{
-    return Name(number) + ": difficulty " + std::to_string(figures[static_cast<size_t>(number)]) + " is not above " +
-           Name(earlier) + "'s " + std::to_string(figures[static_cast<size_t>(earlier)]) + " (" + why + ")";
-}
-
 }  // namespace
 
-std::vector<std::string> LevelCurve::Check(const std::vector<int>& figures)
+std::vector<std::string> LevelCurve::Check(const std::vector<LevelDifficulty>& levels)
 {
     std::vector<std::string> problems;
-    const int count = static_cast<int>(figures.size());
-    auto at = [&](int n) { return figures[static_cast<size_t>(n)]; };
-    for (int n = 1; n < count; ++n) {
+    const int count = static_cast<int>(levels.size());
+    auto at = [&](int n) { return levels[static_cast<size_t>(n)].figure; };
+    auto below = [&](int n, int earlier, const char* why) {
+        problems.push_back(Name(n) + ": difficulty " + std::to_string(at(n)) + " is not above " + Name(earlier) + "'s " +
+                           std::to_string(at(earlier)) + " (" + why + ")");
+    };
+    for (int n = 0; n < count; ++n) {
+        const int route = levels[static_cast<size_t>(n)].route;
+        if (route < kShortestRoute)
+            problems.push_back(Name(n) + ": the way to the exit is " + std::to_string(route) + " steps (at least " +
+                               std::to_string(kShortestRoute) + ")");
+        if (n == 0)
+            continue;
+        const bool exam = LevelEpisodes::IsExam(n, count);
         if (!LevelEpisodes::Opens(n) && at(n) <= at(n - 1))
-            problems.push_back(Below(n, figures, n - 1, "the figure rises within an episode"));
+            below(n, n - 1, "the figure rises within an episode");
+        else if (!LevelEpisodes::Opens(n) && exam && at(n) < kExamStep * at(n - 1)) {
+            char step[80];
+            std::snprintf(step, sizeof step, " is less than %g times ", kExamStep);
+            problems.push_back(Name(n) + ": difficulty " + std::to_string(at(n)) + step + Name(n - 1) + "'s " +
+                               std::to_string(at(n - 1)) + " (an exam is a step up)");
+        }
         if (LevelEpisodes::Opens(n) && at(n) <= at(n - LevelEpisodes::kLength))
-            problems.push_back(Below(n, figures, n - LevelEpisodes::kLength, "each episode opens above the last"));
-        if (LevelEpisodes::IsExam(n, count) && n >= LevelEpisodes::kLength) {
+            below(n, n - LevelEpisodes::kLength, "each episode opens above the last");
+        if (exam && n >= LevelEpisodes::kLength) {
             const int lastExam = (LevelEpisodes::EpisodeOf(n) - 1) * LevelEpisodes::kLength + LevelEpisodes::kLength - 1;
             if (at(n) <= at(lastExam))
-                problems.push_back(Below(n, figures, lastExam, "each exam is harder than the last"));
+                below(n, lastExam, "each exam is harder than the last");
         }
     }
     return problems;

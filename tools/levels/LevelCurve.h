@@ -3,12 +3,19 @@
 #include <string>
 #include <vector>
 
-// How the standard set's difficulty figures (LevelDifficulty) run: within
-// an episode each level is harder than the one before; after an exam the
-// next episode opens easier again, but above where the last one opened,
-// and its exam above the last exam.
+#include "tools/levels/LevelDifficulty.h"
+
+// How the standard set's difficulty (LevelDifficulty) runs: within an
+// episode each level is harder than the one before, and its exam a clear
+// step up, at least kExamStep times the figure of the level before; after
+// an exam the next episode opens easier again, but above where the last
+// one opened, and its exam above the last exam. Every level, the gentlest
+// included, is a walk of at least kShortestRoute steps to its exit.
 class LevelCurve {
 public:
-    // One message for every level out of the curve; figures by level number.
-    static std::vector<std::string> Check(const std::vector<int>& figures);
+    static constexpr double kExamStep = 1.2;
+    static constexpr int kShortestRoute = 50;
+
+    // One message for every level out of the curve; by level number.
+    static std::vector<std::string> Check(const std::vector<LevelDifficulty>& levels);
 };

@@ -1,7 +1,8 @@
 // The standard levels "levels/lev0000.cfg" upwards, compiled from their
 // text sources tools/levels/lev0000.txt upwards. The build stops on a
-// source that breaks a rule, naming it and every problem, and on a set
-// whose difficulty does not run as LevelCurve wants.
+// source that breaks a rule, naming it and every problem, on a set whose
+// difficulty does not run as LevelCurve wants, and on one that repeats
+// itself (LevelVariety).
 
 #include <cstdio>
 #include <stdexcept>
@@ -14,6 +15,7 @@
 #include "tools/levels/LevelCurve.h"
 #include "tools/levels/LevelDifficulty.h"
 #include "tools/levels/LevelSources.h"
+#include "tools/levels/LevelVariety.h"
 #include "tools/core/Producers.h"
 
 namespace {
@@ -32,7 +34,8 @@ void ProduceStandardLevels(DataSet& out)
     const std::vector<LevelSourceFile>& sources = StandardLevelSources();
     if (sources.empty())
         throw std::runtime_error("no standard level sources (tools/levels/lev0000.txt upwards)");
-    std::vector<int> figures;
+    std::vector<LevelDifficulty> difficulties;
+    std::vector<LevelGrid> grids;
     for (size_t i = 0; i < sources.size(); ++i) {
         const int number = static_cast<int>(i);
         if (sources[i].name != SourceName(number))
@@ -49,17 +52,25 @@ void ProduceStandardLevels(DataSet& out)
         LevelDraft draft;
         LevelCompiler::Draft(sources[i].text, number, draft, problems);
         OConfig tree = draft.ToConfig();
-        figures.push_back(LevelDifficulty::Of(tree).figure);
+        difficulties.push_back(LevelDifficulty::Of(tree));
+        grids.push_back(draft.grid);
         out.Add(StandardLevelPath(number), std::move(file));
     }
-    const std::vector<std::string> curve = LevelCurve::Check(figures);
+    const std::vector<std::string> curve = LevelCurve::Check(difficulties);
     if (!curve.empty()) {
         std::string message = "tools/levels: the difficulty does not rise as it should:";
         for (const std::string& problem : curve)
             message += "\n  " + problem;
         message += "\n  the figures from lev0000.txt on:";
-        for (int figure : figures)
-            message += " " + std::to_string(figure);
+        for (const LevelDifficulty& difficulty : difficulties)
+            message += " " + std::to_string(difficulty.figure);
+        throw std::runtime_error(message);
+    }
+    const std::vector<std::string> variety = LevelVariety::Check(grids);
+    if (!variety.empty()) {
+        std::string message = "tools/levels: the levels repeat themselves:";
+        for (const std::string& problem : variety)
+            message += "\n  " + problem;
         throw std::runtime_error(message);
     }
 }
