@@ -67,6 +67,14 @@ protected:
         e.button.y = y;
         SDL_PushEvent(&e);
     }
+    void WindowEvent(Uint8 event)
+    {
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.windowID = SDL_GetWindowID(window->sdl);
+        e.window.event = event;
+        SDL_PushEvent(&e);
+    }
     void Pump()
     {
         PlatformMessage m;
@@ -128,13 +136,8 @@ TEST_F(SdlQueueTest, QuickSecondRightPressArrivesAsDoubleClickAndAnotherButtonBr
 
 TEST_F(SdlQueueTest, FocusEventsArriveAsActivateMessages)
 {
-    for (Uint8 event : {SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_FOCUS_GAINED}) {
-        SDL_Event e{};
-        e.type = SDL_WINDOWEVENT;
-        e.window.windowID = SDL_GetWindowID(window->sdl);
-        e.window.event = event;
-        SDL_PushEvent(&e);
-    }
+    for (Uint8 event : {SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_FOCUS_GAINED})
+        WindowEvent(event);
     Pump();
     EXPECT_EQ(received, (std::vector<std::string>{"activate " + std::to_string(WA_INACTIVE),
                                                   "activate " + std::to_string(WA_ACTIVE)}));
@@ -175,11 +178,7 @@ TEST_F(SdlQueueTest, MouseMessagesCarryTheScreenPlaceAndFollowTheWindowMovingUnd
 TEST_F(SdlQueueTest, ThePointerLeavingTheWindowArrivesAsMouseLeaveAndIsNoLongerFollowed)
 {
     Motion(10, 20);
-    SDL_Event e{};
-    e.type = SDL_WINDOWEVENT;
-    e.window.windowID = SDL_GetWindowID(window->sdl);
-    e.window.event = SDL_WINDOWEVENT_LEAVE;
-    SDL_PushEvent(&e);
+    WindowEvent(SDL_WINDOWEVENT_LEAVE);
     Pump();
     PlatformSetWindowPos(window, 3, 3, 0, 0);
     Pump();
