@@ -41,24 +41,24 @@ protected:
         e.syswm.msg = &msg;
         translator.Translate(e, &window, &out);
     }
-    void SdlMotion(int x, int y)
+    // SDL's own event of the same report: a motion, or a press of the left button.
+    void Sdl(uint32_t type, int x, int y)
     {
         SDL_Event e{};
-        e.type = SDL_MOUSEMOTION;
-        e.motion.x = x;
-        e.motion.y = y;
+        e.type = type;
+        if (type == SDL_MOUSEMOTION) {
+            e.motion.x = x;
+            e.motion.y = y;
+        } else {
+            e.button.button = SDL_BUTTON_LEFT;
+            e.button.state = SDL_PRESSED;
+            e.button.x = x;
+            e.button.y = y;
+        }
         translator.Translate(e, &window, &out);
     }
-    void SdlPress(int x, int y)
-    {
-        SDL_Event e{};
-        e.type = SDL_MOUSEBUTTONDOWN;
-        e.button.button = SDL_BUTTON_LEFT;
-        e.button.state = SDL_PRESSED;
-        e.button.x = x;
-        e.button.y = y;
-        translator.Translate(e, &window, &out);
-    }
+    void SdlMotion(int x, int y) { Sdl(SDL_MOUSEMOTION, x, y); }
+    void SdlPress(int x, int y) { Sdl(SDL_MOUSEBUTTONDOWN, x, y); }
     // Every message as "message x,y screenX,screenY"; the queue emptied.
     std::vector<std::string> Taken()
     {
