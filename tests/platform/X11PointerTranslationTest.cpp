@@ -25,17 +25,17 @@ protected:
         msg.subsystem = SDL_SYSWM_X11;
         XEvent& x11 = msg.msg.x11.event;
         x11.type = type;
-        if (type == MotionNotify) {
-            x11.xmotion.x = x;
-            x11.xmotion.y = y;
-            x11.xmotion.x_root = screenX;
-            x11.xmotion.y_root = screenY;
-        } else {
-            x11.xbutton.x = x;
-            x11.xbutton.y = y;
-            x11.xbutton.x_root = screenX;
-            x11.xbutton.y_root = screenY;
-        }
+        // A motion and a press keep the places in fields of the same names.
+        const auto place = [&](auto& report) {
+            report.x = x;
+            report.y = y;
+            report.x_root = screenX;
+            report.y_root = screenY;
+        };
+        if (type == MotionNotify)
+            place(x11.xmotion);
+        else
+            place(x11.xbutton);
         SDL_Event e{};
         e.type = SDL_SYSWMEVENT;
         e.syswm.msg = &msg;
