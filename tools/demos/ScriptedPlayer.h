@@ -3,7 +3,7 @@
 #include <set>
 #include <vector>
 
-class BattleField;
+#include "tools/demos/DemoPlayer.h"
 
 // Plays a level as a demo's player: before every step it looks at the
 // field and presses the keys a player would, through the field's own key
@@ -15,13 +15,13 @@ class BattleField;
 // take next, a shooter's line of fire, bullets' ways and bombs' blasts;
 // when no safe way leads on he steps back and waits. Traps are crossed
 // only where no way round them exists.
-class ScriptedPlayer {
+class ScriptedPlayer : public DemoPlayer {
 public:
     // The hero collects until the field's tick reaches collectTicks and
     // heads for the exit not before minimumTicks.
     ScriptedPlayer(int collectTicks, int minimumTicks);
 
-    void Drive(BattleField& field);
+    void Drive(BattleField& field) override;
 
 private:
     enum class Aim { Collect, Explore, Roam, Exit };
