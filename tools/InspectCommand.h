@@ -15,9 +15,11 @@
 //                                    field's end of the level; exit 1 when
 //                                    the hero reached the exit)
 //     still ticks=K seconds=S       (the longest StillStretch, S with 3 decimals)
-//   T may differ from InspectDemo's ticks (the last event's tick + 1) by a
-//   step or two: the level ends a step after the hero's last key or
-//   monster's event, or later. Where no data set lies there, an "error: "
+//   T is the count of steps; InspectDemo's ticks is the last event's
+//   tick + 1, which is no more than T and often T itself, but the hero may
+//   walk on to the exit for some steps after his last key and the
+//   monsters' last event.
+//   Where no data set lies there, an "error: "
 //   line says so and the exit code is the tree's own; a set that lacks or
 //   refuses the demo's level gives exit code 1.
 // A file that is none of them, or does not load: "error: " and the reason

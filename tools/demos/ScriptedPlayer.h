@@ -13,7 +13,9 @@
 // seen; then he walks to the exit. He shoots at a monster ahead of him in
 // line. He keeps out of harm's way: a monster's cell and the cells it may
 // take next, a shooter's line of fire, bullets' ways and bombs' blasts;
-// when no safe way leads on he steps back and waits. Traps are crossed
+// when no safe way leads on he steps back and waits, and when the wait
+// drags on he walks off to a safe cell a few cells away, the farthest from
+// the monsters, so that he never stands about for long. Traps are crossed
 // only where no way round them exists.
 class ScriptedPlayer : public DemoPlayer {
 public:
@@ -39,6 +41,13 @@ private:
     void MarkDanger(const BattleField& field);
     int RoomOf(const BattleField& field, int cell) const;
     void Steer(BattleField& field);
+    // Downhill on the distances from target towards it; false when no
+    // neighbour of from leads there.
+    bool WalkTo(BattleField& field, int from, int target, bool exitOpen, bool trapsOpen, bool safe);
+    // A safe cell a few steps off, the farthest from the monsters, or -1.
+    int Retreat(const BattleField& field, int from) const;
+    // Steps from the cell to the nearest living monster.
+    int NearestMonster(const BattleField& field, int column, int row) const;
     // Towards a neighbour of from that is safe, farthest from the monsters.
     void StepAside(BattleField& field, int from);
     void Head(BattleField& field, int way);
@@ -51,4 +60,8 @@ private:
     std::vector<char> visited;   // cells the hero has stood in
     std::set<int> seenRooms;     // rooms he has been in (a room shows whole)
     std::vector<char> danger;    // cells in harm's way this step
+    double standX = 0;           // where he stands about, in cells,
+    double standY = 0;
+    int standSince = -1;         // since this tick
+    int retreat = -1;            // the cell he walks off to while waiting
 };
