@@ -14,16 +14,21 @@ const DataSet& DemoLevelSet()
         ProduceMainConfig(made);
         for (const auto& [path, bytes] : PlayClipSet().Files())
             made.Add(path, bytes);
-        const std::string source =
-            "theme cboard\nauthor Ann\nmap\n"
-            "################\n#@.............#\n#..............#\n#..............#\n#..............#\n"
+        auto add = [&made](const std::string& map, int number, const std::string& path, const std::string& monsters) {
+            std::string level;
+            std::vector<std::string> problems;
+            if (!LevelCompiler::Compile("theme cboard\nauthor Ann\nmap\n" + map + "end\n" + monsters, number, level, problems))
+                throw std::logic_error(path + " does not compile: " + problems.front());
+            made.Add(path, level);
+        };
+        add("################\n#@.............#\n#..............#\n#..............#\n#..............#\n"
             "#..............#\n#..............#\n#..............#\n#..............#\n#..............#\n"
-            "#.............X#\n################\nend\n";
-        std::string level;
-        std::vector<std::string> problems;
-        if (!LevelCompiler::Compile(source, 2, level, problems))
-            throw std::logic_error("the demo test level does not compile: " + problems.front());
-        made.Add(DemoLevelPath, level);
+            "#.............X#\n################\n",
+            2, DemoLevelPath, "");
+        add("################\n#@.......#.....#\n#........#.....#\n#........#.....#\n#........#.....#\n"
+            "#........1.....#\n#........#.....#\n#........#.....#\n#........#.....#\n#........#.....#\n"
+            "#........#....X#\n################\n",
+            12, BarredLevelPath, "monster 9,5 aggressiveness 0 intellect 0\n");
         return made;
     }();
     return set;

@@ -28,7 +28,7 @@ constexpr double BulletCellsPerMs = 15.0 / 30.0 / 48.0;
 constexpr int BulletAhead = 3;
 // Waiting for a way on longer than this many steps, he walks off to a safe
 // cell farther away rather than stand about.
-constexpr int RestlessSteps = 40;
+constexpr int RestlessSteps = 20;
 // How far off that cell may lie, in steps of the way.
 constexpr int RetreatReach = 8;
 // A room's interior, between the wall lines it shares.
