@@ -18,9 +18,8 @@
 //   T is the count of steps; InspectDemo's ticks is the last event's
 //   tick + 1, which is no more than T and often T itself, but the hero may
 //   walk on to the exit for some steps after his last key and the
-//   monsters' last event.
-//   Where no data set lies there, an "error: "
-//   line says so and the exit code is the tree's own; a set that lacks or
+//   monsters' last event. Where no data set lies there, an "error: " line
+//   says so and the exit code is the tree's own; a set that lacks or
 //   refuses the demo's level gives exit code 1.
 // A file that is none of them, or does not load: "error: " and the reason
 // on err, exit code 1 (a demo whose groups do not add up also gives 1).

@@ -17,7 +17,8 @@ const DataSet& DemoLevelSet()
         auto add = [&made](const std::string& map, int number, const std::string& path, const std::string& monsters) {
             std::string level;
             std::vector<std::string> problems;
-            if (!LevelCompiler::Compile("theme cboard\nauthor Ann\nmap\n" + map + "end\n" + monsters, number, level, problems))
+            const std::string source = "theme cboard\nauthor Ann\nmap\n" + map + "end\n" + monsters;
+            if (!LevelCompiler::Compile(source, number, level, problems))
                 throw std::logic_error(path + " does not compile: " + problems.front());
             made.Add(path, level);
         };

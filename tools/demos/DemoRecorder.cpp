@@ -35,9 +35,9 @@ DemoRecorder::Take DemoRecorder::Record(DemoStage& stage, const std::string& lev
                                          std::to_string(field->tickCount));
             still.Observe(*field);
             if (still.LongestTicks() > stillLimit)
-                throw std::runtime_error("the hero of the demo of " + levelPath + " stood within one cell for more than " +
-                                         std::to_string(stillLimit) + " steps, up to step " +
-                                         std::to_string(field->tickCount));
+                throw std::runtime_error("the hero of the demo of " + levelPath +
+                                         " stood within one cell for more than " + std::to_string(stillLimit) +
+                                         " steps, up to step " + std::to_string(field->tickCount));
         }
         take.ticks = field->tickCount;
         take.stillTicks = still.LongestTicks();

@@ -352,13 +352,14 @@ int ScriptedPlayer::Retreat(const BattleField& field, int from) const
     const std::vector<int> distance = Distances(field, from, false, false, true);
     int best = -1;
     int bestScore = -1;
-    for (size_t cell = 0; cell < distance.size(); ++cell) {
+    for (int cell = 0; cell < static_cast<int>(distance.size()); ++cell) {
+        const int d = distance[static_cast<size_t>(cell)];
         // Two cells on at least, so that he leaves the one he stood in.
-        if (distance[cell] < 2 || distance[cell] > RetreatReach || CodeAt(field, static_cast<int>(cell)) == CellCode::Exit)
+        if (d < 2 || d > RetreatReach || CodeAt(field, cell) == CellCode::Exit)
             continue;
-        const int score = NearestMonster(field, static_cast<int>(cell) % field.width, static_cast<int>(cell) / field.width);
-        if (score > bestScore || (score == bestScore && distance[cell] < distance[static_cast<size_t>(best)])) {
-            best = static_cast<int>(cell);
+        const int score = NearestMonster(field, cell % field.width, cell / field.width);
+        if (score > bestScore || (score == bestScore && d < distance[static_cast<size_t>(best)])) {
+            best = cell;
             bestScore = score;
         }
     }

@@ -40,7 +40,8 @@ StandardDemoTake RecordStandardDemo(DemoStage& stage, const StandardDemo& demo)
         const uint32_t seed = demo.firstSeed + static_cast<uint32_t>(k);
         ScriptedPlayer player(demo.collectTicks, DemoMinimumTicks);
         try {
-            const DemoRecorder::Take take = DemoRecorder::Record(stage, level, seed, player, DemoTickLimit, DemoStillLimit);
+            const DemoRecorder::Take take =
+                DemoRecorder::Record(stage, level, seed, player, DemoTickLimit, DemoStillLimit);
             if (take.ticks < DemoMinimumTicks)
                 refusal = "the hero reached the exit after " + std::to_string(take.ticks) + " steps";
             else if (!ShowsTheMonsters(take.file))
