@@ -22,8 +22,9 @@ inline constexpr int DemoTickLimit = 6000;
 // A recording whose hero stands within one cell for longer (a
 // StillStretch of over 5 s) is refused.
 inline constexpr int DemoStillLimit = 166;
-// Seeds tried from the first one on.
-inline constexpr int DemoSeedTries = 24;
+// Seeds tried from the first one on: on the hardest levels few seeds give
+// a take, and the tries cost only when the first seed fails.
+inline constexpr int DemoSeedTries = 64;
 
 const std::vector<StandardDemo>& StandardDemos();
 std::string StandardDemoPath(int number);
