@@ -73,9 +73,9 @@ std::string LevelPathOf(const std::string& path, OConfig& level)
 // when its set lacks or refuses the level it names.
 bool ReplayDemo(const std::string& path, OConfig& demo, std::ostream& out, std::ostream& err)
 {
-    std::string dir = std::filesystem::path(path).parent_path().parent_path().string();
-    if (dir.empty())
-        dir = ".";
+    std::error_code error;
+    const std::filesystem::path file = std::filesystem::absolute(path, error).lexically_normal();
+    const std::string dir = file.parent_path().parent_path().string();
     std::unique_ptr<DemoStage> stage;
     try {
         stage = std::make_unique<DemoStage>(DemoStage::FilesUnder(dir));
