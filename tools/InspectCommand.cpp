@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
+#include <stdexcept>
 
 #include "engine/clip/ClipFileFormat.h"
 #include "engine/clip/OClip.h"
@@ -14,6 +16,9 @@
 #include "engine/image/DibSection.h"
 #include "engine/image/OBitmap.h"
 #include "tools/demos/DemoInspect.h"
+#include "tools/demos/DemoPlayback.h"
+#include "tools/demos/DemoStage.h"
+#include "tools/demos/StandardDemos.h"
 #include "tools/levels/LevelInspect.h"
 
 namespace {
@@ -63,6 +68,39 @@ std::string LevelPathOf(const std::string& path, OConfig& level)
     return named;
 }
 
+// Replays a demo on the data set it lies in (DIR/demo/demoNN.cfg: DIR holds
+// the set). A demo outside a data set is not at fault for it: false only
+// when its set lacks or refuses the level it names.
+bool ReplayDemo(const std::string& path, OConfig& demo, std::ostream& out, std::ostream& err)
+{
+    std::error_code error;
+    const std::filesystem::path file = std::filesystem::absolute(path, error).lexically_normal();
+    const std::string dir = file.parent_path().parent_path().string();
+    std::unique_ptr<DemoStage> stage;
+    try {
+        stage = std::make_unique<DemoStage>(DemoStage::FilesUnder(dir));
+    } catch (const std::runtime_error& e) {
+        err << "error: the demo could not be replayed: " << dir << " holds no data set (" << e.what() << ")\n";
+        return true;
+    }
+    if (demo.GetString("LevelName", "").empty()) {
+        err << "error: the demo could not be replayed: it names no level\n";
+        return true;  // InspectDemo has refused it already
+    }
+    try {
+        const DemoPlayback::Result replay = DemoPlayback::Play(*stage, demo, DemoTickLimit);
+        out << "replay ticks=" << replay.ticks << " exit=" << (replay.finished ? 1 : 0) << '\n';
+        const long long ms = replay.stillTicks * 30LL;
+        char seconds[32];
+        std::snprintf(seconds, sizeof seconds, "%lld.%03lld", ms / 1000, ms % 1000);
+        out << "still ticks=" << replay.stillTicks << " seconds=" << seconds << '\n';
+        return true;
+    } catch (const std::runtime_error& e) {
+        err << "error: the demo could not be replayed on the data set in " << dir << ": " << e.what() << '\n';
+        return false;
+    }
+}
+
 }  // namespace
 
 int RunInspect(const std::string& path, std::ostream& out, std::ostream& err)
@@ -91,8 +129,10 @@ int RunInspect(const std::string& path, std::ostream& out, std::ostream& err)
         return 0;
     }
     OConfig demo;
-    if (bytes.find('\0') == std::string::npos && demo.LoadFromText(bytes.c_str()) == 0 && LooksLikeDemo(demo))
-        return InspectDemo(demo, out, err) ? 0 : 1;
+    if (bytes.find('\0') == std::string::npos && demo.LoadFromText(bytes.c_str()) == 0 && LooksLikeDemo(demo)) {
+        const bool sound = InspectDemo(demo, out, err);
+        return ReplayDemo(path, demo, out, err) && sound ? 0 : 1;
+    }
     err << "error: " << path << " is not a valid clip, level or demo file\n";
     return 1;
 }

@@ -9,7 +9,18 @@
 //     sequence s frames=F                      (s = 0 for a frame clip)
 //     frame s f width=W height=H offset=X,Y key=K action=A args=A1,A2 mask=0|1
 // - a level file (deciphered with the level key): InspectLevel;
-// - a demo file (plain configuration text): InspectDemo.
+// - a demo file (plain configuration text): InspectDemo, then its replay on
+//   the data set it lies in (DIR/demo/demoNN.cfg: the set in DIR):
+//     replay ticks=T exit=0|1       (T: the steps played back, up to the
+//                                    field's end of the level; exit 1 when
+//                                    the hero reached the exit)
+//     still ticks=K seconds=S       (the longest StillStretch, S with 3 decimals)
+//   T is the count of steps; InspectDemo's ticks is the last event's
+//   tick + 1, which is no more than T and often T itself, but the hero may
+//   walk on to the exit for some steps after his last key and the
+//   monsters' last event. Where no data set lies there, an "error: " line
+//   says so and the exit code is the tree's own; a set that lacks or
+//   refuses the demo's level gives exit code 1.
 // A file that is none of them, or does not load: "error: " and the reason
 // on err, exit code 1 (a demo whose groups do not add up also gives 1).
 int RunInspect(const std::string& path, std::ostream& out, std::ostream& err);

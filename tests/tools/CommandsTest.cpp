@@ -7,9 +7,13 @@
 
 #include "tests/support/ClipFileWriter.h"
 #include "tests/support/ScratchDir.h"
+#include "tests/tools/DemoLevelSet.h"
+#include "tests/tools/WaitingPlayer.h"
 #include "tools/core/DataSet.h"
 #include "tools/core/Producers.h"
 #include "tools/Commands.h"
+#include "tools/demos/DemoRecorder.h"
+#include "tools/demos/DemoStage.h"
 #include "tools/levels/LevelCompiler.h"
 
 namespace {
@@ -243,8 +247,12 @@ TEST(CommandsTest, InspectListsADemo)
         "etick=[3 1200]\neindex=[0 1]\necourse=[2 1]\nespd=[-2.500000 1.000000]\nedelta=[0.000000 0.000000]\n"
         "btick=[40]\nbindex=[0]\nbtimer=[600]\n"
         "tindex=[0 1]\nttimer=[120 2400]\ntstate=[1 0]\n";
-    dir.Write("demo00.cfg", demo);
-    Outcome run = Command({"inspect", dir.File("demo00.cfg")});
+    // In a data set's place, though none lies there.
+    std::filesystem::create_directories(dir.File("demo"));
+    const std::string noReplay = "error: the demo could not be replayed: " + dir.Path() +
+                                 " holds no data set (the data set's main configuration zb2.cfg does not read)\n";
+    dir.Write("demo/demo00.cfg", demo);
+    Outcome run = Command({"inspect", dir.File("demo/demo00.cfg")});
     EXPECT_EQ(run.code, 0) << run.err;
     EXPECT_EQ(run.out,
               "demo level=levels/lev0003.cfg ticks=1201 seconds=36.030\n"
@@ -255,14 +263,63 @@ TEST(CommandsTest, InspectListsADemo)
               "group bomb events=0\n"
               "group n events=0\n"
               "group t events=2\n");
-    dir.Write("demo01.cfg", demo + "bombtick=[5 9]\nbombindex=[0]\nbombtimer=[2 2]\n");
-    run = Command({"inspect", dir.File("demo01.cfg")});
+    EXPECT_EQ(run.err, noReplay);
+    dir.Write("demo/demo01.cfg", demo + "bombtick=[5 9]\nbombindex=[0]\nbombtimer=[2 2]\n");
+    run = Command({"inspect", dir.File("demo/demo01.cfg")});
     EXPECT_EQ(run.code, 1);
-    EXPECT_EQ(run.err, "error: the arrays of group bomb differ in length: bombtick=2 bombindex=1 bombtimer=2\n");
+    EXPECT_EQ(run.err,
+              "error: the arrays of group bomb differ in length: bombtick=2 bombindex=1 bombtimer=2\n" + noReplay);
     dir.Write("notes.txt", "shopping = { milk=1 }\n");
     run = Command({"inspect", dir.File("notes.txt")});
     EXPECT_EQ(run.code, 1);
     EXPECT_EQ(run.err.rfind("error: ", 0), 0u);
+}
+
+// A demo in a data set (DIR/demo/demoNN.cfg) is replayed on it: the steps
+// played back, whether the hero reached the exit and how long he stood
+// still. Out of a data set the listing stays and an error line says why
+// there is no replay; only a set that lacks the demo's level is a fault of
+// the demo.
+TEST(CommandsTest, InspectReplaysADemoOnItsDataSet)
+{
+    DemoStage stage(FilesOf(DemoLevelSet()));
+    WaitingPlayer player(100);
+    const DemoRecorder::Take take = DemoRecorder::Record(stage, DemoLevelPath, 1, player, 2000, 1000);
+    ASSERT_GE(take.stillTicks, 99);
+    ScratchDir dir;
+    DemoLevelSet().WriteTo(dir.File("set"));
+    std::filesystem::create_directories(dir.File("set/demo"));
+    std::filesystem::create_directories(dir.File("alone/demo"));
+    dir.Write("set/demo/demo00.cfg", take.file);
+    dir.Write("alone/demo/demo00.cfg", take.file);
+    std::string elsewhere = take.file;
+    elsewhere.replace(elsewhere.find(DemoLevelPath), DemoLevelPath.size(), "levels/lev0007.cfg");
+    dir.Write("set/demo/demo01.cfg", elsewhere);
+    auto seconds = [](int ticks) {
+        char text[32];
+        std::snprintf(text, sizeof text, "%d.%03d", ticks * 30 / 1000, ticks * 30 % 1000);
+        return std::string(text);
+    };
+
+    const Outcome alone = Command({"inspect", dir.File("alone/demo/demo00.cfg")});
+    EXPECT_EQ(alone.code, 0);
+    EXPECT_EQ(alone.out.rfind("demo level=" + DemoLevelPath + " ticks=", 0), 0u) << alone.out;
+    EXPECT_EQ(alone.err, "error: the demo could not be replayed: " + dir.File("alone") +
+                             " holds no data set (the data set's main configuration zb2.cfg does not read)\n");
+
+    const Outcome run = Command({"inspect", dir.File("set/demo/demo00.cfg")});
+    EXPECT_EQ(run.code, 0);
+    EXPECT_EQ(run.err, "");
+    // The listing as out of the set, then the replay's lines.
+    EXPECT_EQ(run.out, alone.out + "replay ticks=" + std::to_string(take.ticks) + " exit=1\n" +
+                           "still ticks=" + std::to_string(take.stillTicks) + " seconds=" + seconds(take.stillTicks) +
+                           "\n");
+
+    const Outcome lacking = Command({"inspect", dir.File("set/demo/demo01.cfg")});
+    EXPECT_EQ(lacking.code, 1);
+    EXPECT_EQ(lacking.out.find("replay "), std::string::npos) << lacking.out;
+    EXPECT_EQ(lacking.err, "error: the demo could not be replayed on the data set in " + dir.File("set") +
+                               ": the level levels/lev0007.cfg does not read\n");
 }
 
 }  // namespace

@@ -26,6 +26,11 @@ constexpr int ShotReach = 4;
 constexpr double BulletCellsPerMs = 15.0 / 30.0 / 48.0;
 // How far ahead of a flying bullet the hero keeps clear.
 constexpr int BulletAhead = 3;
+// Waiting for a way on longer than this many steps, he walks off to a safe
+// cell farther away rather than stand about.
+constexpr int RestlessSteps = 20;
+// How far off that cell may lie, in steps of the way.
+constexpr int RetreatReach = 8;
 // A room's interior, between the wall lines it shares.
 constexpr int RoomColumns = 15;
 constexpr int RoomRows = 11;
@@ -114,6 +119,16 @@ void ScriptedPlayer::Drive(BattleField& field)
         visited.assign(field.cells.size(), 0);
     const int here = field.hero->row * field.width + field.hero->column;
     visited[static_cast<size_t>(here)] = 1;
+    // Where he has stood since when: a cell's width off begins anew.
+    const PackMan& h = *field.hero;
+    const bool horizontal = h.motion.axis == MotionAxis::Horizontal;
+    const double x = h.column + (horizontal ? h.motion.offset : 0.0);
+    const double y = h.row + (horizontal ? 0.0 : h.motion.offset);
+    if (standSince < 0 || std::abs(x - standX) >= 1.0 || std::abs(y - standY) >= 1.0) {
+        standX = x;
+        standY = y;
+        standSince = field.tickCount;
+    }
     seenRooms.insert(RoomOf(field, here));
     MarkDanger(field);
     Steer(field);
@@ -312,15 +327,56 @@ void ScriptedPlayer::Steer(BattleField& field)
             if (target >= 0)
                 break;
         }
-        // No safe way on: wait somewhere safe rather than walk into harm.
+        // No safe way on: wait somewhere safe rather than walk into harm,
+        // and after a while wait farther off.
         if (target < 0 && pass == 1 && !danger[static_cast<size_t>(from)]) {
+            if (retreat == from || (retreat >= 0 && danger[static_cast<size_t>(retreat)]))
+                retreat = -1;
+            if (retreat < 0 && tick - standSince >= RestlessSteps)
+                retreat = Retreat(field, from);
+            if (retreat >= 0 && WalkTo(field, from, retreat, false, false, true))
+                return;
+            retreat = -1;
             StepAside(field, from);
             return;
         }
     }
+    retreat = -1;
     if (target < 0 || target == from)
         return;
+    WalkTo(field, from, target, exitOpen, trapsOpen, safe);
+}
 
+int ScriptedPlayer::Retreat(const BattleField& field, int from) const
+{
+    const std::vector<int> distance = Distances(field, from, false, false, true);
+    int best = -1;
+    int bestScore = -1;
+    for (int cell = 0; cell < static_cast<int>(distance.size()); ++cell) {
+        const int d = distance[static_cast<size_t>(cell)];
+        // Two cells on at least, so that he leaves the one he stood in.
+        if (d < 2 || d > RetreatReach || CodeAt(field, cell) == CellCode::Exit)
+            continue;
+        const int score = NearestMonster(field, cell % field.width, cell / field.width);
+        if (score > bestScore || (score == bestScore && d < distance[static_cast<size_t>(best)])) {
+            best = cell;
+            bestScore = score;
+        }
+    }
+    return best;
+}
+
+int ScriptedPlayer::NearestMonster(const BattleField& field, int column, int row) const
+{
+    int nearest = 1 << 20;
+    for (const Enemy* m : field.monsters)
+        if (m->state != EnemyState::Dying)
+            nearest = std::min(nearest, std::abs(m->column - column) + std::abs(m->row - row));
+    return nearest;
+}
+
+bool ScriptedPlayer::WalkTo(BattleField& field, int from, int target, bool exitOpen, bool trapsOpen, bool safe)
+{
     // Downhill on the distances from the target, back to where he turns.
     const std::vector<int> toTarget = Distances(field, target, exitOpen, trapsOpen, safe);
     const int column = from % field.width;
@@ -338,21 +394,17 @@ void ScriptedPlayer::Steer(BattleField& field)
             bestDistance = d;
         }
     }
-    if (best >= 0)
-        Head(field, best);
+    if (best < 0)
+        return false;
+    Head(field, best);
+    return true;
 }
 
 void ScriptedPlayer::StepAside(BattleField& field, int from)
 {
     const int column = from % field.width;
     const int row = from / field.width;
-    auto nearestMonster = [&](int c, int r) {
-        int nearest = 1 << 20;
-        for (const Enemy* m : field.monsters)
-            if (m->state != EnemyState::Dying)
-                nearest = std::min(nearest, std::abs(m->column - c) + std::abs(m->row - r));
-        return nearest;
-    };
+    auto nearestMonster = [&](int c, int r) { return NearestMonster(field, c, r); };
     // Facing a wall he stands still; else he steps to a safe neighbour.
     int best = -1;
     int bestScore = -1;

@@ -3,7 +3,7 @@
 #include <set>
 #include <vector>
 
-class BattleField;
+#include "tools/demos/DemoPlayer.h"
 
 // Plays a level as a demo's player: before every step it looks at the
 // field and presses the keys a player would, through the field's own key
@@ -13,15 +13,17 @@ class BattleField;
 // seen; then he walks to the exit. He shoots at a monster ahead of him in
 // line. He keeps out of harm's way: a monster's cell and the cells it may
 // take next, a shooter's line of fire, bullets' ways and bombs' blasts;
-// when no safe way leads on he steps back and waits. Traps are crossed
+// when no safe way leads on he steps back and waits, and when the wait
+// drags on he walks off to a safe cell a few cells away, the farthest from
+// the monsters, so that he never stands about for long. Traps are crossed
 // only where no way round them exists.
-class ScriptedPlayer {
+class ScriptedPlayer : public DemoPlayer {
 public:
     // The hero collects until the field's tick reaches collectTicks and
     // heads for the exit not before minimumTicks.
     ScriptedPlayer(int collectTicks, int minimumTicks);
 
-    void Drive(BattleField& field);
+    void Drive(BattleField& field) override;
 
 private:
     enum class Aim { Collect, Explore, Roam, Exit };
@@ -39,6 +41,13 @@ private:
     void MarkDanger(const BattleField& field);
     int RoomOf(const BattleField& field, int cell) const;
     void Steer(BattleField& field);
+    // Downhill on the distances from target towards it; false when no
+    // neighbour of from leads there.
+    bool WalkTo(BattleField& field, int from, int target, bool exitOpen, bool trapsOpen, bool safe);
+    // A safe cell a few steps off, the farthest from the monsters, or -1.
+    int Retreat(const BattleField& field, int from) const;
+    // Steps from the cell to the nearest living monster.
+    int NearestMonster(const BattleField& field, int column, int row) const;
     // Towards a neighbour of from that is safe, farthest from the monsters.
     void StepAside(BattleField& field, int from);
     void Head(BattleField& field, int way);
@@ -51,4 +60,8 @@ private:
     std::vector<char> visited;   // cells the hero has stood in
     std::set<int> seenRooms;     // rooms he has been in (a room shows whole)
     std::vector<char> danger;    // cells in harm's way this step
+    double standX = 0;           // where he stands about, in cells,
+    double standY = 0;
+    int standSince = -1;         // since this tick
+    int retreat = -1;            // the cell he walks off to while waiting
 };

@@ -19,8 +19,12 @@ struct StandardDemo {
 inline constexpr int DemoMinimumTicks = 1000;
 // A recording that has not reached the exit by then is refused.
 inline constexpr int DemoTickLimit = 6000;
-// Seeds tried from the first one on.
-inline constexpr int DemoSeedTries = 24;
+// A recording whose hero stands within one cell for longer (a
+// StillStretch of over 5 s) is refused.
+inline constexpr int DemoStillLimit = 166;
+// Seeds tried from the first one on: on the hardest levels few seeds give
+// a take, and the tries cost only when the first seed fails.
+inline constexpr int DemoSeedTries = 64;
 
 const std::vector<StandardDemo>& StandardDemos();
 std::string StandardDemoPath(int number);
@@ -29,9 +33,11 @@ struct StandardDemoTake {
     std::string file;  // the demo file's text
     uint32_t seed = 0; // the seed it was recorded with
     int ticks = 0;
+    int stillTicks = 0;  // its longest StillStretch
 };
 
 // Records the demo on the stage: the first seed whose recording reaches the
-// exit after at least DemoMinimumTicks, the hero never dying, with
-// monsters that move, shoot and give birth. Throws std::runtime_error when no seed tried gives one.
+// exit after at least DemoMinimumTicks, the hero never dying nor standing
+// still for more than DemoStillLimit steps, with monsters that move, shoot
+// and give birth. Throws std::runtime_error when no seed tried gives one.
 StandardDemoTake RecordStandardDemo(DemoStage& stage, const StandardDemo& demo);

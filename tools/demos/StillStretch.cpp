@@ -10,7 +10,7 @@ void StillStretch::Observe(const BattleField& field)
 {
     if (!field.hero) {
         if (started)
-            longest = std::max(longest, ++current);
+            longest = std::max(longest, current++);
         return;
     }
     const PackMan& h = *field.hero;

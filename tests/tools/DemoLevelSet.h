@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+#include "tools/core/DataSet.h"
+#include "tools/demos/DemoStage.h"
+
+// A data set to record demos on: the builder's main configuration and play
+// clip sets and two small levels. Built once per test process.
+const DataSet& DemoLevelSet();
+// A room without monsters the hero crosses from its top left corner to the
+// exit at the bottom right.
+inline const std::string DemoLevelPath = "levels/lev0002.cfg";
+// The same room parted by a wall whose one gap, the way to the exit, a
+// walker (Monster1) fills, at column 9, row 5.
+inline const std::string BarredLevelPath = "levels/lev0012.cfg";
+
+// The set's files for a DemoStage.
+DataFileSource FilesOf(const DataSet& set);

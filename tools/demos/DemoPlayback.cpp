@@ -1,0 +1,32 @@
+#include "tools/demos/DemoPlayback.h"
+
+#include "engine/base/Random.h"
+#include "engine/config/OConfig.h"
+#include "tools/demos/DemoStage.h"
+#include "tools/demos/StillStretch.h"
+
+namespace {
+
+constexpr int StepMs = 30;
+// A demo replays whatever the generator starts from; a fixed one keeps the
+// figures the same from run to run.
+constexpr uint32_t PlaybackSeed = 0x5eedu;
+
+}  // namespace
+
+DemoPlayback::Result DemoPlayback::Play(DemoStage& stage, OConfig& demo, int tickLimit)
+{
+    Random::Seed(PlaybackSeed);
+    const std::string level = demo.GetString("LevelName", "");
+    std::unique_ptr<BattleField> field = stage.MakeField(level, DemoMode::Playback, &demo);
+    StillStretch still;
+    while (!field->levelFinished && field->GetLives() > 0 && field->tickCount < tickLimit) {
+        field->Step(StepMs);
+        still.Observe(*field);
+    }
+    Result result;
+    result.ticks = field->tickCount;
+    result.finished = field->levelFinished != 0;
+    result.stillTicks = still.LongestTicks();
+    return result;
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+class DemoStage;
+class OConfig;
+
+// Plays a demo back on a stage as attract mode does (its level from the
+// stage's data set, the field in Playback mode) and watches the hero.
+class DemoPlayback {
+public:
+    struct Result {
+        int ticks = 0;          // steps played: the field's tick when the playback ended
+        bool finished = false;  // the hero reached the exit
+        int stillTicks = 0;     // the longest StillStretch of the playback, in steps
+    };
+
+    // Plays until the level is finished, the hero has no life left or
+    // tickLimit steps. Throws std::runtime_error when the demo's level does
+    // not read or the map refuses it.
+    static Result Play(DemoStage& stage, OConfig& demo, int tickLimit);
+};
