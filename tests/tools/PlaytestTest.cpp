@@ -96,15 +96,16 @@ TEST(PlaytestTest, TheCommandPlaysEveryLevelOfTheSet)
     ASSERT_EQ(lines.size(), 9u) << out.str();
     EXPECT_EQ(lines[0], "playtest: 2 levels, seeds 1-10, 3 lives, at most 20000 steps a game");
     const std::vector<std::string> walk = Words(lines[2]);
-    ASSERT_GE(walk.size(), 7u) << lines[2];
-    EXPECT_EQ(std::vector<std::string>(walk.begin(), walk.begin() + 4),
-              (std::vector<std::string>{"lev0000", "10/10", "10/10", "0.0"}));
+    ASSERT_GE(walk.size(), 8u) << lines[2];
+    EXPECT_EQ(std::vector<std::string>(walk.begin(), walk.begin() + 5),
+              (std::vector<std::string>{"lev0000", "10/10", "10/10", "0.0", "0"}));
     EXPECT_EQ(walk.back(), "-") << "no first deaths";
     const std::vector<std::string> crowd = Words(lines[3]);
-    ASSERT_GE(crowd.size(), 7u) << lines[3];
-    EXPECT_EQ(std::vector<std::string>(crowd.begin(), crowd.begin() + 5),
-              (std::vector<std::string>{"lev0001", "0/10", "0/10", "3.0", "-"}));
-    EXPECT_EQ(lines[4].rfind("episode 1 (lev0000-lev0001): wins 10/20, clean 10/20, lost 1.50 a game", 0), 0u)
+    ASSERT_GE(crowd.size(), 8u) << lines[3];
+    EXPECT_EQ(std::vector<std::string>(crowd.begin(), crowd.begin() + 6),
+              (std::vector<std::string>{"lev0001", "0/10", "0/10", "3.0", "0", "-"}));
+    EXPECT_EQ(lines[4].rfind("episode 1 (lev0000-lev0001): wins 10/20, clean 10/20, lost 1.50 a game, cut 0,", 0),
+              0u)
         << lines[4];
     EXPECT_EQ(lines[5], "target every level won in at least 20% of its games: not met (lev0001 0/10)");
     EXPECT_EQ(lines[6], "target every first-episode level won in at least 80%: not met (lev0001 0/10)");
@@ -129,7 +130,8 @@ TEST(PlaytestTest, OneProcessOrSeveralPlayTheSameGames)
     EXPECT_NE(outcomes[0].find("\nlev0001   4/4 "), std::string::npos) << outcomes[0];
 }
 
-// A game still going at the step limit is lost, with no life lost.
+// A game still going at the step limit is lost, with no life lost, and
+// counts as cut.
 TEST(PlaytestTest, AGameCutAtTheStepLimitIsLost)
 {
     const DataSet set = SetOf({kWalk});
@@ -142,8 +144,8 @@ TEST(PlaytestTest, AGameCutAtTheStepLimitIsLost)
     ASSERT_GE(lines.size(), 3u) << out.str();
     const std::vector<std::string> walk = Words(lines[2]);
     ASSERT_GE(walk.size(), 6u) << lines[2];
-    EXPECT_EQ(std::vector<std::string>(walk.begin(), walk.begin() + 5),
-              (std::vector<std::string>{"lev0000", "0/2", "0/2", "0.0", "-"}));
+    EXPECT_EQ(std::vector<std::string>(walk.begin(), walk.begin() + 6),
+              (std::vector<std::string>{"lev0000", "0/2", "0/2", "0.0", "2", "-"}));
     EXPECT_EQ(walk.back(), "-") << "no first deaths";
 }
 

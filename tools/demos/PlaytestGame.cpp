@@ -40,6 +40,7 @@ PlaytestGameResult PlaytestGame::Play(DemoStage& stage, const std::string& level
         dying = nowDying;
     }
     result.won = field->levelFinished ? 1 : 0;
+    result.cut = !result.won && field->GetLives() > 0 ? 1 : 0;
     result.ticks = field->tickCount;
     result.stillTicks = still.LongestTicks();
     return result;

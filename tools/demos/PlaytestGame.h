@@ -9,6 +9,7 @@ class DemoStage;
 // process to its parent as bytes).
 struct PlaytestGameResult {
     int won = 0;               // the hero reached the exit
+    int cut = 0;               // still going at the step limit, lives left
     int deaths = 0;            // lives lost on the way (every death costs one)
     int ticks = 0;             // steps played
     int stillTicks = 0;        // StillStretch over the whole game

@@ -18,6 +18,7 @@ struct Figures {
     int wins = 0;
     int clean = 0;  // wins without a life lost
     int deaths = 0;
+    int cut = 0;
     std::vector<int> winTicks;
     int stillTicks = -1;
     int stillGame = 0;  // the game of the longest still stretch
@@ -32,6 +33,7 @@ Figures FiguresOf(const std::vector<PlaytestGameResult>& games)
         f.wins += game.won;
         f.clean += game.won && game.deaths == 0;
         f.deaths += game.deaths;
+        f.cut += game.cut;
         if (game.won)
             f.winTicks.push_back(game.ticks);
         if (game.stillTicks > f.stillTicks) {
@@ -82,8 +84,8 @@ std::string FirstDeaths(const std::vector<PlaytestGameResult>& games)
 void PlaytestTable::Print(const std::vector<PlaytestLevel>& levels, uint32_t firstSeed, std::ostream& out)
 {
     char line[256];
-    std::snprintf(line, sizeof line, "%-7s %6s %6s %5s %7s %14s  %s\n", "level", "wins", "clean", "lost", "median",
-                  "still (seed)", "first deaths");
+    std::snprintf(line, sizeof line, "%-7s %6s %6s %5s %3s %7s %14s  %s\n", "level", "wins", "clean", "lost", "cut",
+                  "median", "still (seed)", "first deaths");
     out << line;
     std::map<int, std::vector<const PlaytestLevel*>> episodes;
     for (const PlaytestLevel& level : levels) {
@@ -94,8 +96,8 @@ void PlaytestTable::Print(const std::vector<PlaytestLevel>& levels, uint32_t fir
                           firstSeed + static_cast<uint32_t>(f.stillGame));
             return std::string(text);
         }();
-        std::snprintf(line, sizeof line, "lev%04d %3d/%-2d %3d/%-2d %5.1f %7s %14s  %s\n", level.number, f.wins,
-                      f.games, f.clean, f.games, MeanDeaths(f), Median(f.winTicks).c_str(), still.c_str(),
+        std::snprintf(line, sizeof line, "lev%04d %3d/%-2d %3d/%-2d %5.1f %3d %7s %14s  %s\n", level.number, f.wins,
+                      f.games, f.clean, f.games, MeanDeaths(f), f.cut, Median(f.winTicks).c_str(), still.c_str(),
                       FirstDeaths(level.games).c_str());
         out << line;
         episodes[LevelEpisodes::EpisodeOf(level.number)].push_back(&level);
@@ -110,10 +112,10 @@ void PlaytestTable::Print(const std::vector<PlaytestLevel>& levels, uint32_t fir
         }
         const Figures f = FiguresOf(games);
         std::snprintf(line, sizeof line,
-                      "episode %d (lev%04d-lev%04d): wins %d/%d, clean %d/%d, lost %.2f a game, median %s, "
+                      "episode %d (lev%04d-lev%04d): wins %d/%d, clean %d/%d, lost %.2f a game, cut %d, median %s, "
                       "fewest wins lev%04d %d/%zu\n",
                       episode + 1, members.front()->number, members.back()->number, f.wins, f.games, f.clean,
-                      f.games, MeanDeaths(f), Median(f.winTicks).c_str(), fewest->number,
+                      f.games, MeanDeaths(f), f.cut, Median(f.winTicks).c_str(), fewest->number,
                       PlaytestTargets::Wins(*fewest), fewest->games.size());
         out << line;
     }

@@ -6,7 +6,8 @@
 #include "tools/demos/Playtest.h"
 
 // A playtest at a glance. A line a level: its wins, its wins without a
-// life lost, the mean lives lost, the median time of its wins, its longest
+// life lost, the mean lives lost, the games cut at the step limit (the
+// hero stuck or lost), the median time of its wins, its longest
 // still stretch (StillStretch, with the seed of that game) and the cell
 // where most first deaths happened (how many, of how many games); then a
 // line an episode (LevelEpisodes) and a line a target (PlaytestTargets),
