@@ -15,6 +15,7 @@
 #include "tools/DataProducers.h"
 #include "tools/core/FixedSeedCipher.h"
 #include "tools/InspectCommand.h"
+#include "tools/PlaytestCommand.h"
 #include "tools/levels/LevelTable.h"
 
 namespace {
@@ -25,6 +26,7 @@ constexpr const char* kUsage =
     "       zorblat2-data encrypt ROLE IN OUT\n"
     "       zorblat2-data inspect FILE\n"
     "       zorblat2-data levels\n"
+    "       zorblat2-data playtest DIR\n"
     "ROLE: main, level, options or help\n";
 
 std::optional<const char*> KeyOf(const std::string& role)
@@ -108,6 +110,8 @@ int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
             return Encrypt(args[1], args[2], args[3], err);
         if (command == "inspect" && args.size() == 2)
             return RunInspect(args[1], out, err);
+        if (command == "playtest" && args.size() == 2)
+            return RunPlaytest(args[1], out, err);
         if (command == "levels" && args.size() == 1) {
             PrintStandardLevelTable(out);
             return 0;

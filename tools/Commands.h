@@ -10,6 +10,8 @@
 //   encrypt ROLE IN OUT     encipher the plain file IN into OUT
 //   inspect FILE            list what a clip, level or demo file holds
 //   levels                  the standard set at a glance (PrintStandardLevelTable)
+//   playtest DIR            how the scripted player fares on the levels of
+//                           the data set under DIR (RunPlaytest)
 // ROLE names the file kind, and so its key: main, level, options or help.
 // Returns the exit code: 0 done, 1 refused (with "error: " and the reason
 // on err), 2 wrong usage.

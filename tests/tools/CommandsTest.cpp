@@ -99,9 +99,12 @@ TEST(CommandsTest, RefusalsAndUsageErrors)
         {{"encrypt", "main", dir.File("plain"), dir.File("no/such/dir/out")}, 1},
         {{"inspect", dir.File("missing")}, 1},
         {{"inspect", dir.File("plain")}, 1},
+        {{"playtest", dir.File("missing")}, 1},
+        {{"playtest", dir.Path()}, 1},
         {{}, 2},
         {{"decrypt", "main"}, 2},
         {{"unpack", "x"}, 2},
+        {{"playtest"}, 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.args));

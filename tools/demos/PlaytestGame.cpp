@@ -1,0 +1,47 @@
+#include "tools/demos/PlaytestGame.h"
+
+#include "engine/base/Random.h"
+#include "engine/config/OConfig.h"
+#include "game/BattleField.h"
+#include "tools/demos/DemoStage.h"
+#include "tools/demos/ScriptedPlayer.h"
+#include "tools/demos/StandardDemos.h"
+#include "tools/demos/StillStretch.h"
+
+namespace {
+
+constexpr int StepMs = 30;
+// The standard demos' player collects until this step.
+constexpr int CollectTicks = 2400;
+
+}  // namespace
+
+PlaytestGameResult PlaytestGame::Play(DemoStage& stage, const std::string& levelPath, uint32_t seed, int stepLimit)
+{
+    Random::Seed(seed);
+    OConfig demo;
+    ScriptedPlayer player(CollectTicks, DemoMinimumTicks);
+    StillStretch still;
+    PlaytestGameResult result;
+    std::unique_ptr<BattleField> field = stage.MakeField(levelPath, DemoMode::Record, &demo);
+    bool dying = false;
+    while (!field->levelFinished && field->GetLives() > 0 && field->tickCount < stepLimit) {
+        player.Drive(*field);
+        field->Step(StepMs);
+        still.Observe(*field);
+        const bool nowDying = field->hero && field->hero->state == PackManState::Dying;
+        if (nowDying && !dying) {
+            if (result.deaths == 0) {
+                result.firstDeathColumn = field->hero->column;
+                result.firstDeathRow = field->hero->row;
+            }
+            ++result.deaths;
+        }
+        dying = nowDying;
+    }
+    result.won = field->levelFinished ? 1 : 0;
+    result.cut = !result.won && field->GetLives() > 0 ? 1 : 0;
+    result.ticks = field->tickCount;
+    result.stillTicks = still.LongestTicks();
+    return result;
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <ostream>
+#include <vector>
+
+#include "tools/demos/Playtest.h"
+
+// A playtest at a glance. A line a level: its wins, its wins without a
+// life lost, the mean lives lost, the games cut at the step limit (the
+// hero stuck or lost), the median time of its wins, its longest
+// still stretch (StillStretch, with the seed of that game) and the cell
+// where most first deaths happened (how many, of how many games); then a
+// line an episode (LevelEpisodes) and a line a target (PlaytestTargets),
+// met or not and by which levels.
+class PlaytestTable {
+public:
+    static void Print(const std::vector<PlaytestLevel>& levels, uint32_t firstSeed, std::ostream& out);
+};
