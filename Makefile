@@ -39,10 +39,11 @@ test-asan: deps
 		LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp \
 		ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS)
 
-# libFuzzer targets (clang, ASan, UBSan) in their own build directory.
-fuzz-build: deps
+# libFuzzer targets (clang, ASan, UBSan) in their own build directory; their
+# seeds take from the data set the plain build wrote.
+fuzz-build: build
 	cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_C_COMPILER=$(FUZZ_CC) -DCMAKE_CXX_COMPILER=$(FUZZ_CXX) \
-		-DZORBLAT2_FUZZ=ON -DZORBLAT2_BENCH=OFF
+		-DZORBLAT2_FUZZ=ON -DZORBLAT2_BENCH=OFF -DZORBLAT2_FUZZ_DATA=$(CURDIR)/$(BUILD)/game
 	cmake --build $(FUZZ_BUILD) -j $(JOBS)
 
 # Every target for FUZZ_TIME seconds, growing its kept corpus.
