@@ -30,10 +30,11 @@ test: deps test-plain test-asan test-fuzz
 test-plain: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
+# -O1: unoptimised code under the sanitizers runs several times slower;
+# -g1: the line tables their reports need, at less cost than full -g.
 test-asan: deps
-	# -O1: unoptimised code under the sanitizers runs several times slower.
 	cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZORBLAT2_SANITIZE=ON -DZORBLAT2_BENCH=OFF \
-		-DCMAKE_C_FLAGS_DEBUG="-g -O1" -DCMAKE_CXX_FLAGS_DEBUG="-g -O1"
+		-DCMAKE_C_FLAGS_DEBUG="-g1 -O1" -DCMAKE_CXX_FLAGS_DEBUG="-g1 -O1"
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 	ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 		LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp \
