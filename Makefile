@@ -30,17 +30,21 @@ test: deps test-plain test-asan test-fuzz
 test-plain: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
+# -O1: unoptimised code under the sanitizers runs several times slower;
+# -g1: the line tables their reports need, at less cost than full -g.
 test-asan: deps
-	cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZORBLAT2_SANITIZE=ON -DZORBLAT2_BENCH=OFF
+	cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZORBLAT2_SANITIZE=ON -DZORBLAT2_BENCH=OFF \
+		-DCMAKE_C_FLAGS_DEBUG="-g1 -O1" -DCMAKE_CXX_FLAGS_DEBUG="-g1 -O1"
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 	ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 		LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp \
 		ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS)
 
-# libFuzzer targets (clang, ASan, UBSan) in their own build directory.
-fuzz-build: deps
+# libFuzzer targets (clang, ASan, UBSan) in their own build directory; their
+# seeds take from the data set the plain build wrote.
+fuzz-build: build
 	cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_C_COMPILER=$(FUZZ_CC) -DCMAKE_CXX_COMPILER=$(FUZZ_CXX) \
-		-DZORBLAT2_FUZZ=ON -DZORBLAT2_BENCH=OFF
+		-DZORBLAT2_FUZZ=ON -DZORBLAT2_BENCH=OFF -DZORBLAT2_FUZZ_DATA=$(CURDIR)/$(BUILD)/game
 	cmake --build $(FUZZ_BUILD) -j $(JOBS)
 
 # Every target for FUZZ_TIME seconds, growing its kept corpus.

@@ -3,25 +3,12 @@
 #include <filesystem>
 #include <stdexcept>
 
-#include "tools/DataProducers.h"
+#include "tests/support/BuiltDataSet.h"
 
-namespace {
-
-// Built once per test process; every fixture writes its own copy.
-const DataSet& GameData()
-{
-    static const DataSet set = BuildDataSet();
-    return set;
-}
-
-}  // namespace
-
+// Every fixture gets its own copy of the data set the build wrote.
 GameDataDir::GameDataDir() : previous(std::filesystem::current_path().string())
 {
-    for (const auto& [path, bytes] : GameData().Files()) {
-        std::filesystem::create_directories(std::filesystem::path(dir.File(path)).parent_path());
-        dir.Write(path, bytes);
-    }
+    CopyBuiltDataSet(dir.Path());
     std::filesystem::current_path(dir.Path());
 }
 

@@ -4,7 +4,7 @@
 
 #include "tests/support/ScratchDir.h"
 
-// A scratch folder holding the game data set as the data builder makes it,
+// A scratch folder holding a copy of the game data set the build wrote,
 // made the working directory (where the game looks for its data) until the
 // object goes; the previous working directory comes back then.
 class GameDataDir {

@@ -2,29 +2,27 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <set>
 #include <string>
 
 #include "engine/config/OConfig.h"
 #include "game/MainConfigCheck.h"
 #include "tests/game/MissionControlFixture.h"
-#include "tools/DataProducers.h"
+#include "tests/support/BuiltDataSet.h"
 
 namespace {
 
 using DataSetTest = MissionControlTest;
 
-// The data set the builder makes, as the game's working directory: the game
+// The data set the build wrote, as the game's working directory: the game
 // screen takes its main configuration, and every clip file of the four sets
 // that the set holds loads.
 TEST_F(DataSetTest, TheGameScreenLoadsTheBuiltDataSet)
 {
     ScratchDir built;
-    const DataSet set = BuildDataSet();
-    for (const auto& [path, bytes] : set.Files()) {
-        std::filesystem::create_directories(std::filesystem::path(built.File(path)).parent_path());
-        built.Write(path, bytes);
-    }
+    CopyBuiltDataSet(built.Path());
     std::filesystem::current_path(built.Path());
 
     MissionControl& g = MakeGame();
@@ -43,7 +41,7 @@ TEST_F(DataSetTest, TheGameScreenLoadsTheBuiltDataSet)
         char name[64];
         for (size_t i = 0; i < s.clips->size(); ++i) {
             std::snprintf(name, sizeof name, s.pattern, static_cast<int>(i));
-            if (!set.Files().count(name))
+            if (!std::filesystem::exists(built.File(name)))
                 continue;
             const OClip* clip = (*s.clips)[i];
             EXPECT_TRUE(clip->frameCount > 0 || clip->sequenceCount > 0) << name;
@@ -56,16 +54,14 @@ TEST_F(DataSetTest, TheGameScreenLoadsTheBuiltDataSet)
 TEST_F(DataSetTest, AttractModePlaysTheShippedDemosToTheirExits)
 {
     ScratchDir built;
-    const DataSet set = BuildDataSet();
+    CopyBuiltDataSet(built.Path());
     std::set<std::string> demoLevels;
-    for (const auto& [path, bytes] : set.Files()) {
-        std::filesystem::create_directories(std::filesystem::path(built.File(path)).parent_path());
-        built.Write(path, bytes);
-        if (path.rfind("demo/", 0) == 0) {
-            OConfig demo;
-            demo.LoadFromString(bytes.c_str());
-            demoLevels.insert(demo.GetString("LevelName", ""));
-        }
+    for (const auto& entry : std::filesystem::directory_iterator(built.File("demo"))) {
+        std::ifstream in(entry.path(), std::ios::binary);
+        const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        OConfig demo;
+        demo.LoadFromString(bytes.c_str());
+        demoLevels.insert(demo.GetString("LevelName", ""));
     }
     ASSERT_FALSE(demoLevels.empty());
     std::filesystem::current_path(built.Path());
