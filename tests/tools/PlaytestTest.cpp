@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "tests/support/ScratchDir.h"
+#include "tests/tools/DemoLevelSet.h"
 #include "tests/tools/PlaySet.h"
 #include "tools/Commands.h"
 #include "tools/PlaytestCommand.h"
@@ -50,17 +51,6 @@ DataSet SetOf(const std::vector<const char*>& sources)
         set.Add(StandardLevelPath(static_cast<int>(n)), file);
     }
     return set;
-}
-
-DataFileSource FilesOf(const DataSet& set)
-{
-    return [&set](const std::string& path, std::string& bytes) {
-        const auto found = set.Files().find(path);
-        if (found == set.Files().end())
-            return false;
-        bytes = found->second;
-        return true;
-    };
 }
 
 std::vector<std::string> Lines(const std::string& text)
