@@ -90,10 +90,7 @@ bool ReplayDemo(const std::string& path, OConfig& demo, std::ostream& out, std::
     try {
         const DemoPlayback::Result replay = DemoPlayback::Play(*stage, demo, DemoTickLimit);
         out << "replay ticks=" << replay.ticks << " exit=" << (replay.finished ? 1 : 0) << '\n';
-        const long long ms = replay.stillTicks * 30LL;
-        char seconds[32];
-        std::snprintf(seconds, sizeof seconds, "%lld.%03lld", ms / 1000, ms % 1000);
-        out << "still ticks=" << replay.stillTicks << " seconds=" << seconds << '\n';
+        out << "still ticks=" << replay.stillTicks << " seconds=" << DemoSeconds(replay.stillTicks) << '\n';
         return true;
     } catch (const std::runtime_error& e) {
         err << "error: the demo could not be replayed on the data set in " << dir << ": " << e.what() << '\n';

@@ -33,6 +33,7 @@ struct Case {
     const char* name;
     Places places;  // one a step
     int longest;    // steps after the one that began the stretch
+    int current;    // the same of the stretch the last place is in
 };
 
 TEST(StillStretch, CountsTheStepsTheHeroStaysWithinOneCellOfWhereHeStood)
@@ -45,21 +46,21 @@ TEST(StillStretch, CountsTheStepsTheHeroStaysWithinOneCellOfWhereHeStood)
         pacing.emplace_back(5 + x, 3);
     }
     const Case cases[] = {
-        {"nothing seen", {}, 0},
-        {"one step", {{2, 2}}, 0},
+        {"nothing seen", {}, 0, 0},
+        {"one step", {{2, 2}}, 0, 0},
         // A quarter cell a step: four steps make a cell, the fourth begins anew.
-        {"walking right", Walk(1, 1, 0.25, 0, 20), 3},
-        {"walking up", Walk(4, 9, 0, -0.25, 20), 3},
-        {"standing", Walk(3, 4, 0, 0, 10), 9},
-        {"pacing within a cell", pacing, 79},
+        {"walking right", Walk(1, 1, 0.25, 0, 20), 3, 3},
+        {"walking up", Walk(4, 9, 0, -0.25, 20), 3, 3},
+        {"standing", Walk(3, 4, 0, 0, 10), 9, 9},
+        {"pacing within a cell", pacing, 79, 79},
         // He reaches 2.0 after four steps, stands 40 more, and his first
         // half cell on still lies within the cell he stood in.
         {"moving after a long stand",
-         Walk(0, 7, 0.5, 0, 5) + Walk(2, 7, 0, 0, 40) + Walk(2.5, 7, 0.5, 0, 6), 41},
+         Walk(0, 7, 0.5, 0, 5) + Walk(2, 7, 0, 0, 40) + Walk(2.5, 7, 0.5, 0, 6), 41, 0},
         // 0.9 across and 0.9 down: still within one cell of the start, both ways.
-        {"a diagonal inside a cell", {{1, 1}, {1.9, 1}, {1.9, 1.9}, {1, 1.9}, {1, 2}}, 3},
+        {"a diagonal inside a cell", {{1, 1}, {1.9, 1}, {1.9, 1.9}, {1, 1.9}, {1, 2}}, 3, 0},
         // Two stands, the second the longer.
-        {"the longest of two stands", Walk(0, 0, 0, 0, 5) + Walk(3, 0, 0, 0, 12) + Walk(6, 0, 0, 0, 3), 11},
+        {"the longest of two stands", Walk(0, 0, 0, 0, 5) + Walk(3, 0, 0, 0, 12) + Walk(6, 0, 0, 0, 3), 11, 2},
     };
     for (const Case& c : cases) {
         StillStretch still;
@@ -67,6 +68,7 @@ TEST(StillStretch, CountsTheStepsTheHeroStaysWithinOneCellOfWhereHeStood)
             still.Observe(x, y);
         EXPECT_EQ(still.LongestTicks(), c.longest) << c.name;
         EXPECT_DOUBLE_EQ(still.LongestSeconds(), c.longest * 0.030) << c.name;
+        EXPECT_EQ(still.CurrentTicks(), c.current) << c.name;
     }
 }
 

@@ -70,12 +70,17 @@ bool InspectDemo(OConfig& demo, std::ostream& out, std::ostream& err)
         }
         counts.emplace_back(group.name, lengths.front());
     }
+    out << "demo level=" << level << " ticks=" << ticks << " seconds=" << DemoSeconds(ticks) << '\n';
+    for (const auto& [name, count] : counts)
+        out << "group " << name << " events=" << count << '\n';
+    return sound;
+}
+
+std::string DemoSeconds(int ticks)
+{
     // A tick is 30 ms of play.
     const long long ms = ticks * 30LL;
     char seconds[32];
     std::snprintf(seconds, sizeof seconds, "%lld.%03lld", ms / 1000, ms % 1000);
-    out << "demo level=" << level << " ticks=" << ticks << " seconds=" << seconds << '\n';
-    for (const auto& [name, count] : counts)
-        out << "group " << name << " events=" << count << '\n';
-    return sound;
+    return seconds;
 }

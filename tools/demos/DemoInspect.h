@@ -15,3 +15,6 @@ bool LooksLikeDemo(OConfig& config);
 // Returns false, with "error: " lines on err, for a group whose arrays
 // differ in length or a demo without its level.
 bool InspectDemo(OConfig& demo, std::ostream& out, std::ostream& err);
+
+// Steps of 30 ms as seconds with 3 decimals ("79.560").
+std::string DemoSeconds(int ticks);

@@ -119,16 +119,7 @@ void ScriptedPlayer::Drive(BattleField& field)
         visited.assign(field.cells.size(), 0);
     const int here = field.hero->row * field.width + field.hero->column;
     visited[static_cast<size_t>(here)] = 1;
-    // Where he has stood since when: a cell's width off begins anew.
-    const PackMan& h = *field.hero;
-    const bool horizontal = h.motion.axis == MotionAxis::Horizontal;
-    const double x = h.column + (horizontal ? h.motion.offset : 0.0);
-    const double y = h.row + (horizontal ? 0.0 : h.motion.offset);
-    if (standSince < 0 || std::abs(x - standX) >= 1.0 || std::abs(y - standY) >= 1.0) {
-        standX = x;
-        standY = y;
-        standSince = field.tickCount;
-    }
+    stand.Observe(field);
     seenRooms.insert(RoomOf(field, here));
     MarkDanger(field);
     Steer(field);
@@ -332,7 +323,7 @@ void ScriptedPlayer::Steer(BattleField& field)
         if (target < 0 && pass == 1 && !danger[static_cast<size_t>(from)]) {
             if (retreat == from || (retreat >= 0 && danger[static_cast<size_t>(retreat)]))
                 retreat = -1;
-            if (retreat < 0 && tick - standSince >= RestlessSteps)
+            if (retreat < 0 && stand.CurrentTicks() >= RestlessSteps)
                 retreat = Retreat(field, from);
             if (retreat >= 0 && WalkTo(field, from, retreat, false, false, true))
                 return;

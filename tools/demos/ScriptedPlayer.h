@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "tools/demos/DemoPlayer.h"
+#include "tools/demos/StillStretch.h"
 
 // Plays a level as a demo's player: before every step it looks at the
 // field and presses the keys a player would, through the field's own key
@@ -60,8 +61,6 @@ private:
     std::vector<char> visited;   // cells the hero has stood in
     std::set<int> seenRooms;     // rooms he has been in (a room shows whole)
     std::vector<char> danger;    // cells in harm's way this step
-    double standX = 0;           // where he stands about, in cells,
-    double standY = 0;
-    int standSince = -1;         // since this tick
+    StillStretch stand;          // how long he has stood about
     int retreat = -1;            // the cell he walks off to while waiting
 };

@@ -10,7 +10,7 @@ void StillStretch::Observe(const BattleField& field)
 {
     if (!field.hero) {
         if (started)
-            longest = std::max(longest, current++);
+            longest = std::max(longest, ++current);
         return;
     }
     const PackMan& h = *field.hero;
@@ -25,7 +25,8 @@ void StillStretch::Observe(double x, double y)
         anchorX = x;
         anchorY = y;
         current = 0;
+    } else {
+        ++current;  // the stretch counts the steps after the one that began it
     }
-    // The stretch counts the steps after the one that began it.
-    longest = std::max(longest, current++);
+    longest = std::max(longest, current);
 }

@@ -14,6 +14,8 @@ public:
     void Observe(double x, double y);
 
     int LongestTicks() const { return longest; }
+    // The steps of the stretch the last place observed belongs to.
+    int CurrentTicks() const { return current; }
     // Of 30 ms steps.
     double LongestSeconds() const { return longest * 0.030; }
 
