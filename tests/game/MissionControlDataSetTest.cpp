@@ -2,8 +2,6 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <set>
 #include <string>
 
@@ -57,10 +55,8 @@ TEST_F(DataSetTest, AttractModePlaysTheShippedDemosToTheirExits)
     CopyBuiltDataSet(built.Path());
     std::set<std::string> demoLevels;
     for (const auto& entry : std::filesystem::directory_iterator(built.File("demo"))) {
-        std::ifstream in(entry.path(), std::ios::binary);
-        const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
         OConfig demo;
-        demo.LoadFromString(bytes.c_str());
+        demo.LoadFromString(built.Read("demo/" + entry.path().filename().string()).c_str());
         demoLevels.insert(demo.GetString("LevelName", ""));
     }
     ASSERT_FALSE(demoLevels.empty());
