@@ -12,6 +12,7 @@
 #include "tools/core/DataSet.h"
 #include "tools/core/Producers.h"
 #include "tools/Commands.h"
+#include "tools/demos/DemoInspect.h"
 #include "tools/demos/DemoRecorder.h"
 #include "tools/demos/DemoStage.h"
 #include "tools/levels/LevelCompiler.h"
@@ -298,11 +299,6 @@ TEST(CommandsTest, InspectReplaysADemoOnItsDataSet)
     std::string elsewhere = take.file;
     elsewhere.replace(elsewhere.find(DemoLevelPath), DemoLevelPath.size(), "levels/lev0007.cfg");
     dir.Write("set/demo/demo01.cfg", elsewhere);
-    auto seconds = [](int ticks) {
-        char text[32];
-        std::snprintf(text, sizeof text, "%d.%03d", ticks * 30 / 1000, ticks * 30 % 1000);
-        return std::string(text);
-    };
 
     const Outcome alone = Command({"inspect", dir.File("alone/demo/demo00.cfg")});
     EXPECT_EQ(alone.code, 0);
@@ -315,7 +311,7 @@ TEST(CommandsTest, InspectReplaysADemoOnItsDataSet)
     EXPECT_EQ(run.err, "");
     // The listing as out of the set, then the replay's lines.
     EXPECT_EQ(run.out, alone.out + "replay ticks=" + std::to_string(take.ticks) + " exit=1\n" +
-                           "still ticks=" + std::to_string(take.stillTicks) + " seconds=" + seconds(take.stillTicks) +
+                           "still ticks=" + std::to_string(take.stillTicks) + " seconds=" + DemoSeconds(take.stillTicks) +
                            "\n");
 
     const Outcome lacking = Command({"inspect", dir.File("set/demo/demo01.cfg")});
