@@ -19,8 +19,8 @@ intptr_t RecordingProc(PlatformWindow* window, unsigned message, uintptr_t wPara
         received.push_back("activate " + std::to_string(wParam));
     }
     if (message >= WM_MOUSEMOVE && message <= WM_RBUTTONDBLCLK) {
-        received.push_back(std::to_string(message) + " " + std::to_string(static_cast<int16_t>(LowWord(lParam))) +
-                           "," + std::to_string(static_cast<int16_t>(HighWord(lParam))));
+        received.push_back(std::to_string(message) + " " + std::to_string(PointX(lParam)) + "," +
+                           std::to_string(PointY(lParam)));
         int x = 0;
         int y = 0;
         PlatformGetMessagePos(&x, &y);
