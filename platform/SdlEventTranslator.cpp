@@ -10,10 +10,12 @@ using namespace platform_detail;
 
 namespace {
 
+bool ButtonHeld(const PlatformMessage& m) { return (m.wParam & (MK_LBUTTON | MK_RBUTTON)) != 0; }
+
 void Append(std::deque<PlatformMessage>* out, const PlatformMessage& m)
 {
     if (m.message == WM_MOUSEMOVE && !out->empty() && out->back().message == WM_MOUSEMOVE &&
-        out->back().window == m.window) {
+        out->back().window == m.window && !ButtonHeld(out->back()) && !ButtonHeld(m)) {
         out->back() = m;
         return;
     }

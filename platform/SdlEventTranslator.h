@@ -14,7 +14,8 @@ class SdlEventTranslator {
 public:
     // Appends the messages that one SDL event makes for the window (which
     // may be null) to out. A mouse move replaces a move still at the end of
-    // out, as Windows keeps at most one pending.
+    // out, as Windows keeps at most one pending; not while a button is held,
+    // when each place is part of the path (a stroke on the editor's board).
     void Translate(const SDL_Event& event, PlatformWindow* window, std::deque<PlatformMessage>* out);
     // After the events at hand: when the window that holds the pointer has
     // moved since the last mouse message, a mouse move to where the resting
