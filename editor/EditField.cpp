@@ -170,7 +170,7 @@ void EditField::OnLButtonUp(int x, int y)
 
 void EditField::OnMouseMove(int x, int y)
 {
-    // The platform merges a run of moves into one: the line between two
+    // A fast pointer is seen at places far apart: the line between two
     // seen points stands for the path between them.
     if (painting)
         PaintStrokeTo(x, y);

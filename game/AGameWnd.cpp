@@ -116,7 +116,8 @@ void AGameWnd::UpdateDrag()
 
 OClipControl* AGameWnd::OnLButtonDown(int x, int y)
 {
-    if (y <= DragStripBottom && x <= DragStripRight) {
+    // A press in full screen's bars, left of or above the frame, is not on it.
+    if (x >= 0 && y >= 0 && y <= DragStripBottom && x <= DragStripRight) {
         dragX = x;
         dragY = y;
         dragging = 1;

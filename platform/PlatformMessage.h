@@ -77,7 +77,7 @@ constexpr int SW_MINIMIZE = 6;
 constexpr int SW_RESTORE = 9;
 
 // A point packed as mouse messages carry it: x in the low word, y in the
-// high word, each as an unsigned 16-bit value.
+// high word, each as a 16-bit value.
 constexpr intptr_t MakePointParam(int x, int y)
 {
     return static_cast<intptr_t>((static_cast<uint32_t>(x) & 0xFFFFu) |
@@ -85,3 +85,7 @@ constexpr intptr_t MakePointParam(int x, int y)
 }
 constexpr int LowWord(uintptr_t value) { return static_cast<int>(value & 0xFFFFu); }
 constexpr int HighWord(uintptr_t value) { return static_cast<int>((value >> 16) & 0xFFFFu); }
+// The point of a mouse message, read as signed: a pointer left of or above
+// the window (or of the frame in full screen's bars) is negative there.
+constexpr int PointX(intptr_t lParam) { return static_cast<int16_t>(LowWord(static_cast<uintptr_t>(lParam))); }
+constexpr int PointY(intptr_t lParam) { return static_cast<int16_t>(HighWord(static_cast<uintptr_t>(lParam))); }

@@ -16,7 +16,7 @@ public:
 
 private:
     // Moves everything SDL holds into the queue, so that a run of mouse
-    // moves becomes one message.
+    // moves with no button held becomes one message.
     void Drain();
 
     SdlEventTranslator translator;

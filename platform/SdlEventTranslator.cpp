@@ -10,10 +10,12 @@ using namespace platform_detail;
 
 namespace {
 
+bool ButtonHeld(const PlatformMessage& m) { return (m.wParam & (MK_LBUTTON | MK_RBUTTON)) != 0; }
+
 void Append(std::deque<PlatformMessage>* out, const PlatformMessage& m)
 {
     if (m.message == WM_MOUSEMOVE && !out->empty() && out->back().message == WM_MOUSEMOVE &&
-        out->back().window == m.window) {
+        out->back().window == m.window && !ButtonHeld(out->back()) && !ButtonHeld(m)) {
         out->back() = m;
         return;
     }
@@ -188,22 +190,22 @@ void SdlEventTranslator::Translate(const SDL_Event& event, PlatformWindow* windo
     case SDL_TEXTINPUT:
         Text(event.text.text, window, out);
         break;
-    case SDL_SYSWMEVENT:
-        // Comes before SDL's own events of the same window-system event.
-        x11 = ReadX11PointerEvent(event.syswm.msg);
-        x11Window = window;
-        if (window == nullptr) {
-            x11.kind = X11PointerEvent::Kind::None;  // none of ours: SDL's event stands
-        } else if (x11.kind == X11PointerEvent::Kind::Motion) {
-            Append(out, PointerMessage(window, WM_MOUSEMOVE, x11.x, x11.y, x11.screenX, x11.screenY));
+    case SDL_SYSWMEVENT: {
+        // Comes before SDL's own events of the same window-system event,
+        // which drops a motion that leaves the pointer where it was in the
+        // window: the move is made of the report at once.
+        const X11PointerEvent report = ReadX11PointerEvent(event.syswm.msg);
+        if (x11.Hold(report, window) && report.kind == X11PointerEvent::Kind::Motion) {
+            Append(out, PointerMessage(window, WM_MOUSEMOVE, report.x, report.y, report.screenX, report.screenY));
         }
         break;
+    }
     case SDL_MOUSEMOTION:
-        Motion(event.motion, window, out);
+        Motion(event.motion, x11.Take(event, window), window, out);
         break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
-        Button(event.button, window, out);
+        Button(event.button, x11.Take(event, window), window, out);
         break;
     case SDL_WINDOWEVENT:
         WindowEvent(event.window, window, out);
@@ -300,14 +302,11 @@ PlatformMessage SdlEventTranslator::PointerMessage(PlatformWindow* window, unsig
     return PlatformMessage{window, message, MouseKeys(), MakePointParam(x, y), screenX, screenY};
 }
 
-void SdlEventTranslator::Motion(const SDL_MouseMotionEvent& motion, PlatformWindow* window,
-                                std::deque<PlatformMessage>* out)
+void SdlEventTranslator::Motion(const SDL_MouseMotionEvent& motion, const std::optional<X11PointerEvent>& report,
+                                PlatformWindow* window, std::deque<PlatformMessage>* out)
 {
     buttons = motion.state;
-    const bool reported = x11.kind == X11PointerEvent::Kind::Motion && x11Window == window &&
-                          x11.x == motion.x && x11.y == motion.y;
-    x11.kind = X11PointerEvent::Kind::None;
-    if (reported) {
+    if (report) {
         return;  // made from X11's report already
     }
     // One SDL makes up itself (entering, leaving the window).
@@ -346,8 +345,8 @@ void SdlEventTranslator::FollowWindowMove(std::deque<PlatformMessage>* out)
     Append(out, PointerMessage(window, WM_MOUSEMOVE, x, y, pointer.screenX, pointer.screenY));
 }
 
-void SdlEventTranslator::Button(const SDL_MouseButtonEvent& button, PlatformWindow* window,
-                                std::deque<PlatformMessage>* out)
+void SdlEventTranslator::Button(const SDL_MouseButtonEvent& button, const std::optional<X11PointerEvent>& report,
+                                PlatformWindow* window, std::deque<PlatformMessage>* out)
 {
     const bool down = button.type == SDL_MOUSEBUTTONDOWN;
     const Uint32 mask = SDL_BUTTON(button.button);
@@ -358,15 +357,14 @@ void SdlEventTranslator::Button(const SDL_MouseButtonEvent& button, PlatformWind
     int wy = button.y;
     int sx = 0;
     int sy = 0;
-    if (x11.kind == X11PointerEvent::Kind::Button && x11Window == window) {
-        wx = x11.x;
-        wy = x11.y;
-        sx = x11.screenX;
-        sy = x11.screenY;
+    if (report) {
+        wx = report->x;
+        wy = report->y;
+        sx = report->screenX;
+        sy = report->screenY;
     } else {
         ScreenPoint(window, wx, wy, &sx, &sy);
     }
-    x11.kind = X11PointerEvent::Kind::None;
     int x = wx;
     int y = wy;
     ClientFromWindow(window, &x, &y);

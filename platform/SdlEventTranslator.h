@@ -5,8 +5,10 @@
 #include <SDL.h>
 
 #include <deque>
+#include <optional>
 
 #include "platform/DoubleClickRule.h"
+#include "platform/PendingPointerReport.h"
 #include "platform/PlatformMessage.h"
 #include "platform/X11PointerEvent.h"
 
@@ -14,7 +16,8 @@ class SdlEventTranslator {
 public:
     // Appends the messages that one SDL event makes for the window (which
     // may be null) to out. A mouse move replaces a move still at the end of
-    // out, as Windows keeps at most one pending.
+    // out, as Windows keeps at most one pending; not while a button is held,
+    // when each place is part of the path (a stroke on the editor's board).
     void Translate(const SDL_Event& event, PlatformWindow* window, std::deque<PlatformMessage>* out);
     // After the events at hand: when the window that holds the pointer has
     // moved since the last mouse message, a mouse move to where the resting
@@ -28,8 +31,11 @@ public:
 private:
     void Key(const SDL_KeyboardEvent& key, PlatformWindow* window, std::deque<PlatformMessage>* out);
     void Text(const char* utf8, PlatformWindow* window, std::deque<PlatformMessage>* out);
-    void Motion(const SDL_MouseMotionEvent& motion, PlatformWindow* window, std::deque<PlatformMessage>* out);
-    void Button(const SDL_MouseButtonEvent& button, PlatformWindow* window, std::deque<PlatformMessage>* out);
+    // report: X11's report of the same event, when it came before.
+    void Motion(const SDL_MouseMotionEvent& motion, const std::optional<X11PointerEvent>& report,
+                PlatformWindow* window, std::deque<PlatformMessage>* out);
+    void Button(const SDL_MouseButtonEvent& button, const std::optional<X11PointerEvent>& report,
+                PlatformWindow* window, std::deque<PlatformMessage>* out);
     void WindowEvent(const SDL_WindowEvent& event, PlatformWindow* window, std::deque<PlatformMessage>* out);
     uintptr_t MouseKeys() const;
     // A mouse message at (x, y) in the window, the pointer at (screenX,
@@ -50,10 +56,7 @@ private:
         int windowY = 0;
     };
     PointerPlace pointer;
-    // X11's report of the event SDL turns into its next mouse event, and
-    // the window it came to.
-    X11PointerEvent x11;
-    PlatformWindow* x11Window = nullptr;
+    PendingPointerReport x11;
 
     // One pair at a time: a press of another button breaks it.
     DoubleClickRule leftClicks;

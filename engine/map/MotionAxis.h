@@ -2,8 +2,9 @@
 
 #include <cstdint>
 
-// The axis a map object travels along; its offset counts along it.
+// The axis a map object travels along; its offset counts along it, in
+// pixels from the cell's centre.
 enum class MotionAxis : uint8_t {
-    Vertical = 1,    // along rows: offsets count in cell heights
-    Horizontal = 2,  // along columns: offsets count in cell widths
+    Vertical = 1,    // up and down, from row to row
+    Horizontal = 2,  // left and right, from column to column
 };

@@ -236,11 +236,12 @@ intptr_t WindowProc(PlatformWindow* window, unsigned message, uintptr_t wParam, 
     if (self == nullptr) {
         return PlatformDefWindowProc(window, message, wParam, lParam);
     }
-    const int px = LowWord(static_cast<uintptr_t>(lParam));
-    const int py = HighWord(static_cast<uintptr_t>(lParam));
+    // Left of or above the window: negative, for every receiver.
+    const int px = PointX(lParam);
+    const int py = PointY(lParam);
     if (message >= WM_MOUSEMOVE && message <= WM_RBUTTONDBLCLK) {
-        self->pointerX = static_cast<int16_t>(px);  // left of or above the window: negative
-        self->pointerY = static_cast<int16_t>(py);
+        self->pointerX = px;
+        self->pointerY = py;
         PlatformGetMessagePos(&self->pointerScreenX, &self->pointerScreenY);
         self->pointerSeen = 1;
         if (message == WM_LBUTTONDOWN || message == WM_LBUTTONDBLCLK) {

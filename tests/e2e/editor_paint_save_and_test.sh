@@ -1,9 +1,10 @@
 #!/bin/sh
 # The level editor from the menu: a few cells painted with the mouse (the
-# hero, an exit, two walls, and a row of walls in one stroke whose pointer
-# jumps from its first cell to its last), the editor's save button writes the
-# first custom level with those codes; save-and-test plays it, and the back button returns
-# to the editor on the same file.
+# hero, an exit, two walls, a row of walls in one stroke whose pointer
+# jumps from its first cell to its last, a stroke out of the top of the
+# window and an L whose moves come in one burst), the editor's save button
+# writes the first custom level with those codes; save-and-test plays it,
+# and the back button returns to the editor on the same file.
 set -u
 . "$(dirname "$0")/lib/common.sh"
 
@@ -53,14 +54,17 @@ xdotool mouseup 1
 cell_changed() {
     [ "$(differing "$e" $((4 + 24 * $1)) $((19 + 24 * $2)) "$work/last.png" $((4 + 24 * $1)) $((19 + 24 * $2)) 24 24)" -gt 100 ]
 }
-stroke="2 8  3 8  4 8  5 8  6 8  7 8  8 8  9 8  10 8  11 8  12 8"
-stroke_painted() {
-    set -- $stroke
+# The check $1 holds for every cell "column row" after it.
+every_cell() {
+    every_check=$1
+    shift
     while [ $# -gt 0 ]; do
-        cell_changed "$1" "$2" || return 1
+        "$every_check" "$1" "$2" || return 1
         shift 2
     done
 }
+stroke="2 8  3 8  4 8  5 8  6 8  7 8  8 8  9 8  10 8  11 8  12 8"
+stroke_painted() { every_cell cell_changed $stroke; }
 all_painted() { peek && cell_changed 2 2 && cell_changed 5 2 && cell_changed 3 4 && cell_changed 4 4 && stroke_painted; }
 if ! poll 30 all_painted; then
     stroke_painted || fail "the stroke in one jump left cells of row 8 unpainted"
@@ -69,6 +73,31 @@ if ! poll 30 all_painted; then
     done
 fi
 keep painted
+
+# Two strokes at the edges. One leaves the window: pressed on (14, 6), the
+# pointer jumps to 40 pixels above the window and is released out there;
+# the cells up to the board's top are painted, none below the press. One
+# is an L whose two moves come in one burst: from (2, 7) right to (8, 7),
+# then down to (8, 10); its corner is painted, not the diagonal.
+xdotool mousemove --window "$window" $(cell_x 14) $(cell_y 6) mousedown 1
+sleep 0.2
+xdotool mousemove --window "$window" $(cell_x 14) -40
+sleep 0.2
+xdotool mouseup 1
+sleep 0.2
+xdotool mousemove --window "$window" $(cell_x 2) $(cell_y 7) mousedown 1
+sleep 0.2
+xdotool mousemove --window "$window" $(cell_x 8) $(cell_y 7) mousemove --window "$window" $(cell_x 8) $(cell_y 10)
+sleep 0.2
+xdotool mouseup 1
+cell_kept() {
+    [ "$(differing "$e" $((4 + 24 * $1)) $((19 + 24 * $2)) "$work/last.png" $((4 + 24 * $1)) $((19 + 24 * $2)) 24 24)" -lt 20 ]
+}
+stroke="14 1  14 2  14 3  14 4  14 5  14 6  2 7  3 7  4 7  5 7  6 7  7 7  8 7  8 9  8 10"
+poll 30 all_painted || fail "cells of the stroke out of the window or of the L were left unpainted"
+every_cell cell_kept 14 7  14 9  14 10  2 9  3 9  4 9  5 9  6 9  7 9  2 10  3 10  4 10  5 10  6 10  7 10 ||
+    fail "a stroke painted cells it never crossed"
+keep edge-strokes
 
 # The editor's own save button (635, 562).
 click 650 575
@@ -81,6 +110,13 @@ row() { sed -n "$(($1 + 2))p" "$work/map"; }
 [ "$(row 2 | cut -c6)" = "X" ] || fail "no exit at 5,2: $(cat "$work/map")"
 [ "$(row 4 | cut -c4-5)" = "##" ] || fail "no walls at 3,4 and 4,4: $(cat "$work/map")"
 [ "$(row 8 | cut -c3-13)" = "###########" ] || fail "no walls from 2,8 to 12,8: $(cat "$work/map")"
+for r in 1 2 3 4 5 6; do
+    [ "$(row $r | cut -c15)" = "#" ] || fail "no wall at 14,$r: $(cat "$work/map")"
+done
+[ "$(row 7 | cut -c3-9,15)" = "#######." ] || fail "not walls from 2,7 to 8,7 alone: $(cat "$work/map")"
+for r in 9 10; do
+    [ "$(row $r | cut -c3-9,15)" = "......#." ] || fail "row $r is not one wall at 8,$r: $(cat "$work/map")"
+done
 grep -q "set=custom number=0" "$work/inspect" || fail "the level is not number 0 of the custom set"
 
 # Save and test (755, 562): the level plays, the back-to-editor button at

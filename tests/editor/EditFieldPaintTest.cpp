@@ -2,12 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "editor/AProgressBar.h"
 #include "editor/ImageList.h"
 #include "engine/clip/OClip.h"
 #include "game/CellCode.h"
+#include "platform/FullScreenMapping.h"
+#include "platform/PlatformWindow.h"
 #include "platform/VirtualKeys.h"
 #include "tests/editor/EditorBoard.h"
+#include "tests/support/TestWindow.h"
 
 namespace {
 
@@ -171,6 +176,8 @@ TEST_F(EditFieldPaintTest, AJumpPaintsEveryCellOnTheLineBetweenTheSeenPoints)
         {"a diagonal", {{2, 2}, {7, 7}, {7, 7}}, {{2, 2}, {3, 3}, {4, 4}, {5, 5}, {6, 6}, {7, 7}}},
         {"the last move to the release", {{2, 3}, {5, 3}, {5, 6}}, {{2, 3}, {3, 3}, {4, 3}, {5, 3}, {5, 4}, {5, 5}, {5, 6}}},
         {"off the board and back", {{13, 3}, {19, 3}, {19, 6}, {13, 6}, {13, 6}}, {{13, 3}, {14, 3}, {13, 6}, {14, 6}}},
+        {"an L whose moves came in one burst", {{2, 7}, {8, 7}, {8, 10}, {8, 10}},
+         {{2, 7}, {3, 7}, {4, 7}, {5, 7}, {6, 7}, {7, 7}, {8, 7}, {8, 8}, {8, 9}, {8, 10}}},
     };
     const auto x = [](const Point& p) { return 4 + 24 * p.column + 5; };
     const auto y = [](const Point& p) { return 19 + 24 * p.row + 5; };
@@ -206,6 +213,75 @@ TEST_F(EditFieldPaintTest, AStrokePaintsOnlyWhatTheViewShows)
     row.front() = row.back() = '#';
     row.replace(30, 6, "gggggg");
     EXPECT_EQ(Picture()[5], row);
+}
+
+// The board in a window whose mouse messages reach it as the game screen
+// forwards them.
+class BoardWindow : public TestWindow {
+public:
+    EditField* board = nullptr;
+    void OnMouseMove(int x, int y) override { board->OnMouseMove(x, y); }
+    void OnLButtonDown(int x, int y) override { board->OnLButtonDown(x, y); }
+    void OnLButtonUp(int x, int y) override { board->OnLButtonUp(x, y); }
+};
+
+TEST_F(EditFieldPaintTest, AStrokeOutOfTheWindowPaintsItsLineUpToTheViewsEdge)
+{
+    // A board beyond the view on every side, scrolled so that the view
+    // shows columns 10 to 35 and rows 10 to 33. Pressed on cell (15, 15),
+    // the pointer jumps out of the window, or in full screen into a bar
+    // round the frame, and is released there. A window shows the frame as
+    // it is (a mapping onto 800 x 600).
+    constexpr int Along = -1;  // the press's own column or row
+    struct Case {
+        const char* edge;
+        int outputWidth, outputHeight;
+        int x, y;  // where the pointer goes on the output
+        int lastColumn, lastRow;
+    };
+    const Case cases[] = {
+        {"top of the window", 800, 600, Along, -40, 15, 10},
+        {"left of the window", 800, 600, -40, Along, 10, 15},
+        {"right of the window", 800, 600, 840, Along, 35, 15},
+        {"bottom of the window", 800, 600, Along, 640, 15, 33},
+        {"bar above the frame", 1280, 1024, Along, 10, 15, 10},
+        {"bar below the frame", 1280, 1024, Along, 1010, 15, 33},
+        {"bar left of the frame", 1920, 1080, 100, Along, 10, 15},
+        {"bar right of the frame", 1920, 1080, 1800, Along, 35, 15},
+    };
+    BoardWindow window;
+    ASSERT_TRUE(window.Open(800, 600));
+    const int pressX = 4 + 24 * 5 + 12;
+    const int pressY = 19 + 24 * 5 + 12;
+    const auto send = [&](unsigned message, uintptr_t keys, int x, int y) {
+        PlatformSendMessage(window.hwnd, message, keys, MakePointParam(x, y));
+    };
+    for (const Case& c : cases) {
+        Open();
+        SetBoard(WalledBoard(61, 56));
+        field->viewColumn = 10;
+        field->viewRow = 10;
+        Redisplay();
+        ChooseThumbnail(PaletteLayer::Goodies, 0);
+        window.board = field.get();
+
+        const FullScreenMapping shown{800, 600, c.outputWidth, c.outputHeight};
+        const int outX = c.x == Along ? shown.OutputColumn(pressX) : c.x;
+        const int outY = c.y == Along ? shown.OutputRow(pressY) : c.y;
+        int x = 0;
+        int y = 0;
+        shown.ToFrame(outX, outY, &x, &y);
+        send(WM_LBUTTONDOWN, MK_LBUTTON, pressX, pressY);
+        send(WM_MOUSEMOVE, MK_LBUTTON, x, y);
+        send(WM_LBUTTONUP, 0, x, y);
+
+        BoardPicture painted = WalledBoard(61, 56);
+        for (int column = std::min(15, c.lastColumn); column <= std::max(15, c.lastColumn); ++column) {
+            for (int row = std::min(15, c.lastRow); row <= std::max(15, c.lastRow); ++row)
+                painted[static_cast<size_t>(row)][static_cast<size_t>(column)] = 'g';
+        }
+        EXPECT_EQ(Picture(), painted) << c.edge;
+    }
 }
 
 TEST_F(EditFieldPaintTest, ADragThatStartsOffTheBoardPaintsNothing)

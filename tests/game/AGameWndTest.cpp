@@ -126,7 +126,8 @@ TEST_F(AGameWndTest, DragPutsTheGrabPointUnderThePointerOnTheScreenUntilTheButto
 TEST_F(AGameWndTest, PressesOutsideTheTopStripGoToTheControls)
 {
     AGameWnd& s = MakeScreen();
-    for (auto [x, y] : {std::pair{600, 11}, std::pair{601, 10}}) {
+    // Right of it, below it, and in full screen's bars left of and above the frame.
+    for (auto [x, y] : {std::pair{600, 11}, std::pair{601, 10}, std::pair{-1, 5}, std::pair{5, -1}}) {
         auto* button = new OClipButton;
         AddLooks(*button, 3, 4, 4);
         button->x = x - 2;

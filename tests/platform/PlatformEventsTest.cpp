@@ -19,8 +19,8 @@ intptr_t RecordingProc(PlatformWindow* window, unsigned message, uintptr_t wPara
         received.push_back("activate " + std::to_string(wParam));
     }
     if (message >= WM_MOUSEMOVE && message <= WM_RBUTTONDBLCLK) {
-        received.push_back(std::to_string(message) + " " + std::to_string(static_cast<int16_t>(LowWord(lParam))) +
-                           "," + std::to_string(static_cast<int16_t>(HighWord(lParam))));
+        received.push_back(std::to_string(message) + " " + std::to_string(PointX(lParam)) + "," +
+                           std::to_string(PointY(lParam)));
         int x = 0;
         int y = 0;
         PlatformGetMessagePos(&x, &y);
@@ -47,11 +47,12 @@ protected:
     }
     void TearDown() override { PlatformDestroyWindow(window); }
 
-    void Motion(int x, int y)
+    void Motion(int x, int y, Uint32 buttonsHeld = 0)
     {
         SDL_Event e{};
         e.type = SDL_MOUSEMOTION;
         e.motion.windowID = SDL_GetWindowID(window->sdl);
+        e.motion.state = buttonsHeld;
         e.motion.x = x;
         e.motion.y = y;
         SDL_PushEvent(&e);
@@ -91,17 +92,29 @@ std::string M(unsigned message, int x, int y)
     return std::to_string(message) + " " + std::to_string(x) + "," + std::to_string(y);
 }
 
-TEST_F(SdlQueueTest, ConsecutiveMovesArriveAsOne)
+// A run of moves arrives as its last, but every place of a stroke (a
+// button held) arrives, also when the moves come in one burst.
+TEST_F(SdlQueueTest, ConsecutiveMovesArriveAsOneUnlessAButtonIsHeld)
 {
     Motion(1, 1);
     Motion(2, 2);
     Motion(3, 3);
     Button(SDL_MOUSEBUTTONDOWN, 3, 3);
-    Motion(4, 4);
+    Motion(9, 3, SDL_BUTTON_LMASK);
+    Motion(9, 8, SDL_BUTTON_LMASK);
+    Button(SDL_MOUSEBUTTONUP, 9, 8);
+    Button(SDL_MOUSEBUTTONDOWN, 9, 8, SDL_BUTTON_RIGHT);
+    Motion(4, 8, SDL_BUTTON_RMASK);
+    Motion(4, 4, SDL_BUTTON_RMASK);
+    Button(SDL_MOUSEBUTTONUP, 4, 4, SDL_BUTTON_RIGHT);
     Motion(5, 5);
+    Motion(6, 6);
     Pump();
     EXPECT_EQ(received, (std::vector<std::string>{M(WM_MOUSEMOVE, 3, 3), M(WM_LBUTTONDOWN, 3, 3),
-                                                  M(WM_MOUSEMOVE, 5, 5)}));
+                                                  M(WM_MOUSEMOVE, 9, 3), M(WM_MOUSEMOVE, 9, 8),
+                                                  M(WM_LBUTTONUP, 9, 8), M(WM_RBUTTONDOWN, 9, 8),
+                                                  M(WM_MOUSEMOVE, 4, 8), M(WM_MOUSEMOVE, 4, 4),
+                                                  M(WM_RBUTTONUP, 4, 4), M(WM_MOUSEMOVE, 6, 6)}));
 }
 
 TEST_F(SdlQueueTest, QuickSecondPressArrivesAsDoubleClick)

@@ -65,8 +65,7 @@ protected:
         std::vector<std::string> taken;
         for (const PlatformMessage& m : out) {
             taken.push_back(std::to_string(m.message) + " " +
-                            std::to_string(static_cast<int16_t>(LowWord(static_cast<uintptr_t>(m.lParam)))) + "," +
-                            std::to_string(static_cast<int16_t>(HighWord(static_cast<uintptr_t>(m.lParam)))) + " " +
+                            std::to_string(PointX(m.lParam)) + "," + std::to_string(PointY(m.lParam)) + " " +
                             std::to_string(m.ptX) + "," + std::to_string(m.ptY));
         }
         out.clear();
