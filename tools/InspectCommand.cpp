@@ -3,18 +3,18 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <memory>
 #include <stdexcept>
 
+#include "engine/base/GameFiles.h"
 #include "engine/clip/ClipFileFormat.h"
+#include "engine/clip/ClipLoader.h"
 #include "engine/clip/OClip.h"
 #include "engine/config/OConfig.h"
 #include "engine/datafile/EncryptedFile.h"
 #include "engine/datafile/FileKeys.h"
 #include "engine/image/DibSection.h"
 #include "engine/image/OBitmap.h"
+#include "tools/core/GameFileRead.h"
 #include "tools/demos/DemoInspect.h"
 #include "tools/demos/DemoPlayback.h"
 #include "tools/demos/DemoStage.h"
@@ -35,10 +35,10 @@ void ListFrames(const OClip& clip, int sequence, std::ostream& out)
     }
 }
 
-int InspectClip(const std::string& path, std::ostream& out, std::ostream& err)
+int InspectClip(const std::string& path, const std::string& bytes, std::ostream& out, std::ostream& err)
 {
     OClip clip(static_cast<DibSection*>(nullptr));  // no shared surface
-    if (!clip.Load(path.c_str())) {
+    if (!ClipLoader::LoadFromMemory(&clip, bytes.data(), bytes.size())) {
         err << "error: " << path << " is not a valid clip file\n";
         return 1;
     }
@@ -76,19 +76,17 @@ bool ReplayDemo(const std::string& path, OConfig& demo, std::ostream& out, std::
     std::error_code error;
     const std::filesystem::path file = std::filesystem::absolute(path, error).lexically_normal();
     const std::string dir = file.parent_path().parent_path().string();
-    std::unique_ptr<DemoStage> stage;
-    try {
-        stage = std::make_unique<DemoStage>(DemoStage::FilesUnder(dir));
-    } catch (const std::runtime_error& e) {
-        err << "error: the demo could not be replayed: " << dir << " holds no data set (" << e.what() << ")\n";
+    if (!GameFiles::PathExists(dir + "/zb2.cfg")) {
+        err << "note: the demo is not replayed: " << dir << " holds no data set (no zb2.cfg)\n";
         return true;
     }
     if (demo.GetString("LevelName", "").empty()) {
         err << "error: the demo could not be replayed: it names no level\n";
-        return true;  // InspectDemo has refused it already
+        return false;
     }
     try {
-        const DemoPlayback::Result replay = DemoPlayback::Play(*stage, demo, DemoTickLimit);
+        DemoStage stage(DemoStage::FilesUnder(dir));
+        const DemoPlayback::Result replay = DemoPlayback::Play(stage, demo, DemoTickLimit);
         out << "replay ticks=" << replay.ticks << " exit=" << (replay.finished ? 1 : 0) << '\n';
         out << "still ticks=" << replay.stillTicks << " seconds=" << DemoSeconds(replay.stillTicks) << '\n';
         return true;
@@ -98,25 +96,36 @@ bool ReplayDemo(const std::string& path, OConfig& demo, std::ostream& out, std::
     }
 }
 
+// False, with the error line, for a file larger than the game reads of its kind.
+bool WithinLimit(const std::string& path, size_t size, GameFiles::Kind kind, const char* what, std::ostream& err)
+{
+    if (static_cast<long long>(size) <= GameFiles::SizeLimit(kind))
+        return true;
+    err << "error: " << path << " is " << what << " of more than " << SizeLimitText(kind)
+        << ", which the game does not read\n";
+    return false;
+}
+
 }  // namespace
 
 int RunInspect(const std::string& path, std::ostream& out, std::ostream& err)
 {
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error)) {
-        err << "error: cannot open " << path << '\n';
-        return 1;
-    }
-    std::ifstream file(path, std::ios::binary);
-    const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    if (file.bad()) {
-        err << "error: cannot read " << path << '\n';
+    std::string bytes;
+    try {
+        if (!ReadAsGameFile(path, GameFiles::Kind::Data, bytes)) {
+            err << "error: cannot open " << path << '\n';
+            return 1;
+        }
+    } catch (const std::runtime_error& e) {
+        err << "error: " << e.what() << '\n';
         return 1;
     }
     if (bytes.size() >= ClipFile::signatureSize && std::memcmp(bytes.data(), ClipFile::signature, ClipFile::signatureSize) == 0)
-        return InspectClip(path, out, err);
+        return InspectClip(path, bytes, out, err);
     std::string text;
     if (ReadEncryptedBuffer(bytes.data(), bytes.size(), text, levelFileKey)) {
+        if (!WithinLimit(path, bytes.size(), GameFiles::Kind::Level, "a level file", err))
+            return 1;
         OConfig level;
         if (level.LoadFromText(text.c_str()) != 0) {
             err << "error: " << path << " is a level file whose text does not parse\n";
@@ -127,6 +136,8 @@ int RunInspect(const std::string& path, std::ostream& out, std::ostream& err)
     }
     OConfig demo;
     if (bytes.find('\0') == std::string::npos && demo.LoadFromText(bytes.c_str()) == 0 && LooksLikeDemo(demo)) {
+        if (!WithinLimit(path, bytes.size(), GameFiles::Kind::Demo, "a demo", err))
+            return 1;
         const bool sound = InspectDemo(demo, out, err);
         return ReplayDemo(path, demo, out, err) && sound ? 0 : 1;
     }

@@ -18,9 +18,14 @@
 //   T is the count of steps; InspectDemo's ticks is the last event's
 //   tick + 1, which is no more than T and often T itself, but the hero may
 //   walk on to the exit for some steps after his last key and the
-//   monsters' last event. Where no data set lies there, an "error: " line
-//   says so and the exit code is the tree's own; a set that lacks or
-//   refuses the demo's level gives exit code 1.
-// A file that is none of them, or does not load: "error: " and the reason
-// on err, exit code 1 (a demo whose groups do not add up also gives 1).
+//   monsters' last event. Where no data set lies there (no zb2.cfg), a
+//   "note: " line says so and the exit code is the tree's own. The replay
+//   reads the set as the game does (GameFiles); a demo the game would not
+//   play (its level name no level file of a set, the level or the set not
+//   reading, the map refusing the level) gives "error: " and exit code 1.
+// The file is read as the game reads its data: a regular file of at most
+// 64 MB, a level of at most 8 MB, a demo of at most 16 MB. A file that is
+// none of them, or does not load: "error: " and the reason on err, exit
+// code 1 (a demo whose groups do not add up also gives 1). Every "error: "
+// line comes with exit code 1.
 int RunInspect(const std::string& path, std::ostream& out, std::ostream& err);

@@ -196,6 +196,39 @@ std::FILE* GameFiles::Open(std::string_view name, const char* mode)
     return std::fopen(PathOf(name).c_str(), mode);
 }
 
+std::FILE* GameFiles::OpenPath(const std::string& path, Kind kind)
+{
+    return OpenForReading(path, "rb", SizeLimit(kind));
+}
+
+bool GameFiles::ReadPath(const std::string& path, Kind kind, std::string& bytes)
+{
+    std::FILE* file = OpenPath(path, kind);
+    if (!file)
+        return false;
+    std::string read;
+    char chunk[65536];
+    size_t n = 0;
+    bool failed = false;
+    while (!failed && (n = std::fread(chunk, 1, sizeof chunk, file)) > 0) {
+        read.append(chunk, n);
+        // A file that grows while it is read stops at its limit all the same.
+        if (static_cast<long long>(read.size()) > SizeLimit(kind)) {
+            errno = EINVAL;
+            failed = true;
+        }
+    }
+    failed = failed || std::ferror(file) != 0;
+    const int error = errno;
+    std::fclose(file);
+    if (failed) {
+        errno = error;
+        return false;
+    }
+    bytes = std::move(read);
+    return true;
+}
+
 bool GameFiles::IsRegularFile(std::string_view name)
 {
     struct stat st {};
@@ -205,6 +238,11 @@ bool GameFiles::IsRegularFile(std::string_view name)
 bool GameFiles::Exists(std::string_view name)
 {
     return !IsUnkeptPlayerName(name) && EntryExists(PathOf(name));
+}
+
+bool GameFiles::PathExists(const std::string& path)
+{
+    return EntryExists(path);
 }
 
 bool GameFiles::IsDirectory(std::string_view name)

@@ -36,10 +36,20 @@ public:
     // opens only a regular file within its kind's size limit, null otherwise.
     // For writing a player file the player directory is created first.
     static std::FILE* Open(std::string_view name, const char* mode);
+    // Open's reading rules for a path taken as it is, never moved to the
+    // player directory (the files of a data set that lies elsewhere than
+    // the working directory): a regular file within kind's size limit, or
+    // null with errno EINVAL when what stands there is anything else.
+    static std::FILE* OpenPath(const std::string& path, Kind kind);
+    // The whole of the file OpenPath opens; false (errno as the open or the
+    // read left it) when it does not open or a read fails.
+    static bool ReadPath(const std::string& path, Kind kind, std::string& bytes);
     // A regular file that exists (after following a link; a folder is none).
     static bool IsRegularFile(std::string_view name);
     // Anything at all under the name, a dangling link included.
     static bool Exists(std::string_view name);
+    // Exists for a path taken as it is.
+    static bool PathExists(const std::string& path);
     static bool IsDirectory(std::string_view name);
     // Creates the folder (and, for a player name, the player directory
     // beneath it); true when it exists afterwards.

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <filesystem>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -29,7 +33,25 @@ Outcome Command(const std::vector<std::string>& args)
 {
     std::ostringstream out, err;
     const int code = RunCommand(args, out, err);
+    // Whatever the command, an error line never comes with success.
+    EXPECT_TRUE(code != 0 || err.str().find("error: ") == std::string::npos) << err.str();
     return {code, out.str(), err.str()};
+}
+
+// A command that waits on a FIFO would hang the suite: past the deadline
+// the test process is ended (SIGALRM) instead.
+class Deadline {
+public:
+    explicit Deadline(unsigned seconds) { ::alarm(seconds); }
+    ~Deadline() { ::alarm(0); }
+    Deadline(const Deadline&) = delete;
+    Deadline& operator=(const Deadline&) = delete;
+};
+
+void MakeFifo(const std::string& path)
+{
+    std::filesystem::remove(path);
+    ASSERT_EQ(::mkfifo(path.c_str(), 0666), 0) << path;
 }
 
 // Texts of 0, 5, 8 and 13 bytes cover the padding cases; NUL and newlines
@@ -87,8 +109,14 @@ TEST(CommandsTest, DecryptRefusesWhatIsNotAFileOfItsKind)
 
 TEST(CommandsTest, RefusalsAndUsageErrors)
 {
+    const Deadline deadline(30);
     ScratchDir dir;
     dir.Write("plain", "x");
+    MakeFifo(dir.File("fifo"));
+    ASSERT_EQ(::symlink("/dev/zero", dir.File("zero").c_str()), 0);
+    // Sparse, beyond what the game reads of any file.
+    dir.Write("huge", "");
+    std::filesystem::resize_file(dir.File("huge"), 64 * 1024 * 1024 + 1);
     struct Case {
         std::vector<std::string> args;
         int code;
@@ -100,6 +128,9 @@ TEST(CommandsTest, RefusalsAndUsageErrors)
         {{"encrypt", "main", dir.File("plain"), dir.File("no/such/dir/out")}, 1},
         {{"inspect", dir.File("missing")}, 1},
         {{"inspect", dir.File("plain")}, 1},
+        {{"inspect", dir.File("fifo")}, 1},
+        {{"inspect", dir.File("zero")}, 1},
+        {{"inspect", dir.File("huge")}, 1},
         {{"playtest", dir.File("missing")}, 1},
         {{"playtest", dir.Path()}, 1},
         {{}, 2},
@@ -241,7 +272,8 @@ TEST(CommandsTest, InspectListsALevel)
 
 // A demo file (plain text) lists its level, its length in ticks and
 // seconds, and the events of each group; a group whose arrays differ in
-// length is refused.
+// length is refused, and so is a demo larger than the game reads. An event
+// at the last tick an int holds makes the demo one step longer.
 TEST(CommandsTest, InspectListsADemo)
 {
     ScratchDir dir;
@@ -253,21 +285,31 @@ TEST(CommandsTest, InspectListsADemo)
         "tindex=[0 1]\nttimer=[120 2400]\ntstate=[1 0]\n";
     // In a data set's place, though none lies there.
     std::filesystem::create_directories(dir.File("demo"));
-    const std::string noReplay = "error: the demo could not be replayed: " + dir.Path() +
-                                 " holds no data set (the data set's main configuration zb2.cfg does not read)\n";
+    const std::string noReplay = "note: the demo is not replayed: " + dir.Path() + " holds no data set (no zb2.cfg)\n";
+    const std::string groups =
+        "group keys events=3\n"
+        "group e events=2\n"
+        "group stop-e events=0\n"
+        "group b events=1\n"
+        "group bomb events=0\n"
+        "group n events=0\n"
+        "group t events=2\n";
     dir.Write("demo/demo00.cfg", demo);
     Outcome run = Command({"inspect", dir.File("demo/demo00.cfg")});
     EXPECT_EQ(run.code, 0) << run.err;
-    EXPECT_EQ(run.out,
-              "demo level=levels/lev0003.cfg ticks=1201 seconds=36.030\n"
-              "group keys events=3\n"
-              "group e events=2\n"
-              "group stop-e events=0\n"
-              "group b events=1\n"
-              "group bomb events=0\n"
-              "group n events=0\n"
-              "group t events=2\n");
+    EXPECT_EQ(run.out, "demo level=levels/lev0003.cfg ticks=1201 seconds=36.030\n" + groups);
     EXPECT_EQ(run.err, noReplay);
+    std::string lastTick = demo;
+    lastTick.replace(lastTick.find("1000]"), 4, "2147483647");
+    dir.Write("demo/demo00.cfg", lastTick);
+    run = Command({"inspect", dir.File("demo/demo00.cfg")});
+    EXPECT_EQ(run.code, 0) << run.err;
+    EXPECT_EQ(run.out, "demo level=levels/lev0003.cfg ticks=2147483648 seconds=64424509.440\n" + groups);
+    dir.Write("demo/demo00.cfg", demo + "note=\"" + std::string(16 * 1024 * 1024, 'x') + "\"\n");
+    run = Command({"inspect", dir.File("demo/demo00.cfg")});
+    EXPECT_EQ(run.code, 1);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, "error: " + dir.File("demo/demo00.cfg") + " is a demo of more than 16 MB, which the game does not read\n");
     dir.Write("demo/demo01.cfg", demo + "bombtick=[5 9]\nbombindex=[0]\nbombtimer=[2 2]\n");
     run = Command({"inspect", dir.File("demo/demo01.cfg")});
     EXPECT_EQ(run.code, 1);
@@ -281,9 +323,8 @@ TEST(CommandsTest, InspectListsADemo)
 
 // A demo in a data set (DIR/demo/demoNN.cfg) is replayed on it: the steps
 // played back, whether the hero reached the exit and how long he stood
-// still. Out of a data set the listing stays and an error line says why
-// there is no replay; only a set that lacks the demo's level is a fault of
-// the demo.
+// still. Out of a data set the listing stays and a note says why there is
+// no replay; only a set that lacks the demo's level is a fault of the demo.
 TEST(CommandsTest, InspectReplaysADemoOnItsDataSet)
 {
     DemoStage stage(FilesOf(DemoLevelSet()));
@@ -303,8 +344,7 @@ TEST(CommandsTest, InspectReplaysADemoOnItsDataSet)
     const Outcome alone = Command({"inspect", dir.File("alone/demo/demo00.cfg")});
     EXPECT_EQ(alone.code, 0);
     EXPECT_EQ(alone.out.rfind("demo level=" + DemoLevelPath + " ticks=", 0), 0u) << alone.out;
-    EXPECT_EQ(alone.err, "error: the demo could not be replayed: " + dir.File("alone") +
-                             " holds no data set (the data set's main configuration zb2.cfg does not read)\n");
+    EXPECT_EQ(alone.err, "note: the demo is not replayed: " + dir.File("alone") + " holds no data set (no zb2.cfg)\n");
 
     const Outcome run = Command({"inspect", dir.File("set/demo/demo00.cfg")});
     EXPECT_EQ(run.code, 0);
@@ -319,6 +359,82 @@ TEST(CommandsTest, InspectReplaysADemoOnItsDataSet)
     EXPECT_EQ(lacking.out.find("replay "), std::string::npos) << lacking.out;
     EXPECT_EQ(lacking.err, "error: the demo could not be replayed on the data set in " + dir.File("set") +
                                ": the level levels/lev0007.cfg does not read\n");
+}
+
+// The replay and the playtest read the data set as the game reads its own:
+// something under a name that does not read, a file of the player's or a
+// level name the game would not play ends the command with the reason.
+TEST(CommandsTest, DemoToolsReadTheSetAsTheGameDoes)
+{
+    const Deadline deadline(30);
+    DemoStage stage(FilesOf(DemoLevelSet()));
+    WaitingPlayer player(10);
+    const std::string recorded = DemoRecorder::Record(stage, DemoLevelPath, 1, player, 2000, 1000).file;
+    const auto naming = [&recorded](const std::string& level) {
+        std::string demo = recorded;
+        demo.replace(demo.find(DemoLevelPath), DemoLevelPath.size(), level);
+        return demo;
+    };
+    using Spoil = std::function<void(const std::string& set)>;
+    const Spoil none = [](const std::string&) {};
+    const std::string notRegular = " is not a regular file of at most ";
+    const std::string noSetLevel = " names no level file of a set (levels/levNNNN.cfg or custom/levNNNN.cfg)";
+    const struct {
+        const char* what;
+        bool playtest;  // else inspect of the demo
+        std::string demo;
+        Spoil spoil;
+        std::function<std::string(const std::string& set)> reason;
+    } cases[] = {
+        {"a FIFO as the level", false, recorded, [](const std::string& set) { MakeFifo(set + "/" + DemoLevelPath); },
+         [&](const std::string& set) { return set + "/" + DemoLevelPath + notRegular + "8 MB"; }},
+        {"the level a link to the zero device", false, recorded,
+         [](const std::string& set) {
+             std::filesystem::remove(set + "/" + DemoLevelPath);
+             std::filesystem::create_symlink("/dev/zero", set + "/" + DemoLevelPath);
+         },
+         [&](const std::string& set) { return set + "/" + DemoLevelPath + notRegular + "8 MB"; }},
+        {"a FIFO as zb2.cfg", false, recorded, [](const std::string& set) { MakeFifo(set + "/zb2.cfg"); },
+         [&](const std::string& set) { return set + "/zb2.cfg" + notRegular + "64 MB"; }},
+        {"a level name out of the set", false, naming("../set/" + DemoLevelPath), none,
+         [&](const std::string&) { return "the level name ../set/" + DemoLevelPath + noSetLevel; }},
+        {"a level name through another folder", false, naming("levels/../" + DemoLevelPath), none,
+         [&](const std::string&) { return "the level name levels/../" + DemoLevelPath + noSetLevel; }},
+        {"a level of the custom set", false, naming("custom/lev0002.cfg"),
+         [](const std::string& set) {
+             std::filesystem::create_directories(set + "/custom");
+             std::filesystem::copy_file(set + "/" + DemoLevelPath, set + "/custom/lev0002.cfg");
+         },
+         [](const std::string&) { return std::string("custom/lev0002.cfg is one of the player's files, which no data set holds"); }},
+        {"playtest: a FIFO as zb2.cfg", true, "", [](const std::string& set) { MakeFifo(set + "/zb2.cfg"); },
+         [&](const std::string& set) { return set + "/zb2.cfg" + notRegular + "64 MB"; }},
+        {"playtest: a FIFO as the first level", true, "",
+         [](const std::string& set) { MakeFifo(set + "/levels/lev0000.cfg"); },
+         [&](const std::string& set) { return set + "/levels/lev0000.cfg" + notRegular + "8 MB"; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScratchDir dir;
+        const std::string set = dir.File("set");
+        DemoLevelSet().WriteTo(set);
+        std::filesystem::create_directories(set + "/demo");
+        dir.Write("set/demo/demo00.cfg", c.demo);
+        c.spoil(set);
+        const Outcome run = c.playtest ? Command({"playtest", set}) : Command({"inspect", set + "/demo/demo00.cfg"});
+        EXPECT_EQ(run.code, 1);
+        EXPECT_EQ(run.out.find("replay "), std::string::npos) << run.out;
+        EXPECT_EQ(run.err, c.playtest ? "error: " + c.reason(set) + "\n"
+                                      : "error: the demo could not be replayed on the data set in " + set + ": " +
+                                            c.reason(set) + "\n");
+    }
+    // A demo that names no level is refused all the same.
+    ScratchDir dir;
+    DemoLevelSet().WriteTo(dir.File("set"));
+    std::filesystem::create_directories(dir.File("set/demo"));
+    dir.Write("set/demo/demo00.cfg", naming(""));
+    const Outcome run = Command({"inspect", dir.File("set/demo/demo00.cfg")});
+    EXPECT_EQ(run.code, 1);
+    EXPECT_EQ(run.err, "error: the demo could not be replayed: it names no level\n");
 }
 
 }  // namespace

@@ -51,7 +51,9 @@ bool InspectDemo(OConfig& demo, std::ostream& out, std::ostream& err)
         err << "error: the demo names no level (\"LevelName\")\n";
         sound = false;
     }
-    int ticks = 0;
+    // The field plays an event in the step whose tick equals it, up to the
+    // last tick an int holds: the demo's length may be one more than that.
+    long long ticks = 0;
     std::vector<std::pair<const char*, size_t>> counts;
     for (const Group& group : Groups()) {
         std::vector<size_t> lengths;
@@ -59,7 +61,7 @@ bool InspectDemo(OConfig& demo, std::ostream& out, std::ostream& err)
             lengths.push_back(demo.GetDoubleList(key, ' ').size());
         if (group.ticked) {
             for (int tick : demo.GetIntList(group.keys.front(), ' '))
-                ticks = std::max(ticks, tick + 1);
+                ticks = std::max(ticks, tick + 1LL);
         }
         if (std::adjacent_find(lengths.begin(), lengths.end(), std::not_equal_to<>()) != lengths.end()) {
             err << "error: the arrays of group " << group.name << " differ in length:";
@@ -76,10 +78,10 @@ bool InspectDemo(OConfig& demo, std::ostream& out, std::ostream& err)
     return sound;
 }
 
-std::string DemoSeconds(int ticks)
+std::string DemoSeconds(long long ticks)
 {
     // A tick is 30 ms of play.
-    const long long ms = ticks * 30LL;
+    const long long ms = ticks * 30;
     char seconds[32];
     std::snprintf(seconds, sizeof seconds, "%lld.%03lld", ms / 1000, ms % 1000);
     return seconds;

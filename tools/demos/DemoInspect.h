@@ -17,4 +17,4 @@ bool LooksLikeDemo(OConfig& config);
 bool InspectDemo(OConfig& demo, std::ostream& out, std::ostream& err);
 
 // Steps of 30 ms as seconds with 3 decimals ("79.560").
-std::string DemoSeconds(int ticks);
+std::string DemoSeconds(long long ticks);

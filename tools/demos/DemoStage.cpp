@@ -1,15 +1,16 @@
 #include "tools/demos/DemoStage.h"
 
 #include <cstdio>
-#include <fstream>
-#include <iterator>
 #include <stdexcept>
 
+#include "engine/base/GameFiles.h"
 #include "engine/clip/ClipLoader.h"
 #include "engine/clip/OClip.h"
 #include "engine/datafile/EncryptedFile.h"
 #include "engine/datafile/FileKeys.h"
+#include "game/LevelPath.h"
 #include "game/MainConfigCheck.h"
+#include "tools/core/GameFileRead.h"
 
 namespace {
 
@@ -21,10 +22,15 @@ void LoadClipSet(const DataFileSource& files, std::vector<OClip*>& set, const ch
         char path[64];
         std::snprintf(path, sizeof path, pattern, i);
         auto* clip = new OClip();
-        std::string bytes;
-        if (files(path, bytes))
-            ClipLoader::LoadFromMemory(clip, bytes.data(), bytes.size());
         set.push_back(clip);
+        std::string bytes;
+        try {
+            if (!files(path, bytes))
+                continue;
+        } catch (const std::runtime_error&) {
+            continue;  // the game's OClip::Load refuses it the same
+        }
+        ClipLoader::LoadFromMemory(clip, bytes.data(), bytes.size());
     }
 }
 
@@ -56,6 +62,11 @@ DemoStage::~DemoStage()
 
 void DemoStage::ReadLevel(const std::string& path, OConfig& into)
 {
+    // A level name comes from outside input (a demo): only what the game
+    // would open for it.
+    if (!IsLevelSetPath(path))
+        throw std::runtime_error("the level name " + path +
+                                 " names no level file of a set (levels/levNNNN.cfg or custom/levNNNN.cfg)");
     std::string bytes;
     std::string text;
     if (!files(path, bytes) || !ReadEncryptedBuffer(bytes.data(), bytes.size(), text, levelFileKey))
@@ -78,11 +89,9 @@ std::unique_ptr<BattleField> DemoStage::MakeField(const std::string& path, DemoM
 
 DataFileSource DemoStage::FilesUnder(const std::string& dir)
 {
-    return [dir](const std::string& path, std::string& bytes) {
-        std::ifstream in(dir + "/" + path, std::ios::binary);
-        if (!in)
-            return false;
-        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-        return true;
+    return [dir](const std::string& name, std::string& bytes) {
+        if (GameFiles::IsPlayerName(name))
+            throw std::runtime_error(name + " is one of the player's files, which no data set holds");
+        return ReadAsGameFile(dir + "/" + name, GameFiles::KindOf(name), bytes);
     };
 }

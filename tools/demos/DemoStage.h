@@ -10,6 +10,8 @@
 #include "game/ClipSets.h"
 
 // Reads a file of the data set by its path; false when the set has none.
+// Throws std::runtime_error, with the reason, for a name the game would
+// not read from the set: something stands there but does not read.
 using DataFileSource = std::function<bool(const std::string& path, std::string& bytes)>;
 
 // The game screen's part in a level, without a window: the main
@@ -26,18 +28,23 @@ public:
     DemoStage& operator=(const DemoStage&) = delete;
 
     // A fresh field of the level file at path; throws std::runtime_error
-    // when the level does not read or the map refuses it. demo is recorded
-    // into (Record) or played (Playback) and must outlive the field.
+    // when the path names no level file of a set (IsLevelSetPath), the
+    // level does not read or the map refuses it. demo is recorded into
+    // (Record) or played (Playback) and must outlive the field.
     std::unique_ptr<BattleField> MakeField(const std::string& path, DemoMode mode, OConfig* demo);
 
     // The level file's tree as the game screen reads it; throws
-    // std::runtime_error when it does not read.
+    // std::runtime_error when the path names no level file of a set or the
+    // level does not read.
     void ReadLevel(const std::string& path, OConfig& into);
     OConfig& MainConfig() { return mainConfig; }
     GameTileClips& Tiles() { return tiles; }
     InterfaceClips& Interface() { return interface; }
 
-    // The files of a data set written under dir.
+    // The files of a data set written under dir, read as the game reads
+    // its own (GameFiles: a regular file within its kind's size). Something
+    // under a name that does not read, and any of the player's names, which
+    // no data set holds, throw.
     static DataFileSource FilesUnder(const std::string& dir);
 
 private:

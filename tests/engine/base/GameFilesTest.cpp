@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -198,6 +199,34 @@ TEST_F(GameFilesTest, OnlyARegularFileWithinItsKindsLimitIsOpenedForReading)
             std::fclose(file);
         }
     }
+}
+
+// A path given as it is stays where it is, even one named like a player's
+// file, and is read whole under the limit of the kind it is read as.
+TEST_F(GameFilesTest, ReadPathTakesThePathAsItIsUnderTheKindsLimit)
+{
+    work.Write("Zorblat2.dat", "in the working directory");
+    ASSERT_TRUE(GameFiles::MakeDirectory("custom"));  // the player directory with it
+    player.Write("zorblat2/Zorblat2.dat", "in the player directory");
+    std::string bytes;
+    ASSERT_TRUE(GameFiles::ReadPath("Zorblat2.dat", GameFiles::Kind::Options, bytes));
+    EXPECT_EQ(bytes, "in the working directory");
+    EXPECT_TRUE(GameFiles::PathExists("Zorblat2.dat"));
+
+    work.Write("big", "");
+    const long long levelLimit = GameFiles::SizeLimit(GameFiles::Kind::Level);
+    ASSERT_EQ(::truncate(work.File("big").c_str(), levelLimit + 1), 0);
+    errno = 0;
+    EXPECT_FALSE(GameFiles::ReadPath("big", GameFiles::Kind::Level, bytes));
+    EXPECT_EQ(errno, EINVAL);
+    EXPECT_EQ(bytes, "in the working directory");  // untouched by a refusal
+    ASSERT_TRUE(GameFiles::ReadPath("big", GameFiles::Kind::Demo, bytes));
+    EXPECT_EQ(static_cast<long long>(bytes.size()), levelLimit + 1);
+
+    errno = 0;
+    EXPECT_FALSE(GameFiles::ReadPath("missing", GameFiles::Kind::Data, bytes));
+    EXPECT_EQ(errno, ENOENT);
+    EXPECT_FALSE(GameFiles::PathExists("missing"));
 }
 
 }  // namespace
