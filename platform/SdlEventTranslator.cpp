@@ -404,13 +404,17 @@ void SdlEventTranslator::WindowEvent(const SDL_WindowEvent& event, PlatformWindo
     }
     switch (event.event) {
     case SDL_WINDOWEVENT_SIZE_CHANGED:
-        // Full screen keeps the client size; the new output only needs the
-        // frame shown again.
+        // The event carries SDL's belief, which a full-screen request that
+        // no window manager answered has made wrong: the measured size
+        // counts. Full screen keeps the client size; the new output only
+        // needs the frame shown again.
+        MeasureShownSize(window);
         if (window->fullScreen == nullptr &&
-            (event.data1 != window->clientWidth || event.data2 != window->clientHeight)) {
-            SetClientSize(window, event.data1, event.data2);
+            (window->shownWidth != window->clientWidth || window->shownHeight != window->clientHeight)) {
+            SetClientSize(window, window->shownWidth, window->shownHeight);
             window->paintPending = true;
-            out->push_back(PlatformMessage{window, WM_SIZE, SIZE_RESTORED, MakePointParam(event.data1, event.data2)});
+            out->push_back(PlatformMessage{window, WM_SIZE, SIZE_RESTORED,
+                                           MakePointParam(window->shownWidth, window->shownHeight)});
         }
         ShowWholeFrame(window);
         break;
@@ -431,6 +435,9 @@ void SdlEventTranslator::WindowEvent(const SDL_WindowEvent& event, PlatformWindo
         }
         break;
     case SDL_WINDOWEVENT_EXPOSED:
+        // Also the sign of a window manager that grows the window later
+        // than SDL expected.
+        MeasureShownSize(window);
         ShowWholeFrame(window);
         window->paintPending = true;
         break;
