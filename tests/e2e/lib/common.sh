@@ -301,8 +301,8 @@ full_screen_box_ticked() {
 
 # At the first menu: Up from the first button reaches exit, OK (the link
 # buttons are hidden), then the full-screen box; Enter clears it. Under
-# Xvfb no window manager makes the window full screen, so the pointer's
-# place is only true in a window.
+# Xvfb no window manager makes the window full screen: the scenarios play
+# in the window the player gets then.
 leave_full_screen() {
     press Up Up Up Return
     box_clear() { peek && menu_title_in "$work/last.png" && ! full_screen_box_ticked "$work/last.png"; }
