@@ -404,17 +404,18 @@ void SdlEventTranslator::WindowEvent(const SDL_WindowEvent& event, PlatformWindo
     }
     switch (event.event) {
     case SDL_WINDOWEVENT_SIZE_CHANGED:
-        // The event carries SDL's belief, which a full-screen request that
-        // no window manager answered has made wrong: the measured size
-        // counts. Full screen keeps the client size; the new output only
+        // The event tells of the size SDL believes in, which a full-screen
+        // request that no window manager answered (or a resize it has not
+        // made yet) makes wrong: the client follows only a size the display
+        // shows too. Full screen keeps the client size; the new output only
         // needs the frame shown again.
         MeasureShownSize(window);
-        if (window->fullScreen == nullptr &&
-            (window->shownWidth != window->clientWidth || window->shownHeight != window->clientHeight)) {
-            SetClientSize(window, window->shownWidth, window->shownHeight);
+        if (window->fullScreen == nullptr && event.data1 == window->shownWidth &&
+            event.data2 == window->shownHeight &&
+            (event.data1 != window->clientWidth || event.data2 != window->clientHeight)) {
+            SetClientSize(window, event.data1, event.data2);
             window->paintPending = true;
-            out->push_back(PlatformMessage{window, WM_SIZE, SIZE_RESTORED,
-                                           MakePointParam(window->shownWidth, window->shownHeight)});
+            out->push_back(PlatformMessage{window, WM_SIZE, SIZE_RESTORED, MakePointParam(event.data1, event.data2)});
         }
         ShowWholeFrame(window);
         break;

@@ -148,32 +148,36 @@ TEST_F(SdlQueueTest, FocusEventsArriveAsActivateMessages)
 
 // SDL takes a full-screen request as done and tells of the desktop's size
 // even where nothing answered it: a size event makes the window measured
-// again, and only what was measured counts.
-TEST_F(SdlQueueTest, SizeEventsCountTheMeasuredSizeNotTheOneTheyCarry)
+// again, and the client follows only a size the display shows.
+TEST_F(SdlQueueTest, SizeEventsCountOnlyWhatTheDisplayShows)
 {
-    WindowEvent(SDL_WINDOWEVENT_SIZE_CHANGED, 1024, 768);
+    SDL_SetWindowSize(window->sdl, 80, 60);  // as a window manager resizes it
     Pump();
     int w = 0;
     int h = 0;
     PlatformGetClientSize(window, &w, &h);
-    EXPECT_EQ(std::make_pair(w, h), std::make_pair(64, 48));
+    EXPECT_EQ(std::make_pair(w, h), std::make_pair(80, 60));
+    WindowEvent(SDL_WINDOWEVENT_SIZE_CHANGED, 1024, 768);
+    Pump();
+    PlatformGetClientSize(window, &w, &h);
+    EXPECT_EQ(std::make_pair(w, h), std::make_pair(80, 60));
 
     PlatformShowWindow(window, SW_SHOW);
     ASSERT_NE(PlatformEnterFullScreen(window), nullptr);
     int desktopW = 0;
     int desktopH = 0;
     SDL_GetWindowSize(window->sdl, &desktopW, &desktopH);
-    ASSERT_NE(desktopW, 64);
+    ASSERT_NE(desktopW, 80);
     // The window manager grows the window after the switch was measured.
     for (Uint8 event : {SDL_WINDOWEVENT_SIZE_CHANGED, SDL_WINDOWEVENT_EXPOSED}) {
-        window->shownWidth = 64;
-        window->shownHeight = 48;
+        window->shownWidth = 80;
+        window->shownHeight = 60;
         WindowEvent(event, 1, 1);
         Pump();
         EXPECT_EQ(std::make_pair(window->shownWidth, window->shownHeight), std::make_pair(desktopW, desktopH))
             << int{event};
         PlatformGetClientSize(window, &w, &h);
-        EXPECT_EQ(std::make_pair(w, h), std::make_pair(64, 48)) << int{event};
+        EXPECT_EQ(std::make_pair(w, h), std::make_pair(80, 60)) << int{event};
     }
 }
 
