@@ -11,9 +11,11 @@ namespace {
 // Past this many rectangles one bounding box is cheaper to show.
 constexpr size_t MaxDirtyRects = 64;
 
-FullScreenMapping MappingFor(const PlatformWindow* window, const SDL_Surface* output)
+// Scaled to the window's measured size: SDL's surface may be larger than
+// what the display shows of the window.
+FullScreenMapping MappingFor(const PlatformWindow* window)
 {
-    return FullScreenMapping{window->clientWidth, window->clientHeight, output->w, output->h};
+    return FullScreenMapping{window->clientWidth, window->clientHeight, window->shownWidth, window->shownHeight};
 }
 
 void WritePixel(SDL_Surface* surface, int x, int y, Uint32 value)
@@ -56,11 +58,11 @@ Uint32 ReadPixel(const SDL_Surface* surface, int x, int y)
 // pixel, whatever rectangle it is drawn for.
 SDL_Rect ScaleRect(const PlatformWindow* window, SDL_Surface* output, const SDL_Rect& r)
 {
-    const FullScreenMapping m = MappingFor(window, output);
+    const FullScreenMapping m = MappingFor(window);
     const int x0 = std::max(m.OutputColumn(r.x), 0);
-    const int x1 = std::min(m.OutputColumn(r.x + r.w), output->w);
+    const int x1 = std::min({m.OutputColumn(r.x + r.w), m.outputWidth, output->w});
     const int y0 = std::max(m.OutputRow(r.y), 0);
-    const int y1 = std::min(m.OutputRow(r.y + r.h), output->h);
+    const int y1 = std::min({m.OutputRow(r.y + r.h), m.outputHeight, output->h});
     if (x0 >= x1 || y0 >= y1) {
         return SDL_Rect{0, 0, 0, 0};
     }
@@ -159,10 +161,7 @@ void ClientFromWindow(const PlatformWindow* window, int* x, int* y)
     if (window == nullptr || window->fullScreen == nullptr || window->sdl == nullptr) {
         return;
     }
-    int w = 0;
-    int h = 0;
-    SDL_GetWindowSize(window->sdl, &w, &h);
-    FullScreenMapping{window->clientWidth, window->clientHeight, w, h}.ToFrame(*x, *y, x, y);
+    MappingFor(window).ToFrame(*x, *y, x, y);
 }
 
 }  // namespace platform_detail

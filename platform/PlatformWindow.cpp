@@ -10,6 +10,7 @@
 #include "platform/VirtualKeys.h"
 #include "platform/Windows1252.h"
 #include "platform/X11PointerEvent.h"
+#include "platform/X11WindowSize.h"
 
 namespace {
 
@@ -114,6 +115,13 @@ void SetClientSize(PlatformWindow* window, int width, int height)
     window->clientHeight = height;
 }
 
+void MeasureShownSize(PlatformWindow* window)
+{
+    if (!ReadX11WindowSize(window->sdl, &window->shownWidth, &window->shownHeight)) {
+        SDL_GetWindowSize(window->sdl, &window->shownWidth, &window->shownHeight);
+    }
+}
+
 }  // namespace platform_detail
 
 using namespace platform_detail;
@@ -159,6 +167,7 @@ PlatformWindow* PlatformCreateWindow(const char* className, const char* title, u
     window->background = found->second.background;
     window->dc.window = window.get();
     SetClientSize(window.get(), width, height);
+    MeasureShownSize(window.get());
     PlatformWindow* handle = window.get();
     r.windows.push_back(std::move(window));
     r.live.push_back(handle);
@@ -383,6 +392,9 @@ PlatformDisplayMode* PlatformEnterFullScreen(PlatformWindow* window)
     }
     window->displayMode.window = window;
     window->fullScreen = &window->displayMode;
+    // Where no window manager answers the request, the window keeps its
+    // size: the frame is then shown as it is, clicks exact.
+    MeasureShownSize(window);
     ShowWholeFrame(window);
     return window->fullScreen;
 }
@@ -393,6 +405,7 @@ void PlatformLeaveFullScreen(PlatformDisplayMode* mode)
     if (PlatformIsWindow(window) && window->fullScreen == mode) {
         window->fullScreen = nullptr;
         SDL_SetWindowFullscreen(window->sdl, 0);
+        MeasureShownSize(window);
         ShowWholeFrame(window);
     }
 }

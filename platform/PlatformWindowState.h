@@ -29,6 +29,10 @@ struct PlatformWindow {
     SDL_Surface* frame = nullptr;
     int clientWidth = 0;
     int clientHeight = 0;
+    // The window's size on the display as last measured: what full screen
+    // scales the frame to, whatever SDL believes.
+    int shownWidth = 0;
+    int shownHeight = 0;
     bool visible = false;
     bool minimised = false;
     bool paintPending = false;
@@ -52,6 +56,9 @@ PlatformWindow* WindowFromSdlId(uint32_t id);
 
 // Keeps the client size and the frame in step with a new size.
 void SetClientSize(PlatformWindow* window, int width, int height);
+// Measures the window's size on the display again (after a switch or a
+// size change): the X server's where there is one, SDL's elsewhere.
+void MeasureShownSize(PlatformWindow* window);
 // Shows the given client rectangles of the frame on the window.
 void Flush(PlatformWindow* window, const std::vector<SDL_Rect>& rects);
 // Shows the whole frame again (borders too while full screen).

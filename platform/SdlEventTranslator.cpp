@@ -402,9 +402,14 @@ void SdlEventTranslator::WindowEvent(const SDL_WindowEvent& event, PlatformWindo
     }
     switch (event.event) {
     case SDL_WINDOWEVENT_SIZE_CHANGED:
-        // Full screen keeps the client size; the new output only needs the
-        // frame shown again.
-        if (window->fullScreen == nullptr &&
+        // The event tells of the size SDL believes in, which a full-screen
+        // request that no window manager answered (or a resize it has not
+        // made yet) makes wrong: the client follows only a size the display
+        // shows too. Full screen keeps the client size; the new output only
+        // needs the frame shown again.
+        MeasureShownSize(window);
+        if (window->fullScreen == nullptr && event.data1 == window->shownWidth &&
+            event.data2 == window->shownHeight &&
             (event.data1 != window->clientWidth || event.data2 != window->clientHeight)) {
             SetClientSize(window, event.data1, event.data2);
             window->paintPending = true;
@@ -429,6 +434,9 @@ void SdlEventTranslator::WindowEvent(const SDL_WindowEvent& event, PlatformWindo
         }
         break;
     case SDL_WINDOWEVENT_EXPOSED:
+        // Also the sign of a window manager that grows the window later
+        // than SDL expected.
+        MeasureShownSize(window);
         ShowWholeFrame(window);
         window->paintPending = true;
         break;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/PlatformWindow.h"
@@ -68,12 +69,14 @@ protected:
         e.button.y = y;
         SDL_PushEvent(&e);
     }
-    void WindowEvent(Uint8 event)
+    void WindowEvent(Uint8 event, int data1 = 0, int data2 = 0)
     {
         SDL_Event e{};
         e.type = SDL_WINDOWEVENT;
         e.window.windowID = SDL_GetWindowID(window->sdl);
         e.window.event = event;
+        e.window.data1 = data1;
+        e.window.data2 = data2;
         SDL_PushEvent(&e);
     }
     void Pump()
@@ -154,6 +157,41 @@ TEST_F(SdlQueueTest, FocusEventsArriveAsActivateMessages)
     Pump();
     EXPECT_EQ(received, (std::vector<std::string>{"activate " + std::to_string(WA_INACTIVE),
                                                   "activate " + std::to_string(WA_ACTIVE)}));
+}
+
+// SDL takes a full-screen request as done and tells of the desktop's size
+// even where nothing answered it: a size event makes the window measured
+// again, and the client follows only a size the display shows.
+TEST_F(SdlQueueTest, SizeEventsCountOnlyWhatTheDisplayShows)
+{
+    SDL_SetWindowSize(window->sdl, 80, 60);  // as a window manager resizes it
+    Pump();
+    int w = 0;
+    int h = 0;
+    PlatformGetClientSize(window, &w, &h);
+    EXPECT_EQ(std::make_pair(w, h), std::make_pair(80, 60));
+    WindowEvent(SDL_WINDOWEVENT_SIZE_CHANGED, 1024, 768);
+    Pump();
+    PlatformGetClientSize(window, &w, &h);
+    EXPECT_EQ(std::make_pair(w, h), std::make_pair(80, 60));
+
+    PlatformShowWindow(window, SW_SHOW);
+    ASSERT_NE(PlatformEnterFullScreen(window), nullptr);
+    int desktopW = 0;
+    int desktopH = 0;
+    SDL_GetWindowSize(window->sdl, &desktopW, &desktopH);
+    ASSERT_NE(desktopW, 80);
+    // The window manager grows the window after the switch was measured.
+    for (Uint8 event : {SDL_WINDOWEVENT_SIZE_CHANGED, SDL_WINDOWEVENT_EXPOSED}) {
+        window->shownWidth = 80;
+        window->shownHeight = 60;
+        WindowEvent(event, 1, 1);
+        Pump();
+        EXPECT_EQ(std::make_pair(window->shownWidth, window->shownHeight), std::make_pair(desktopW, desktopH))
+            << int{event};
+        PlatformGetClientSize(window, &w, &h);
+        EXPECT_EQ(std::make_pair(w, h), std::make_pair(80, 60)) << int{event};
+    }
 }
 
 // SDL places the pointer in the window only; the screen place is the

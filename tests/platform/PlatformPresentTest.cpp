@@ -4,9 +4,11 @@
 
 #include <algorithm>
 #include <ostream>
+#include <utility>
 #include <vector>
 
 #include "platform/PlatformWindow.h"
+#include "platform/PlatformWindowState.h"
 
 namespace {
 
@@ -150,5 +152,53 @@ TEST_F(PresentTest, FullScreenShowsTheFrameScaledAndCentred)
     EXPECT_EQ(cw, ClientW);  // the client keeps its size
     EXPECT_EQ(ch, ClientH);
 }
+
+// SDL reports the desktop's size once full screen is asked for; the window
+// may have another (no window manager answered, or it gave less room): the
+// frame is scaled to the size measured, and the pointer mapped back by it.
+struct ShownCase {
+    const char* name;
+    int shownW, shownH;
+    int scale, left, top;
+};
+
+void PrintTo(const ShownCase& c, std::ostream* os) { *os << c.name; }
+
+const ShownCase shownCases[] = {
+    {"WindowLeftAsItWas", ClientW, ClientH, 1, 0, 0},
+    {"RoomForTwiceTheFrameWithBarsAtTheSides", 3 * ClientW, 2 * ClientH, 2, ClientW / 2, 0},
+};
+
+class PresentShownTest : public PresentTest, public ::testing::WithParamInterface<ShownCase> {};
+
+TEST_P(PresentShownTest, FullScreenFollowsTheMeasuredSize)
+{
+    const ShownCase& c = GetParam();
+    PlatformDC* dc = PlatformGetDC(window);
+    PlatformPresent(dc, strip.Image(), 0, 0, Strip::W, Strip::H, 0, 0);
+    PlatformReleaseDC(window, dc);
+    PlatformShowWindow(window, SW_SHOW);
+    ASSERT_NE(PlatformEnterFullScreen(window), nullptr);
+    window->shownWidth = c.shownW;
+    window->shownHeight = c.shownH;
+    platform_detail::ShowWholeFrame(window);
+
+    for (const auto& [u, v] : {std::pair{0, 0}, std::pair{4, 3}}) {
+        const int x = c.left + u * c.scale + c.scale / 2;
+        const int y = c.top + v * c.scale + c.scale / 2;
+        EXPECT_EQ(Pixel(x, y), Strip::Colour(u, v)) << u << "," << v;
+        int cx = x;
+        int cy = y;
+        platform_detail::ClientFromWindow(window, &cx, &cy);
+        EXPECT_EQ(std::make_pair(cx, cy), std::make_pair(u, v));
+    }
+    EXPECT_EQ(Pixel(c.left + ClientW * c.scale - 1, c.top + ClientH * c.scale - 1), Background);
+    if (c.left > 0) {
+        EXPECT_EQ(Pixel(c.left - 1, 0), 0);  // a black bar
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PresentShownTest, ::testing::ValuesIn(shownCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -36,9 +36,10 @@ fail() {
 }
 
 # A private X server on a display number it picks itself (written to fd 3);
-# the developer's display is never used.
+# the developer's display is never used. Its screen is 1024 x 768, or the
+# "WxH" given.
 start_xvfb() {
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+    Xvfb -displayfd 3 -screen 0 "${1:-1024x768}x24" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
     xvfb_pid=$!
     for _ in $(seq 300); do
         [ -s "$work/display" ] && break
@@ -300,8 +301,8 @@ full_screen_box_ticked() {
 
 # At the first menu: Up from the first button reaches exit, OK (the link
 # buttons are hidden), then the full-screen box; Enter clears it. Under
-# Xvfb no window manager makes the window full screen, so the pointer's
-# place is only true in a window.
+# Xvfb no window manager makes the window full screen: the scenarios play
+# in the window the player gets then.
 leave_full_screen() {
     press Up Up Up Return
     box_clear() { peek && menu_title_in "$work/last.png" && ! full_screen_box_ticked "$work/last.png"; }
