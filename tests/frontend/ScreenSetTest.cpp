@@ -21,6 +21,7 @@
 #include "platform/PlatformEvents.h"
 #include "platform/VirtualKeys.h"
 #include "tests/frontend/GameDataDir.h"
+#include "tests/frontend/MainWindowFixture.h"
 #include "tests/support/ClipFixtures.h"
 #include "tests/support/ScratchDir.h"
 #include "tests/support/ScriptedEventSource.h"
@@ -70,52 +71,14 @@ struct ProbeGame : AGameWnd {
 
 AGameWnd* MakeProbeGame(OWindow* window) { return new ProbeGame(window); }
 
-class ScreenSetTest : public ::testing::Test {
+class ScreenSetTest : public MainWindowTest {
 protected:
     void SetUp() override
     {
-        PlatformMessage stale;  // a closed window of an earlier test posts its quit
-        for (int i = 0; i < 100 && PlatformPeekMessage(&stale); ++i) {
-        }
-        oldPlayerDirectory = GameFiles::PlayerDirectory();
-        GameFiles::SetPlayerDirectory(player.Path());
+        MainWindowTest::SetUp();
         Log().clear();
         UiSounds.sounds.clear();
-        NewGameNeeded = 0;
-        TopTenQualified = 0;
     }
-    void TearDown() override
-    {
-        if (created)
-            window.OnDestroy();
-        GameScreenMaker = MakeGameScreen;
-        GameFiles::SetPlayerDirectory(oldPlayerDirectory);
-        NewGameNeeded = 0;
-        TopTenQualified = 0;
-    }
-
-    void Create()
-    {
-        ASSERT_TRUE(window.Create("Zorblat 2", "ScreenSetTest", 800, 600, SW_SHOWNORMAL));
-        created = true;
-    }
-    // An options file of a player who plays in a window.
-    static void PlaysInAWindow()
-    {
-        OConfig tree;
-        tree.SetInt("Game.Options.WindowMode", 0);
-        tree.SetInt("Game.Options.Sound", 1);
-        tree.SetString("Game.Scores.Table", "");
-        ASSERT_TRUE(WriteEncryptedFile("Zorblat2.dat", tree.SaveToText(), optionsFileKey));
-    }
-
-    GameDataDir data;
-    ScratchDir player;
-    std::string oldPlayerDirectory;
-    ScriptedClock clock{1000};
-    ScriptedEventSource input{clock};
-    OMainWindow window;
-    bool created = false;
 };
 
 TEST_F(ScreenSetTest, StartUpBuildsTheGameScreenThenShowsTheIntroThenLoadsClipsInitialisesDialogsAndSounds)
