@@ -13,6 +13,7 @@
 #include "frontend/AIntroWnd.h"
 #include "frontend/GameScreenMaker.h"
 #include "frontend/OMainWindow.h"
+#include "frontend/ScreenOpeners.h"
 #include "uikit/BackgroundClips.h"
 #include "uikit/ButtonClips.h"
 #include "uikit/Screens.h"
@@ -114,7 +115,7 @@ TEST_F(ScreenSetTest, StartUpBuildsTheGameScreenThenShowsTheIntroThenLoadsClipsI
         {"game over", GameOverScreen, 800, 600}, {"statistics", StatisticsScreen, 800, 600},
         {"main menu", OptionsScreen, 800, 600}, {"top 10", Top10Screen, 800, 600},
         {"restart", RestartScreen, 310, 170},   {"clear", ClearTop10Screen, 290, 170},
-        {"exit", ExitScreen, 290, 170},
+        {"exit", ExitScreen, 290, 170},         {"discard edits", DiscardEditsScreen, 290, 170},
     };
     for (const Made& d : dialogs) {
         ASSERT_NE(dynamic_cast<AFramedWnd*>(d.screen), nullptr) << d.name;
@@ -187,7 +188,8 @@ TEST_F(ScreenSetTest, ClosingInAttractModeLeavesItThenSavesTheOptionsAndDeletesE
     EXPECT_EQ(saved.GetInt("Game.Options.Score", -1), 777);
 
     for (OEngine* screen : {static_cast<OEngine*>(GameScreen), IntroScreen, HelpScreen, ComicsScreen, GameOverScreen,
-                            StatisticsScreen, OptionsScreen, Top10Screen, RestartScreen, ClearTop10Screen, ExitScreen})
+                            StatisticsScreen, OptionsScreen, Top10Screen, RestartScreen, ClearTop10Screen, ExitScreen,
+                            DiscardEditsScreen})
         EXPECT_EQ(screen, nullptr);
     EXPECT_EQ(CurrentScreen, nullptr);
     EXPECT_EQ(BackgroundClipsLoaded, 0);
@@ -216,6 +218,7 @@ const OpenerCase openerCases[] = {
     {"Exit", OpenExit, &ExitScreen, false, false, false},
     {"Options", OpenOptions, &OptionsScreen, true, true, false},
     {"Restart", OpenRestart, &RestartScreen, false, false, false},
+    {"DiscardEdits", [] { AskBeforeDiscardingEdits(nullptr); }, &DiscardEditsScreen, true, false, false},
     {"Statistics", [] { OpenStatistics(1000, 1, 2, 3, 4); }, &StatisticsScreen, true, true, true},
 };
 
