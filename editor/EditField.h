@@ -166,7 +166,7 @@ public:
     // ReplaceBoard, after a yes when that would lose unsaved edits.
     void ReplaceBoardAsking(const std::string& name);
     // Edits since the board was loaded, made or saved (the author's name too).
-    bool HasUnsavedChanges() const;
+    bool HasUnsavedChanges() const override;
     // The board as it is now counts as stored.
     void MarkStored();
     // Records the command (clearing every other) and opens the yes/no box.

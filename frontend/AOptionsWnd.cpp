@@ -1,10 +1,13 @@
 #include "frontend/AOptionsWnd.h"
 
+#include <utility>
+
 #include "engine/clip/OClip.h"
 #include "engine/controls/OClipButton.h"
 #include "engine/controls/OClipCheckBox.h"
 #include "engine/screen/OWindow.h"
 #include "frontend/OMainWindow.h"
+#include "frontend/ScreenOpeners.h"
 #include "frontend/SharedClipCopies.h"
 #include "frontend/WebAddresses.h"
 #include "uikit/BackgroundClipIndex.h"
@@ -178,13 +181,17 @@ void AOptionsWnd::OnButton(OClipButton* button)
     if (!button)
         return;
     if (button == newGameButton) {
-        AdoptCustomChoice();
-        NewGameNeeded = 1;
-        Close(0);
+        LeaveThen([this] {
+            AdoptCustomChoice();
+            NewGameNeeded = 1;
+            Close(0);
+        });
     } else if (button == loadButton) {
-        if (GameScreen)
-            GameScreen->LoadOptions(false);
-        Close(0);
+        LeaveThen([this] {
+            if (GameScreen)
+                GameScreen->LoadOptions(false);
+            Close(0);
+        });
     } else if (button == editorButton) {
         if (GameScreen)
             GameScreen->editMode = 1;
@@ -194,26 +201,43 @@ void AOptionsWnd::OnButton(OClipButton* button)
         if (GameScreen)
             GameScreen->SaveOptions();
         Close(0);
-    } else if (button == exitButton || button == helpButton || button == top10Button) {
+    } else if (button == exitButton) {
+        LeaveThen([this] {
+            HideAll();
+            RedrawAll();
+            OpenExit();
+        });
+    } else if (button == helpButton || button == top10Button) {
         HideAll();
         RedrawAll();
-        if (button == exitButton)
-            OpenExit();
-        else if (button == helpButton)
+        if (button == helpButton)
             OpenHelp();
         else
             OpenTop10();
     } else if (button == linkButton || button == cornerLinkButton) {
         OpenWebPage(HomePageAddress);
     } else if (button == demoButton) {
-        if (GameScreen)
-            GameScreen->EnterAttractMode(true);
-        Close(0);
+        LeaveThen([this] {
+            if (GameScreen)
+                GameScreen->EnterAttractMode(true);
+            Close(0);
+        });
     } else if (button == resumeButton) {
         OnOk();
     } else if (button == comicsButton) {
         OpenComics();  // the slide show's backdrop shows the menu
     }
+}
+
+void AOptionsWnd::LeaveThen(std::function<void()> command)
+{
+    if (!GameScreen || !GameScreen->HasUnsavedEdits()) {
+        command();
+        return;
+    }
+    HideAll();
+    RedrawAll();
+    AskBeforeDiscardingEdits(std::move(command));
 }
 
 void AOptionsWnd::AdoptCustomChoice()
@@ -229,9 +253,11 @@ void AOptionsWnd::OnOk()
         return;
     }
     // The level set would change: ask first.
-    HideAll();
-    RedrawAll();
-    OpenRestart();
+    LeaveThen([this] {
+        HideAll();
+        RedrawAll();
+        OpenRestart();
+    });
 }
 
 void AOptionsWnd::OnCancel() { Close(1); }

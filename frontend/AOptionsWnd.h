@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "frontend/AFramedWnd.h"
 
 class OClipCheckBox;
@@ -10,6 +12,10 @@ class OClipCheckBox;
 // top 10 and the exit question, and switches sound, the custom level set
 // and full screen. The custom-levels choice is taken over only by a new
 // game, a confirmed restart or a confirmed exit.
+//
+// New game, load, the demo, a restart and the exit leave the level editor:
+// with unsaved edits there they ask first, as the editor does before its own
+// commands drop them (the restart and the exit then ask their own question).
 //
 // Buttons that would do nothing stay hidden: the top 10 while the custom
 // box is ticked, save and load where the game screen has nothing to store
@@ -55,4 +61,7 @@ private:
     void ApplyVisibility();
     void SwitchFullScreen();
     void AdoptCustomChoice();
+    // A command that leaves the level editor: carried out at once, or after
+    // a yes when the editor has unsaved edits (a no keeps the menu open).
+    void LeaveThen(std::function<void()> command);
 };

@@ -1,6 +1,9 @@
 #include "frontend/OMainWindow.h"
 
 #include "engine/screen/OEngine.h"
+#include "frontend/ScreenOpeners.h"
+#include "uikit/Screens.h"
+#include "game/AGameWnd.h"
 #include "platform/VirtualKeys.h"
 
 OMainWindow MainWindow;
@@ -93,6 +96,16 @@ void OMainWindow::OnChar(int ch, int modifiers)
 {
     if (CurrentScreen)
         CurrentScreen->OnChar(ch, modifiers);
+}
+
+bool OMainWindow::OnCloseRequest()
+{
+    if (!DiscardEditsScreen || !GameScreen || !GameScreen->HasUnsavedEdits())
+        return true;
+    // A second close while the question shows waits for its answer.
+    if (CurrentScreen != DiscardEditsScreen)
+        AskBeforeDiscardingEdits([] { QuitRequested = 1; });
+    return false;
 }
 
 int RunMainWindow()

@@ -27,6 +27,9 @@ public:
     void OnKeyDown(int virtualKey, int modifiers) override;
     void OnKeyUp(int virtualKey, int modifiers) override;
     void OnChar(int ch, int modifiers) override;
+    // Closes at once, unless the level editor has unsaved edits: then its
+    // question comes first, and a yes ends the program at the next tick.
+    bool OnCloseRequest() override;
 };
 
 extern OMainWindow MainWindow;

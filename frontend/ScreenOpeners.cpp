@@ -1,8 +1,11 @@
 #include "frontend/ScreenOpeners.h"
 
+#include <utility>
+
 #include "engine/controls/OClipCheckBox.h"
 #include "engine/screen/OWindow.h"
 #include "frontend/AClearTop10Wnd.h"
+#include "frontend/ADiscardEditsWnd.h"
 #include "frontend/AFramedWnd.h"
 #include "frontend/AOptionsWnd.h"
 #include "frontend/AStatisticsWnd.h"
@@ -78,6 +81,16 @@ void OpenClearTop10Dialog()
 }
 
 }  // namespace
+
+void AskBeforeDiscardingEdits(std::function<void()> onYes)
+{
+    auto* box = dynamic_cast<ADiscardEditsWnd*>(DiscardEditsScreen);
+    if (!box)
+        return;
+    box->onYes = std::move(onYes);
+    // Darkened, as the editor's own questions, when it asks over the editor.
+    Open(box, OverTheGame(), AreaWidth, AreaHeight);
+}
 
 ScreenOpeners FrontEndOpeners()
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "uikit/Screens.h"
 
 // The openers of the dialogs the front end builds: each sets whether the
@@ -8,3 +10,7 @@
 // size, and activates it over the current screen. A dialog not built yet
 // opens nothing. Also the main menu's sound box, which the game screen reads.
 ScreenOpeners FrontEndOpeners();
+
+// Opens the level editor's "Are you sure?" over the current screen, before
+// a way out of the editor drops its unsaved edits; a yes goes on with onYes.
+void AskBeforeDiscardingEdits(std::function<void()> onYes);

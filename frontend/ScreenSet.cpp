@@ -9,6 +9,7 @@
 #include "engine/screen/OEngine.h"
 #include "frontend/AClearTop10Wnd.h"
 #include "frontend/AComicsWnd.h"
+#include "frontend/ADiscardEditsWnd.h"
 #include "frontend/AExitWnd.h"
 #include "frontend/AFramedWnd.h"
 #include "frontend/AGameOverWnd.h"
@@ -112,6 +113,7 @@ bool OMainWindow::OnCreate()
     RestartScreen = MakeDialog<ARestartWnd>(this, 310, 170);
     ClearTop10Screen = MakeDialog<AClearTop10Wnd>(this, 290, 170);
     ExitScreen = MakeDialog<AExitWnd>(this, 290, 170);
+    DiscardEditsScreen = MakeDialog<ADiscardEditsWnd>(this, 290, 170);
     InstallScreenOpeners(FrontEndOpeners());
 
     LoadUiSounds(this);
@@ -136,6 +138,7 @@ void OMainWindow::OnDestroy()
     DeleteScreen(ExitScreen);
     DeleteScreen(RestartScreen);
     DeleteScreen(ClearTop10Screen);
+    DeleteScreen(DiscardEditsScreen);
     DeleteScreen(Top10Screen);
     DeleteScreen(OptionsScreen);
     DeleteScreen(StatisticsScreen);

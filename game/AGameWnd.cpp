@@ -79,6 +79,8 @@ bool AGameWnd::CanSaveGame() { return true; }
 
 bool AGameWnd::CanLoadGame() { return true; }
 
+bool AGameWnd::HasUnsavedEdits() { return false; }
+
 void AGameWnd::OnButton(OClipButton*) {}
 
 void AGameWnd::Update(int elapsedMs)

@@ -84,6 +84,9 @@ public:
     // test play and while a demo plays, so the menu hides those buttons.
     virtual bool CanSaveGame();
     virtual bool CanLoadGame();
+    // Whether leaving what the screen shows now would drop the level
+    // editor's unsaved edits: false here.
+    virtual bool HasUnsavedEdits();
 
 private:
     void ApplyDefaults();

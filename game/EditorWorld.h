@@ -35,6 +35,8 @@ public:
     // Runs the command that waited for the yes/no box (delete, shrink, or a
     // new board or another level in place of unsaved edits).
     virtual void ApplyConfirmedAction() = 0;
+    // Edits since the board was loaded, made or saved.
+    virtual bool HasUnsavedChanges() const = 0;
 };
 
 // Makes the editor on the game screen (the screen it puts its clips and

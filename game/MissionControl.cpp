@@ -233,6 +233,12 @@ bool MissionControl::CanLoadGame()
     return !editField && mode != MissionMode::Editor && !testPlay;
 }
 
+bool MissionControl::HasUnsavedEdits()
+{
+    const EditorWorld* editor = InputEditor();
+    return editor && editor->HasUnsavedChanges();
+}
+
 void MissionControl::OnChildClosed(OEngine* child, int result)
 {
     AGameWnd::OnChildClosed(child, result);

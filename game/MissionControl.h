@@ -72,6 +72,7 @@ public:
     int GetEndState() override;
     bool CanSaveGame() override;
     bool CanLoadGame() override;
+    bool HasUnsavedEdits() override;
 
     // Input (MissionControlInput.cpp).
     OClipControl* OnMouseMove(int x, int y) override;

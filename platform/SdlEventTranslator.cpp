@@ -447,7 +447,9 @@ void SdlEventTranslator::WindowEvent(const SDL_WindowEvent& event, PlatformWindo
         out->push_back(PlatformMessage{window, WM_ACTIVATE, WA_INACTIVE, 0});
         break;
     case SDL_WINDOWEVENT_CLOSE:
-        out->push_back(PlatformMessage{window, WM_CLOSE, 0, 0});
+        // The window manager's close is the player's, as a caption's close
+        // button is: the system command, which the window may refuse.
+        out->push_back(PlatformMessage{window, WM_SYSCOMMAND, SC_CLOSE, 0});
         break;
     case SDL_WINDOWEVENT_LEAVE:
         // SDL holds it back while a button is held: the window keeps the

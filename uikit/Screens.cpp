@@ -10,6 +10,7 @@ OEngine* Top10Screen = nullptr;
 OEngine* RestartScreen = nullptr;
 OEngine* ClearTop10Screen = nullptr;
 OEngine* ExitScreen = nullptr;
+OEngine* DiscardEditsScreen = nullptr;
 
 namespace {
 

@@ -16,6 +16,8 @@ extern OEngine* Top10Screen;
 extern OEngine* RestartScreen;
 extern OEngine* ClearTop10Screen;
 extern OEngine* ExitScreen;
+// The question before a way out of the level editor drops unsaved edits.
+extern OEngine* DiscardEditsScreen;
 
 // The openers put a dialog over the current screen. They belong to the
 // front end, which builds the dialogs; the game screen and the editor sit

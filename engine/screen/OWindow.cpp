@@ -48,6 +48,7 @@ void OWindow::OnKeyUp(int, int) {}
 void OWindow::OnChar(int, int) {}
 void OWindow::OnSize() {}
 void OWindow::OnCommand(OControl*) {}
+bool OWindow::OnCloseRequest() { return true; }
 
 void OWindow::Restore(bool restore) { PlatformShowWindow(hwnd, restore ? SW_RESTORE : SW_MINIMIZE); }
 
@@ -316,6 +317,9 @@ intptr_t WindowProc(PlatformWindow* window, unsigned message, uintptr_t wParam, 
         return 0;
     case WM_SYSCOMMAND:
         if (wParam == SC_MOVE || wParam == SC_MAXIMIZE || wParam == SC_KEYMENU) {
+            return 0;
+        }
+        if ((wParam & 0xFFF0) == SC_CLOSE && !self->OnCloseRequest()) {
             return 0;
         }
         return PlatformDefWindowProc(window, message, wParam, lParam);

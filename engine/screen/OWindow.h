@@ -74,6 +74,9 @@ public:
     virtual void OnSize();
     virtual void OnCommand(OControl* control);
     virtual void Restore(bool restore);
+    // The player asks to close the window (the window manager's close,
+    // Alt+F4); false keeps it open. Close and a quit signal do not ask.
+    virtual bool OnCloseRequest();
 
     void SetTickPeriod(int ms);
     int GetTickPeriod() const;

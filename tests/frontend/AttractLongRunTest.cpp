@@ -27,6 +27,7 @@
 #include "platform/PlatformEvents.h"
 #include "platform/VirtualKeys.h"
 #include "tests/frontend/GameDataDir.h"
+#include "tests/frontend/MainWindowFixture.h"
 #include "tests/support/FlowDataSet.h"
 #include "tests/support/ScratchDir.h"
 #include "tests/support/ScriptedEventSource.h"
@@ -84,30 +85,19 @@ LevelPicture TrapCorridor()
     return picture;
 }
 
-class AttractLongRun : public ::testing::Test {
+class AttractLongRun : public MainWindowTest {
 protected:
     void SetUp() override
     {
-        PlatformMessage stale;  // a closed window of an earlier test posts its quit
-        for (int i = 0; i < 100 && PlatformPeekMessage(&stale); ++i) {
-        }
-        oldPlayerDirectory = GameFiles::PlayerDirectory();
-        GameFiles::SetPlayerDirectory(player.Path());
+        MainWindowTest::SetUp();
         previousExit = MissionControl::exitProcess;
         MissionControl::exitProcess = [](int code) { ADD_FAILURE() << "the program ended with " << code; };
-        NewGameNeeded = 0;
-        TopTenQualified = 0;
-        QuitRequested = 0;
     }
 
     void TearDown() override
     {
-        if (created)
-            window.OnDestroy();
+        MainWindowTest::TearDown();
         MissionControl::exitProcess = previousExit;
-        GameFiles::SetPlayerDirectory(oldPlayerDirectory);
-        NewGameNeeded = 0;
-        TopTenQualified = 0;
     }
 
     static bool DataHasDemos()
@@ -225,20 +215,12 @@ protected:
         }
     }
 
-    GameDataDir data;
-    ScratchDir player;
-    std::string oldPlayerDirectory;
-    ScriptedClock clock{1000};
-    ScriptedEventSource input{clock};
-    OMainWindow window;
-    bool created = false;
     void (*previousExit)(int) = nullptr;
 };
 
 TEST_F(AttractLongRun, HundredThousandTicksOfDemosLeaveNoErrorAndAFlatHeap)
 {
-    ASSERT_TRUE(window.Create("Zorblat 2", "AttractLongRun", 800, 600, SW_SHOWNORMAL));
-    created = true;
+    ASSERT_NO_FATAL_FAILURE(Create());
     window.hasFocus = 1;
     auto* game = dynamic_cast<MissionControl*>(GameScreen);
     ASSERT_NE(game, nullptr);

@@ -13,6 +13,7 @@
 #include "frontend/AIntroWnd.h"
 #include "frontend/GameScreenMaker.h"
 #include "frontend/OMainWindow.h"
+#include "frontend/ScreenOpeners.h"
 #include "uikit/BackgroundClips.h"
 #include "uikit/ButtonClips.h"
 #include "uikit/Screens.h"
@@ -21,6 +22,7 @@
 #include "platform/PlatformEvents.h"
 #include "platform/VirtualKeys.h"
 #include "tests/frontend/GameDataDir.h"
+#include "tests/frontend/MainWindowFixture.h"
 #include "tests/support/ClipFixtures.h"
 #include "tests/support/ScratchDir.h"
 #include "tests/support/ScriptedEventSource.h"
@@ -70,52 +72,14 @@ struct ProbeGame : AGameWnd {
 
 AGameWnd* MakeProbeGame(OWindow* window) { return new ProbeGame(window); }
 
-class ScreenSetTest : public ::testing::Test {
+class ScreenSetTest : public MainWindowTest {
 protected:
     void SetUp() override
     {
-        PlatformMessage stale;  // a closed window of an earlier test posts its quit
-        for (int i = 0; i < 100 && PlatformPeekMessage(&stale); ++i) {
-        }
-        oldPlayerDirectory = GameFiles::PlayerDirectory();
-        GameFiles::SetPlayerDirectory(player.Path());
+        MainWindowTest::SetUp();
         Log().clear();
         UiSounds.sounds.clear();
-        NewGameNeeded = 0;
-        TopTenQualified = 0;
     }
-    void TearDown() override
-    {
-        if (created)
-            window.OnDestroy();
-        GameScreenMaker = MakeGameScreen;
-        GameFiles::SetPlayerDirectory(oldPlayerDirectory);
-        NewGameNeeded = 0;
-        TopTenQualified = 0;
-    }
-
-    void Create()
-    {
-        ASSERT_TRUE(window.Create("Zorblat 2", "ScreenSetTest", 800, 600, SW_SHOWNORMAL));
-        created = true;
-    }
-    // An options file of a player who plays in a window.
-    static void PlaysInAWindow()
-    {
-        OConfig tree;
-        tree.SetInt("Game.Options.WindowMode", 0);
-        tree.SetInt("Game.Options.Sound", 1);
-        tree.SetString("Game.Scores.Table", "");
-        ASSERT_TRUE(WriteEncryptedFile("Zorblat2.dat", tree.SaveToText(), optionsFileKey));
-    }
-
-    GameDataDir data;
-    ScratchDir player;
-    std::string oldPlayerDirectory;
-    ScriptedClock clock{1000};
-    ScriptedEventSource input{clock};
-    OMainWindow window;
-    bool created = false;
 };
 
 TEST_F(ScreenSetTest, StartUpBuildsTheGameScreenThenShowsTheIntroThenLoadsClipsInitialisesDialogsAndSounds)
@@ -151,7 +115,7 @@ TEST_F(ScreenSetTest, StartUpBuildsTheGameScreenThenShowsTheIntroThenLoadsClipsI
         {"game over", GameOverScreen, 800, 600}, {"statistics", StatisticsScreen, 800, 600},
         {"main menu", OptionsScreen, 800, 600}, {"top 10", Top10Screen, 800, 600},
         {"restart", RestartScreen, 310, 170},   {"clear", ClearTop10Screen, 290, 170},
-        {"exit", ExitScreen, 290, 170},
+        {"exit", ExitScreen, 290, 170},         {"discard edits", DiscardEditsScreen, 290, 170},
     };
     for (const Made& d : dialogs) {
         ASSERT_NE(dynamic_cast<AFramedWnd*>(d.screen), nullptr) << d.name;
@@ -224,7 +188,8 @@ TEST_F(ScreenSetTest, ClosingInAttractModeLeavesItThenSavesTheOptionsAndDeletesE
     EXPECT_EQ(saved.GetInt("Game.Options.Score", -1), 777);
 
     for (OEngine* screen : {static_cast<OEngine*>(GameScreen), IntroScreen, HelpScreen, ComicsScreen, GameOverScreen,
-                            StatisticsScreen, OptionsScreen, Top10Screen, RestartScreen, ClearTop10Screen, ExitScreen})
+                            StatisticsScreen, OptionsScreen, Top10Screen, RestartScreen, ClearTop10Screen, ExitScreen,
+                            DiscardEditsScreen})
         EXPECT_EQ(screen, nullptr);
     EXPECT_EQ(CurrentScreen, nullptr);
     EXPECT_EQ(BackgroundClipsLoaded, 0);
@@ -253,6 +218,7 @@ const OpenerCase openerCases[] = {
     {"Exit", OpenExit, &ExitScreen, false, false, false},
     {"Options", OpenOptions, &OptionsScreen, true, true, false},
     {"Restart", OpenRestart, &RestartScreen, false, false, false},
+    {"DiscardEdits", [] { AskBeforeDiscardingEdits(nullptr); }, &DiscardEditsScreen, true, false, false},
     {"Statistics", [] { OpenStatistics(1000, 1, 2, 3, 4); }, &StatisticsScreen, true, true, true},
 };
 

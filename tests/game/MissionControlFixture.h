@@ -39,6 +39,7 @@ public:
     void OnMouseMove(int x, int y) override { log.push_back("move " + Point(x, y)); }
     void OnButton(OClipControl* button) override { log.push_back(button ? "button" : "no button"); }
     void ApplyConfirmedAction() override { log.push_back("confirmed"); }
+    bool HasUnsavedChanges() const override { return false; }
     void Step(int ms) override { steps += ms; }
 
     OMapObject* CreateObject(int) override { return nullptr; }

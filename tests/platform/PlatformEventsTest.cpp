@@ -30,6 +30,15 @@ intptr_t RecordingProc(PlatformWindow* window, unsigned message, uintptr_t wPara
     if (message == WM_MOUSELEAVE) {
         received.push_back("leave");
     }
+    // Noted and kept: the window stays for the test.
+    if (message == WM_SYSCOMMAND) {
+        received.push_back("system command " + std::to_string(wParam));
+        return 0;
+    }
+    if (message == WM_CLOSE) {
+        received.push_back("close");
+        return 0;
+    }
     return PlatformDefWindowProc(window, message, wParam, lParam);
 }
 
@@ -192,6 +201,18 @@ TEST_F(SdlQueueTest, SizeEventsCountOnlyWhatTheDisplayShows)
         PlatformGetClientSize(window, &w, &h);
         EXPECT_EQ(std::make_pair(w, h), std::make_pair(80, 60)) << int{event};
     }
+}
+
+// The window manager's close is the player's and may be refused; a quit
+// signal closes every window outright.
+TEST_F(SdlQueueTest, TheWindowManagersCloseArrivesAsTheCloseCommandAQuitSignalAsClose)
+{
+    WindowEvent(SDL_WINDOWEVENT_CLOSE);
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+    Pump();
+    EXPECT_EQ(received, (std::vector<std::string>{"system command " + std::to_string(SC_CLOSE), "close"}));
 }
 
 // SDL places the pointer in the window only; the screen place is the

@@ -58,6 +58,14 @@ public:
     void OnChar(int ch, int mods) override { Note(Point("char", ch, mods)); }
     void OnSize() override { Note("size"); }
     void OnCommand(OControl* control) override { Note("command " + std::to_string(control->id)); }
+    bool OnCloseRequest() override
+    {
+        ++closeRequests;
+        return !refuseClose;
+    }
+
+    int closeRequests = 0;
+    bool refuseClose = false;
 
 private:
     void Note(const std::string& line) { log.push_back(line); }
@@ -342,6 +350,41 @@ TEST_P(OWindowSystemKeyTest, OnlyAltF4ClosesTheWindow)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, OWindowSystemKeyTest, ::testing::ValuesIn(systemKeyCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The player's closes ask the window, which may keep itself open; the
+// program's own Close (and a quit signal's WM_CLOSE) does not ask.
+struct CloseRequestCase {
+    const char* name;
+    unsigned message;
+    uintptr_t wParam;
+    intptr_t lParam;
+    bool refused;
+    bool asks;
+    bool closes;
+};
+
+void PrintTo(const CloseRequestCase& c, std::ostream* os) { *os << c.name; }
+
+const CloseRequestCase closeRequestCases[] = {
+    {"WindowManagersCloseAsksAndCloses", WM_SYSCOMMAND, SC_CLOSE, 0, false, true, true},
+    {"WindowManagersCloseRefusedKeepsTheWindow", WM_SYSCOMMAND, SC_CLOSE, 0, true, true, false},
+    {"AltF4RefusedKeepsTheWindow", WM_SYSKEYDOWN, VK_F4, KeyAltDown, true, true, false},
+    {"ProgramsOwnCloseDoesNotAsk", WM_CLOSE, 0, 0, true, false, true},
+};
+
+class OWindowCloseRequestTest : public OWindowTest, public ::testing::WithParamInterface<CloseRequestCase> {};
+
+TEST_P(OWindowCloseRequestTest, AsksOnlyForThePlayersClose)
+{
+    const CloseRequestCase& c = GetParam();
+    window.refuseClose = c.refused;
+    WindowProc(window.hwnd, c.message, c.wParam, c.lParam);
+    EXPECT_EQ(window.closeRequests, c.asks ? 1 : 0);
+    EXPECT_EQ(PlatformIsWindow(window.hwnd), !c.closes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, OWindowCloseRequestTest, ::testing::ValuesIn(closeRequestCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(OWindowTest, CloseDestroysTheWindowAndPostsQuit)
