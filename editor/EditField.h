@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "editor/PaletteLayer.h"
+#include "engine/base/LevelSetNames.h"
 #include "game/ClipSets.h"
 #include "game/EditorWorld.h"
 
@@ -171,9 +172,9 @@ public:
     void MarkStored();
     // Records the command (clearing every other) and opens the yes/no box.
     void AskToConfirm(uint8_t& pending);
-    // Deletes the board's level, renumbers the set and shows the level that
-    // took its number, else the one before, else a new board. A file that
-    // cannot be deleted is said so and changes nothing.
+    // Deletes the board's level (CustomLevelSet::Delete), renumbers the set
+    // and shows the level that took its number, else the one before, else a
+    // new board. A file that cannot be deleted is said so and changes nothing.
     void DeleteLevel();
 
     // Board operations. Those that change cells or the view (PlaceCode
@@ -224,7 +225,7 @@ public:
 
     // The custom level set, numbered from 0000 without gaps in "custom".
     // At most 9999 levels, 0000 to 9998.
-    static constexpr int LastCustomNumber = 9998;
+    static constexpr int LastCustomNumber = LevelSetNames::HighestNumber - 1;
     // "custom/lev%04d.cfg" of the number.
     static std::string CustomLevelName(int number);
     // Exactly a name of that form.
@@ -244,13 +245,11 @@ public:
     static std::string PreviousCustomLevel(const std::string& before);
     // Renumbers the custom set to 0000, 0001, ... in the order of the
     // numbers; returns the new name of the last level moved, or "" when
-    // none moved. A level is renamed to its new number, then its
-    // "editor.num" is rewritten (only that changes); what cannot be read
-    // keeps its bytes; nothing replaces another file. A move that fails
-    // stops the renumbering, which the next compaction takes up again. When
-    // follow names a level that moves, it is set to the level's new name.
-    // The set is opened first (CustomLevelSet) wherever a kill may have
-    // cut a renumbering short.
+    // none moved. Each level moves by CustomLevelSet::MoveLevel; nothing
+    // replaces another file. A move that fails stops the renumbering, which
+    // the next compaction takes up again. When follow names a level that
+    // moves, it is set to the level's new name. Nothing moves while a
+    // Delete waits to be finished (CustomLevelSet::Open finishes it).
     static std::string CompactCustomSet(std::string* follow = nullptr);
     // Writes the board into its level file, whole or not at all. A board
     // without a custom file of its own takes the next number at the end of

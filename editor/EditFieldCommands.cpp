@@ -9,7 +9,7 @@
 #include "engine/controls/OClipCheckBox.h"
 #include "engine/controls/OClipEdit.h"
 #include "engine/screen/OEngine.h"
-#include "engine/screen/ShowMessage.h"
+#include "game/CustomLevelSet.h"
 #include "uikit/Screens.h"
 
 namespace {
@@ -247,10 +247,8 @@ void EditField::DeleteLevel()
     // Only a level of the custom set is ever deleted.
     if (!IsCustomLevelName(fileName))
         return;
-    if (!GameFiles::Remove(fileName)) {
-        ShowMessage("The level could not be deleted.");
+    if (CustomLevelSet::Delete(FileNumber()) == CustomLevelSet::Deletion::Refused)
         return;
-    }
     OMap::Clear();
     DeletePalettes();
     CompactCustomSet();

@@ -1,7 +1,6 @@
 // A new board, and a level file read onto the board.
 #include "editor/EditField.h"
 
-#include <cstdio>
 #include <cstdlib>
 
 #include "editor/ImageList.h"
@@ -14,6 +13,7 @@
 #include "engine/screen/ShowMessage.h"
 #include "game/CellCode.h"
 #include "game/CustomLevelSet.h"
+#include "game/LevelPath.h"
 #include "game/RefusedLevel.h"
 
 namespace {
@@ -68,9 +68,7 @@ bool EditField::CheckLevelSet(OConfig* level)
 {
     const std::string set = level ? level->GetString("editor.set", "") : std::string();
     const int number = level ? level->GetInt("editor.num", 0) : 0;
-    char name[64];
-    std::snprintf(name, sizeof name, "/lev%04d.cfg", number);
-    if (set + name == fileName)
+    if (LevelPathOf(set, number) == fileName)
         return true;
     RefuseLevel();
     return false;
@@ -158,8 +156,8 @@ bool EditField::OpenLevel(const std::string& name)
 
 void EditField::OpenFirstBoard()
 {
-    // What a killed run left is mended first; the level the editor comes
-    // back to may move down with the others.
+    // A Delete cut short is finished first; then the set is closed up, and
+    // the level the editor comes back to may move down with the others.
     CustomLevelSet::Open();
     CompactCustomSet(&fileName);
     if (fileName.empty())

@@ -10,6 +10,7 @@
 #include "engine/datafile/EncryptedFile.h"
 #include "engine/datafile/FileKeys.h"
 #include "engine/screen/ShowMessage.h"
+#include "game/CustomLevelSet.h"
 
 void EditField::StoreBoard(OConfig& level)
 {
@@ -31,14 +32,18 @@ void EditField::StoreBoard(OConfig& level)
 
 bool EditField::Save()
 {
-    GameFiles::MakeDirectory("custom");
+    GameFiles::MakeDirectory(LevelSetNames::CustomSet);
     OConfig level;
     StoreBoard(level);
 
     // A board from anywhere but the custom set counts as never saved. A new
-    // one goes straight to its number: no placeholder is ever written.
+    // one goes straight to its number: no placeholder is ever written. The
+    // end of the set is known once a Delete cut short is finished (Open
+    // says so when it cannot be).
     std::string target = fileName;
     if (!IsCustomLevelName(target)) {
+        if (!CustomLevelSet::Open())
+            return false;
         CompactCustomSet();
         const std::string last = PreviousCustomLevel("");
         const int number = last.empty() ? 0 : LevelNumberOf(last) + 1;
@@ -48,7 +53,7 @@ bool EditField::Save()
         }
         target = CustomLevelName(number);
     }
-    level.SetString("editor.set", "custom");
+    level.SetString("editor.set", std::string(LevelSetNames::CustomSet));
     level.SetInt("editor.num", LevelNumberOf(target));
     if (!WriteEncryptedFile(target.c_str(), level.SaveToText(), levelFileKey)) {
         ShowMessage("The level could not be saved.");

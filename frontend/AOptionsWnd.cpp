@@ -16,6 +16,7 @@
 #include "uikit/Screens.h"
 #include "uikit/UiSounds.h"
 #include "game/AGameWnd.h"
+#include "game/CustomLevelSet.h"
 
 namespace {
 
@@ -193,6 +194,10 @@ void AOptionsWnd::OnButton(OClipButton* button)
             Close(0);
         });
     } else if (button == editorButton) {
+        // One window of the game edits the custom set at a time; otherwise
+        // the menu stays, with the message.
+        if (!CustomLevelSet::OpenForEditing())
+            return;
         if (GameScreen)
             GameScreen->editMode = 1;
         NewGameNeeded = 1;

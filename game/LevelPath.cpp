@@ -2,20 +2,28 @@
 
 #include <cstdio>
 
+#include "engine/base/LevelSetNames.h"
+
 namespace {
 
-constexpr size_t NumberAt = 10;
-constexpr size_t NumberDigits = 4;
-constexpr char Suffix[] = ".cfg";
-constexpr size_t PathLength = NumberAt + NumberDigits + sizeof Suffix - 1;
+constexpr std::string_view Stem = "/lev";
+constexpr std::string_view Suffix = ".cfg";
+constexpr size_t NumberAt = LevelSetNames::CustomSet.size() + Stem.size();
+constexpr size_t NumberDigits = LevelSetNames::NumberDigits;
+constexpr size_t PathLength = NumberAt + NumberDigits + Suffix.size();
+
+bool IsPathOfSet(const std::string& path, std::string_view set)
+{
+    return IsLevelSetPath(path) && path.compare(0, set.size(), set) == 0;
+}
 
 }  // namespace
 
-std::string LevelPathOf(const std::string& set, int number)
+std::string LevelPathOf(std::string_view set, int number)
 {
-    char tail[32];
-    std::snprintf(tail, sizeof tail, "/lev%04d.cfg", number);
-    return set + tail;
+    char digits[16];
+    std::snprintf(digits, sizeof digits, "%0*d", LevelSetNames::NumberDigits, number);
+    return std::string(set).append(Stem).append(digits).append(Suffix);
 }
 
 int LevelNumberOf(const std::string& path)
@@ -36,7 +44,14 @@ bool IsLevelSetPath(const std::string& path)
 {
     if (path.size() != PathLength || LevelNumberOf(path) < 0)
         return false;
-    if (path.compare(0, NumberAt, "levels/lev") != 0 && path.compare(0, NumberAt, "custom/lev") != 0)
+    const std::string_view start = std::string_view(path).substr(0, NumberAt);
+    const std::string_view set = start.substr(0, LevelSetNames::CustomSet.size());
+    if ((set != LevelSetNames::StandardSet && set != LevelSetNames::CustomSet) || start.substr(set.size()) != Stem)
         return false;
     return path.compare(NumberAt + NumberDigits, std::string::npos, Suffix) == 0;
+}
+
+bool IsCustomLevelPath(const std::string& path)
+{
+    return IsPathOfSet(path, LevelSetNames::CustomSet);
 }

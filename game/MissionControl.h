@@ -92,8 +92,10 @@ public:
     void EnterAttractMode(bool store) override;
     void LeaveAttractMode(bool restore) override;
 
-    // Builds the editor or the first level for the current mode; a custom
-    // set is opened first (CustomLevelSet mends what a killed run left).
+    // Builds the editor or the first level for the current mode. The editor
+    // holds the custom set (CustomLevelSet::OpenForEditing) until a game
+    // replaces it; when it cannot, a game starts instead. A custom set is
+    // opened first (CustomLevelSet::Open finishes a Delete cut short).
     void EnterMode();
     // The level after current in the set, "" when there is none; in
     // Playback a random demo's level.

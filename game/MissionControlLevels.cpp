@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/base/GameFiles.h"
+#include "engine/base/LevelSetNames.h"
 #include "engine/base/Random.h"
 #include "engine/config/OConfig.h"
 #include "engine/datafile/EncryptedFile.h"
@@ -23,7 +24,6 @@
 namespace {
 
 constexpr int TenMinutesMs = 600000;
-constexpr int LastLevelNumber = 9999;
 constexpr int DemoFileCount = 100;
 constexpr int RandomTop = 32767;
 
@@ -52,6 +52,11 @@ int MissionControl::TimeBonus(int levelTimeMs)
 void MissionControl::EnterMode()
 {
     ReleaseField();
+    // The editor holds the custom set while it is open, test play included.
+    // Held by another window, or with a Delete that cannot be finished now,
+    // the set is not edited here: a game starts instead (the message said why).
+    if (mode == MissionMode::Editor && !CustomLevelSet::OpenForEditing())
+        mode = MissionMode::Game;
     if (mode == MissionMode::Editor) {
         editField = MakeEditor(mainConfig, this, &editorTileClips, &interfaceClips, &themeClips, "");
         if (levelNumber)
@@ -59,11 +64,16 @@ void MissionControl::EnterMode()
         endState = GameEndState::Playing;
         return;
     }
+    CustomLevelSet::LeaveEditing();
 
     levelPath.clear();
-    levelSet = customMode ? "custom" : "levels";
-    if (customMode && !attractMode)
-        CustomLevelSet::Open();
+    levelSet = customMode ? LevelSetNames::CustomSet : LevelSetNames::StandardSet;
+    // A custom set whose Delete cannot be finished now is not played: the
+    // standard set is, as for an empty one.
+    if (customMode && !attractMode && !CustomLevelSet::Open()) {
+        NoFirstLevel();
+        return;
+    }
     if (attractMode) {
         if (!LoadNextDemo())
             return;
@@ -115,7 +125,7 @@ std::string MissionControl::NextLevelPath(const std::string& current)
     // A path without a number has no level after it.
     if (n <= 0 && !current.empty())
         return "";
-    if (n > LastLevelNumber)
+    if (n > LevelSetNames::HighestNumber)
         return "";
     // Only number n is tried: a gap in the numbering ends the set. Whatever
     // stands under the name is the level: a folder or a FIFO there is one

@@ -1,4 +1,5 @@
 // The one saved game, kept as text under "savedgame" in the options file.
+#include "engine/base/LevelSetNames.h"
 #include "engine/config/OConfig.h"
 #include "engine/datafile/EncryptedFile.h"
 #include "engine/datafile/FileKeys.h"
@@ -59,9 +60,13 @@ void MissionControl::ResumeSavedGame()
     carriedScore = savedGame.GetInt("score", 0);
     levelPath = path;
     levelSet = set;
-    customMode = set == "custom" ? 1 : 0;
-    if (customMode)
-        CustomLevelSet::Open();
+    customMode = set == LevelSetNames::CustomSet ? 1 : 0;
+    if (customMode && !CustomLevelSet::Open()) {
+        // Not playable now (Open said why): a new game on the standard set.
+        customMode = 0;
+        NewGameNeeded = 1;
+        return;
+    }
 
     std::string levelText;
     if (!ReadEncryptedFile(levelPath.c_str(), levelText, levelFileKey)) {

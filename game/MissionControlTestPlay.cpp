@@ -1,5 +1,6 @@
 // Test play: a level saved in the editor is played at once, and its end
 // (finished, lost or left by the back button) reopens the editor on it.
+#include "engine/base/LevelSetNames.h"
 #include "engine/config/OConfig.h"
 #include "engine/controls/OClipButton.h"
 #include "engine/datafile/EncryptedFile.h"
@@ -13,7 +14,7 @@
 void MissionControl::StartTestPlay()
 {
     levelPath = editField->fileName;
-    levelSet = "custom";
+    levelSet = LevelSetNames::CustomSet;
     OConfig level;
     std::string text;
     if (ReadEncryptedFile(levelPath.c_str(), text, levelFileKey))

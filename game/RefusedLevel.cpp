@@ -8,7 +8,7 @@
 
 void SetAsideRefusedLevel(const std::string& path)
 {
-    if (!IsLevelSetPath(path) || path.compare(0, 7, "custom/") != 0 || !GameFiles::Exists(path))
+    if (!IsCustomLevelPath(path) || !GameFiles::Exists(path))
         return;
     std::string why;
     const std::string aside = SetAside::Move(path, &why);

@@ -71,19 +71,24 @@ bool WriterMayLive(long long pid)
     return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
 }
 
-// Removes the temporaries of target that a killed or crashed write left
-// beside it. Only names of exactly this writer's form for this very file
-// go, and none that a running process may still be writing.
-void RemoveStaleTemporariesOf(const std::string& target)
+// Removes from the folder at dir what killed or crashed writes left: the
+// temporaries, named exactly as this writer names them, of every file whose
+// name isFile accepts, none that a running process may still be writing.
+template <typename IsFile>
+void RemoveStaleTemporariesIn(const std::string& dir, IsFile isFile)
 {
-    const std::string dir = DirectoryOf(target);
-    const std::string name = NameOf(target);
     DIR* folder = ::opendir(dir.c_str());
     if (!folder)
         return;
+    const std::string_view mark = AtomicFile::TemporaryMark;
     while (const dirent* entry = ::readdir(folder)) {
+        // The writer's id and attempt number follow the last mark.
+        const std::string_view candidate = entry->d_name;
+        const size_t at = candidate.rfind(mark);
+        if (at == std::string_view::npos || !isFile(candidate.substr(0, at)))
+            continue;
         long long pid = 0;
-        if (AtomicFile::IsTemporaryOf(entry->d_name, name, &pid) && !WriterMayLive(pid))
+        if (AtomicFile::IsTemporaryOf(candidate, candidate.substr(0, at), &pid) && !WriterMayLive(pid))
             ::unlinkat(::dirfd(folder), entry->d_name, 0);
     }
     ::closedir(folder);
@@ -109,7 +114,8 @@ bool AtomicFile::Write(const char* path, const void* data, size_t size)
     if (!GameFiles::PrepareForWrite(path))
         return false;
     std::string target = GameFiles::PathOf(path);
-    RemoveStaleTemporariesOf(target);
+    const std::string name = NameOf(target);
+    RemoveStaleTemporariesIn(DirectoryOf(target), [&name](std::string_view file) { return file == name; });
 
     // A name of our own beside the target; one that is still there is
     // skipped rather than trusted.
@@ -163,23 +169,8 @@ bool AtomicFile::IsTemporaryOf(std::string_view candidate, std::string_view file
 
 void AtomicFile::RemoveStaleTemporaries(std::string_view folder, bool (*isFile)(std::string_view fileName))
 {
-    if (!isFile || !GameFiles::IsDirectory(folder))
-        return;
-    DIR* entries = ::opendir(GameFiles::PathOf(folder).c_str());
-    if (!entries)
-        return;
-    const std::string_view mark = TemporaryMark;
-    while (const dirent* entry = ::readdir(entries)) {
-        // The writer's id and attempt number follow the last mark.
-        const std::string_view candidate = entry->d_name;
-        const size_t at = candidate.rfind(mark);
-        if (at == std::string_view::npos || !isFile(candidate.substr(0, at)))
-            continue;
-        long long pid = 0;
-        if (IsTemporaryOf(candidate, candidate.substr(0, at), &pid) && !WriterMayLive(pid))
-            ::unlinkat(::dirfd(entries), entry->d_name, 0);
-    }
-    ::closedir(entries);
+    if (isFile && GameFiles::IsDirectory(folder))
+        RemoveStaleTemporariesIn(GameFiles::PathOf(folder), isFile);
 }
 
 void AtomicFile::SetBeforeRenameHook(BeforeRenameHook hook)

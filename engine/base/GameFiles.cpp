@@ -7,12 +7,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "engine/base/LevelSetNames.h"
 #include "platform/PlatformDataHome.h"
 
 namespace {
 
 constexpr std::string_view optionsName = "Zorblat2.dat";
-constexpr std::string_view customName = "custom";
+constexpr std::string_view customName = LevelSetNames::CustomSet;
 
 // What a file of each kind may weigh at most; far above anything the game
 // writes or ships, far below what would stall it.
@@ -151,7 +152,8 @@ GameFiles::Kind GameFiles::KindOf(std::string_view name)
 {
     if (IsOptionsName(name))
         return Kind::Options;
-    if (StartsWith(name, "levels/") || (IsCustomSetName(name) && name != customName))
+    if ((StartsWith(name, LevelSetNames::StandardSet) && name[LevelSetNames::StandardSet.size()] == '/') ||
+        (IsCustomSetName(name) && name != customName))
         return Kind::Level;
     if (StartsWith(name, "demo/"))
         return Kind::Demo;
@@ -261,9 +263,19 @@ bool GameFiles::MakeDirectory(std::string_view name)
     return IsDirectory(name);
 }
 
+bool GameFiles::IsSameFile(std::string_view first, std::string_view second)
+{
+    struct stat a {};
+    struct stat b {};
+    return !IsUnkeptPlayerName(first) && !IsUnkeptPlayerName(second) && ::lstat(PathOf(first).c_str(), &a) == 0 &&
+           ::lstat(PathOf(second).c_str(), &b) == 0 && a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
 namespace {
 
 GameFiles::BeforeRenameHook beforeRename = nullptr;
+GameFiles::BeforeRemoveHook beforeRemove = nullptr;
+bool noReplaceRenameRefused = false;
 
 }  // namespace
 
@@ -277,22 +289,23 @@ bool GameFiles::Rename(std::string_view from, std::string_view to)
         errno = EACCES;
         return false;
     }
-    if (::renameat2(AT_FDCWD, source.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0)
+    if (noReplaceRenameRefused) {
+        errno = EINVAL;
+    } else if (::renameat2(AT_FDCWD, source.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0) {
         return true;
+    }
     if (errno != EINVAL && errno != ENOSYS)
         return false;
     // A file system without the no-replace rename: a hard link fails on an
     // existing target just the same (and on a folder, which then stays).
+    // Between the two calls the entry stands under both names.
     if (EntryExists(target) || ::link(source.c_str(), target.c_str()) != 0)
         return false;
-    return ::unlink(source.c_str()) == 0;
+    if ((!beforeRemove || beforeRemove(source.c_str())) && ::unlink(source.c_str()) == 0)
+        return true;
+    ::unlink(target.c_str());
+    return false;
 }
-
-namespace {
-
-GameFiles::BeforeRemoveHook beforeRemove = nullptr;
-
-}  // namespace
 
 bool GameFiles::Remove(std::string_view name)
 {
@@ -314,4 +327,9 @@ void GameFiles::SetBeforeRemoveHook(BeforeRemoveHook hook)
 void GameFiles::SetBeforeRenameHook(BeforeRenameHook hook)
 {
     beforeRename = hook;
+}
+
+void GameFiles::SetNoReplaceRenameRefused(bool refused)
+{
+    noReplaceRenameRefused = refused;
 }

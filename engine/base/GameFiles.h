@@ -54,19 +54,29 @@ public:
     // Creates the folder (and, for a player name, the player directory
     // beneath it); true when it exists afterwards.
     static bool MakeDirectory(std::string_view name);
+    // Whether both names stand for one entry (two links of one file).
+    static bool IsSameFile(std::string_view first, std::string_view second);
     // Moves what stands under the name as one directory entry (a link, a
     // special file or a folder as itself, never opened); refuses (false)
-    // when to already exists, so a move never replaces another file.
+    // when to already exists, so a move never replaces another file. Where
+    // the file system has no rename that refuses to replace, the entry is
+    // linked under the new name and then unlinked under the old one: a kill
+    // in between leaves it under both.
     static bool Rename(std::string_view from, std::string_view to);
     // Test seam: called with both paths before Rename moves anything; a hook
     // that returns false makes the move fail there. Null (the default)
     // means no hook.
     using BeforeRenameHook = bool (*)(const char* from, const char* to);
     static void SetBeforeRenameHook(BeforeRenameHook hook);
+    // Test seam: every Rename takes the link-and-unlink way, as on a file
+    // system that refuses the no-replace rename.
+    static void SetNoReplaceRenameRefused(bool refused);
     static bool Remove(std::string_view name);
-    // Test seam: called with the path before Remove deletes it; a hook that
-    // returns false makes the deletion fail there, as a folder that cannot be
-    // changed would (even for root). Null (the default) means no hook.
+    // Test seam: called with the path before Remove deletes it, and before
+    // the link-and-unlink way of Rename unlinks the old name; a hook that
+    // returns false makes the deletion (or the move) fail there, as a folder
+    // that cannot be changed would (even for root). Null (the default) means
+    // no hook.
     using BeforeRemoveHook = bool (*)(const char* path);
     static void SetBeforeRemoveHook(BeforeRemoveHook hook);
     // Makes the player directory itself when name is a player name; true when

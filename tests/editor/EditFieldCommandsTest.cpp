@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <sys/stat.h>
@@ -494,29 +495,49 @@ TEST_F(EditFieldCommandsTest, WhatStandsUnderALevelsNameIsALevelThatCannotBeRead
 
 TEST_F(EditFieldCommandsTest, ADeleteTheFolderRefusesSaysSoAndChangesNothing)
 {
-    WriteSet(2);
-    Open("custom/lev0000.cfg");
-    ChooseThumbnail(PaletteLayer::Goodies, 0);
-    ClickCell(4, 4);
-    const BoardPicture board = Picture();
-    const std::string level0 = playerDir.Read("custom/lev0000.cfg");
-    const std::string level1 = playerDir.Read("custom/lev0001.cfg");
-    GameFiles::SetBeforeRemoveHook([](const char*) { return false; });
-    Click(field->deleteButton);
-    ASSERT_EQ(questions, 1);
-    testing::internal::CaptureStderr();
-    field->ApplyConfirmedAction();
-    const std::string said = testing::internal::GetCapturedStderr();
-    EXPECT_NE(said.find("The level could not be deleted."), std::string::npos) << said;
-    EXPECT_EQ(CustomFolder(), (std::vector<std::string>{"lev0000.cfg", "lev0001.cfg"}));
-    EXPECT_EQ(playerDir.Read("custom/lev0000.cfg"), level0);
-    EXPECT_EQ(playerDir.Read("custom/lev0001.cfg"), level1);
-    EXPECT_EQ(field->fileName, "custom/lev0000.cfg");
-    EXPECT_EQ(Author(), "level0");
-    EXPECT_EQ(Picture(), board);
-    EXPECT_TRUE(field->HasUnsavedChanges());
-    EXPECT_EQ(ShownNumber(), "0000");
-    ExpectViewShown();
+    // A folder that cannot be changed refuses every write, rename and
+    // deletion; a level file that cannot be deleted (made immutable) only
+    // its own deletion, after the Delete's record was written.
+    struct Case {
+        const char* what;
+        bool wholeFolder;
+    };
+    for (const Case& c : {Case{"the folder", true}, Case{"the level's file", false}}) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(playerDir.File("custom"));
+        WriteSet(2);
+        Open("custom/lev0000.cfg");
+        ChooseThumbnail(PaletteLayer::Goodies, 0);
+        ClickCell(4, 4);
+        const BoardPicture board = Picture();
+        const std::string level0 = playerDir.Read("custom/lev0000.cfg");
+        const std::string level1 = playerDir.Read("custom/lev0001.cfg");
+        if (c.wholeFolder) {
+            AtomicFile::SetBeforeRenameHook([](const char*) { return false; });
+            GameFiles::SetBeforeRemoveHook([](const char*) { return false; });
+        } else {
+            GameFiles::SetBeforeRemoveHook(
+                [](const char* path) { return std::string_view(path).find("lev0000.cfg") == std::string_view::npos; });
+        }
+        questions = 0;
+        Click(field->deleteButton);
+        ASSERT_EQ(questions, 1);
+        testing::internal::CaptureStderr();
+        field->ApplyConfirmedAction();
+        const std::string said = testing::internal::GetCapturedStderr();
+        AtomicFile::SetBeforeRenameHook(nullptr);
+        GameFiles::SetBeforeRemoveHook(nullptr);
+        EXPECT_NE(said.find("The level could not be deleted."), std::string::npos) << said;
+        EXPECT_EQ(CustomFolder(), (std::vector<std::string>{"lev0000.cfg", "lev0001.cfg"}));
+        EXPECT_EQ(playerDir.Read("custom/lev0000.cfg"), level0);
+        EXPECT_EQ(playerDir.Read("custom/lev0001.cfg"), level1);
+        EXPECT_EQ(field->fileName, "custom/lev0000.cfg");
+        EXPECT_EQ(Author(), "level0");
+        EXPECT_EQ(Picture(), board);
+        EXPECT_TRUE(field->HasUnsavedChanges());
+        EXPECT_EQ(ShownNumber(), "0000");
+        ExpectViewShown();
+    }
 }
 
 TEST_F(EditFieldCommandsTest, AConfirmedDeleteShowsTheLevelThatTookItsNumberOrTheOneBefore)

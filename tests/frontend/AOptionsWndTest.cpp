@@ -13,11 +13,13 @@
 #include "frontend/AExitWnd.h"
 #include "frontend/ARestartWnd.h"
 #include "frontend/WebAddresses.h"
+#include "game/CustomLevelSet.h"
 #include "uikit/BackgroundClipIndex.h"
 #include "uikit/ButtonClipIndex.h"
 #include "uikit/UiSoundId.h"
 #include "platform/VirtualKeys.h"
 #include "tests/frontend/FrontEndScreenFixture.h"
+#include "tests/support/OtherGameWindow.h"
 
 namespace {
 
@@ -235,6 +237,31 @@ TEST_F(AOptionsWndTest, ARefusedExitShowsTheMenuAgainByItsRules)
 }
 
 // --- the custom level set --------------------------------------------------------
+
+TEST_F(AOptionsWndTest, TheLevelEditorWaitsWhileAnotherWindowOfTheGameEditsTheCustomLevels)
+{
+    CustomLevelSet::LeaveEditing();
+    OtherGameWindow other;
+    ASSERT_TRUE(other.held);
+
+    Open();
+    testing::internal::CaptureStderr();
+    Click(*menu, menu->editorButton);
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("The custom levels are being edited in another window of the game."), std::string::npos)
+        << said;
+    EXPECT_EQ(CurrentScreen, menu.get());
+    EXPECT_EQ(game->editMode, 0);
+    EXPECT_EQ(NewGameNeeded, 0);
+    EXPECT_TRUE(Calls().empty());
+
+    other.Kill();
+    Click(*menu, menu->editorButton);
+    EXPECT_NE(CurrentScreen, menu.get());
+    EXPECT_EQ(game->editMode, 1);
+    EXPECT_EQ(NewGameNeeded, 1);
+    CustomLevelSet::LeaveEditing();
+}
 
 TEST_F(AOptionsWndTest, WithTheCustomSetTheBoxIsTickedAndTheTopTenHiddenAndSkipped)
 {

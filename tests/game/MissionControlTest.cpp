@@ -5,13 +5,18 @@
 #include <string>
 
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include "engine/base/AtomicFile.h"
 #include "engine/controls/OClipButton.h"
 #include "engine/map/OMap.h"
 #include "game/AClipNum.h"
+#include "game/CustomLevelSet.h"
+#include "game/LevelPath.h"
 #include "tests/game/MissionControlFixture.h"
 #include "tests/support/LevelPicture.h"
+#include "tests/support/OtherGameWindow.h"
 
 namespace {
 
@@ -331,52 +336,152 @@ TEST_F(MissionControlTest, ALevelThatFailsItsSetCheckEndsWith255AfterTheOptionsW
     }
 }
 
-TEST_F(MissionControlTest, OpeningTheCustomSetMendsWhatKilledWritesLeft)
+TEST_F(MissionControlTest, OpeningTheCustomSetFinishesADeleteCutShortFromItsRecord)
 {
-    // A renumbering killed between the move of level 0003 to 0001 and its
-    // new number; saves killed half-way (their writer long gone).
+    // Level 0001 of four deleted, killed after 0002 moved down and before
+    // its new number; saves killed half-way (their writer long gone).
     const auto layOut = [] {
         std::filesystem::remove_all(GameFiles::PathOf("custom"));
         WriteFlowLevel("custom", 0);
-        WriteFlowLevelAs("custom/lev0001.cfg", "custom", 3);
-        WriteFlowLevel("custom", 4);
+        WriteFlowLevelAs("custom/lev0001.cfg", "custom", 2);
+        WriteFlowLevel("custom", 3);
         WriteRaw(CustomPath("lev0000.cfg.tmp99999999_0").c_str(), "half");
         WriteRaw(CustomPath("lev0002.cfg.tmp99999999_1").c_str(), "half");
+        OConfig record;
+        record.SetInt("deleting.level", 1);
+        record.SetInt("deleting.count", 4);
+        ASSERT_EQ(record.SaveToFile(CustomLevelSet::RecordName), 0);
     };
-    const auto expectMended = [] {
-        EXPECT_EQ(ReadLevelFile("custom/lev0001.cfg").GetInt("editor.num", -1), 1);
+    const auto expectFinished = [] {
+        for (int n : {0, 1, 2})
+            EXPECT_EQ(ReadLevelFile(LevelPathOf("custom", n).c_str()).GetInt("editor.num", -1), n);
+        EXPECT_FALSE(GameFiles::Exists("custom/lev0003.cfg"));
+        EXPECT_FALSE(GameFiles::Exists(CustomLevelSet::RecordName));
         EXPECT_FALSE(std::filesystem::exists(CustomPath("lev0000.cfg.tmp99999999_0")));
         EXPECT_FALSE(std::filesystem::exists(CustomPath("lev0002.cfg.tmp99999999_1")));
-        EXPECT_FALSE(GameFiles::Exists("custom/lev0003.cfg"));
         EXPECT_TRUE(Exits().empty());
     };
-
-    // A new game on the custom set plays both levels before the gap; the
-    // editor closes the gap.
-    layOut();
     WriteFlowLevel("levels", 0);
     MissionControl& g = MakeGame();
-    g.customMode = 1;
-    g.NewGame();
-    expectMended();
-    EXPECT_EQ(g.levelPath, "custom/lev0000.cfg");
-    FinishLevel();
-    EXPECT_EQ(g.levelPath, "custom/lev0001.cfg");
-    ASSERT_NE(g.battleField, nullptr);
-    EXPECT_TRUE(g.battleField->IsLoaded());
-    EXPECT_TRUE(Exits().empty());
-
-    // A saved game in that level resumes there.
-    layOut();
     OConfig saved;
-    saved.SetString("levelname", "custom/lev0001.cfg");
+    saved.SetString("levelname", "custom/lev0002.cfg");
     saved.SetString("levelsset", "custom");
     g.options.SetString("savedgame", saved.SaveToText());
-    g.ResumeSavedGame();
-    expectMended();
-    EXPECT_EQ(g.levelPath, "custom/lev0001.cfg");
+
+    // On a full disk neither a new custom game nor the saved one plays the
+    // half-done set: the message, the standard set, no level set aside, the
+    // record kept for the next opening.
+    for (bool resumed : {false, true}) {
+        SCOPED_TRACE(resumed ? "resumed" : "new game");
+        layOut();
+        AtomicFile::SetBeforeRenameHook([](const char*) { return false; });
+        testing::internal::CaptureStderr();
+        g.customMode = 1;
+        if (resumed) {
+            g.ResumeSavedGame();
+            EXPECT_EQ(NewGameNeeded, 1);
+            NewGameNeeded = 0;
+            g.NewGame();
+        } else {
+            g.NewGame();
+        }
+        const std::string said = testing::internal::GetCapturedStderr();
+        AtomicFile::SetBeforeRenameHook(nullptr);
+        EXPECT_NE(said.find("could not be renumbered"), std::string::npos) << said;
+        EXPECT_EQ(g.customMode, 0);
+        EXPECT_EQ(g.levelPath, "levels/lev0000.cfg");
+        EXPECT_TRUE(Exits().empty());
+        EXPECT_TRUE(GameFiles::Exists(CustomLevelSet::RecordName));
+        EXPECT_EQ(ReadLevelFile("custom/lev0001.cfg").GetInt("editor.num", -1), 2);
+        for (const auto& entry : std::filesystem::directory_iterator(GameFiles::PathOf("custom")))
+            EXPECT_EQ(entry.path().extension(), ".cfg") << "set aside: " << entry.path();
+    }
+
+    // The disk has room again: a new game on the custom set plays the
+    // three levels left.
+    layOut();
+    g.customMode = 1;
+    g.NewGame();
+    expectFinished();
+    EXPECT_EQ(g.levelPath, "custom/lev0000.cfg");
+    FinishLevel();
+    FinishLevel();
+    EXPECT_EQ(g.levelPath, "custom/lev0002.cfg");
     ASSERT_NE(g.battleField, nullptr);
     EXPECT_TRUE(g.battleField->IsLoaded());
+    EXPECT_EQ(g.endState, GameEndState::Playing);
+
+    // A saved game in the last of them resumes there.
+    layOut();
+    g.ResumeSavedGame();
+    expectFinished();
+    EXPECT_EQ(g.levelPath, "custom/lev0002.cfg");
+    ASSERT_NE(g.battleField, nullptr);
+    EXPECT_TRUE(g.battleField->IsLoaded());
+}
+
+TEST_F(MissionControlTest, OneWindowAtATimeEditsTheCustomSet)
+{
+    // What another window of the game (a fresh process, holding nothing)
+    // gets from its editor's hold, or from its custom game's opening.
+    const auto inAnotherWindow = [](bool (*attempt)()) {
+        const pid_t other = ::fork();
+        if (other == 0) {
+            CustomLevelSet::LeaveEditing();
+            ::_exit(attempt() ? 1 : 0);
+        }
+        int status = 0;
+        ::waitpid(other, &status, 0);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    };
+    WriteFlowLevel("custom", 0);
+    MissionControl& g = StartGame({0});
+    g.editMode = 1;
+    g.NewGame();
+    ASSERT_EQ(g.mode, MissionMode::Editor);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(inAnotherWindow(CustomLevelSet::OpenForEditing), 0);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find(CustomLevelSet::EditedElsewhereMessage), std::string::npos);
+    EXPECT_EQ(inAnotherWindow(CustomLevelSet::Open), 1);
+
+    // Test play is part of the editing.
+    Editor()->fileName = "custom/lev0000.cfg";
+    Editor()->testPlayRequested = 1;
+    Tick();
+    ASSERT_EQ(g.testPlay, 1);
+    EXPECT_EQ(inAnotherWindow(CustomLevelSet::OpenForEditing), 0);
+
+    // Left for a game: the other window may edit.
+    g.NewGame();
+    ASSERT_EQ(g.mode, MissionMode::Game);
+    EXPECT_EQ(inAnotherWindow(CustomLevelSet::OpenForEditing), 1);
+
+    // While the other window edits, this one stays in the game, with the
+    // message; once that window is gone (killed), it edits.
+    OtherGameWindow other;
+    ASSERT_TRUE(other.held);
+    // Its Delete is that window's to finish.
+    OConfig record;
+    record.SetInt("deleting.level", 0);
+    record.SetInt("deleting.count", 1);
+    ASSERT_EQ(record.SaveToFile(CustomLevelSet::RecordName), 0);
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(CustomLevelSet::Open());
+    EXPECT_NE(testing::internal::GetCapturedStderr().find(CustomLevelSet::EditedElsewhereMessage), std::string::npos);
+    EXPECT_TRUE(GameFiles::Exists("custom/lev0000.cfg"));
+    EXPECT_TRUE(GameFiles::Remove(CustomLevelSet::RecordName));
+    testing::internal::CaptureStderr();
+    g.editMode = 1;
+    g.NewGame();
+    EXPECT_NE(testing::internal::GetCapturedStderr().find(CustomLevelSet::EditedElsewhereMessage), std::string::npos);
+    EXPECT_EQ(g.mode, MissionMode::Game);
+    EXPECT_EQ(Editor(), nullptr);
+    other.Kill();
+    g.editMode = 1;
+    g.NewGame();
+    EXPECT_EQ(g.mode, MissionMode::Editor);
+    EXPECT_NE(Editor(), nullptr);
+    g.NewGame();
 }
 
 TEST_F(MissionControlTest, ARecordedLevelLeavesItsDemoWithTheLevelsName)
