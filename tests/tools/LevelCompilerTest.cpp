@@ -279,10 +279,10 @@ TEST(LevelVarietyTest, NamesACopiedRoomBeyondTheAllowance)
     const std::vector<std::tuple<int, int, char>> closet = {{3, 3, '#'}, {4, 3, '#'}, {5, 3, '#'}, {3, 4, '#'}, {5, 4, '%'}};
     const std::vector<LevelGrid> copied = {Grid(With(Rooms(2, 1), closet)),
                                            Grid(With(With(Rooms(1, 1), closet), {{4, 4, 'o'}, {9, 9, 'L'}}))};
-    EXPECT_EQ(LevelVariety::Check(copied, 1),
+    EXPECT_EQ(LevelVariety::Check(copied, {.sharedRooms = 1}),
               (std::vector<std::string>{"2 rooms have the inner walls of another level's room (at most 1):",
                                         "the inner walls of lev0000.txt room 1,1 recur in lev0001.txt room 1,1"}));
-    EXPECT_EQ(LevelVariety::Check(copied, 2), std::vector<std::string>{}) << "within the allowance";
+    EXPECT_EQ(LevelVariety::Check(copied, {.sharedRooms = 2}), std::vector<std::string>{}) << "within the allowance";
     const std::vector<LevelGrid> bricked = {copied[0], Grid(With(With(Rooms(1, 1), closet), {{3, 4, '%'}}))};
     EXPECT_EQ(LevelVariety::Of(bricked).sharedRooms, 0);
 }
@@ -308,6 +308,84 @@ TEST(LevelVarietyTest, NamesTwoAlikeLevelsButNotTheLinesBetweenRooms)
     const LevelVariety::Measure measure = LevelVariety::Of(unlike);
     EXPECT_EQ(measure.first, 0);
     EXPECT_EQ(measure.second, 1);
+}
+
+// A room moved by up to two columns and a row, mirrored or turned round
+// is the same room in another level; moved further it is another, and a
+// room of fewer than 20 walls is not compared.
+TEST(LevelVarietyTest, NamesARoomMovedOrMirroredInAnotherLevel)
+{
+    std::vector<std::pair<int, int>> shape;  // 22 walls, like no mirror of its own
+    for (int x = 3; x <= 11; ++x)
+        shape.push_back({x, 3});
+    for (int y = 4; y <= 8; ++y)
+        shape.push_back({3, y});
+    for (int x = 4; x <= 8; ++x)
+        shape.push_back({x, 6});
+    for (int x = 10; x <= 12; ++x)
+        shape.push_back({x, 8});
+    const auto laid = [&](int columns, int rows, bool leftRight, bool topBottom, size_t walls) {
+        std::vector<std::tuple<int, int, char>> cells;
+        for (size_t k = 0; k < walls; ++k) {
+            const int x = leftRight ? 15 - shape[k].first : shape[k].first;
+            const int y = topBottom ? 11 - shape[k].second : shape[k].second;
+            cells.push_back({x + columns, y + rows, '#'});
+        }
+        return Grid(With(Rooms(1, 1), cells));
+    };
+    const std::string pair = "lev0000.txt room 1,1 and lev0001.txt room 1,1 share 1.00 of their walls, the second ";
+    const std::string limit = " (less than 0.80 between rooms of 20 walls or more)";
+    const struct Case {
+        const char* name;
+        int columns, rows;
+        bool leftRight, topBottom;
+        std::vector<std::string> problems;
+    } cases[] = {
+        {"moved two columns and a row", 2, 1, false, false, {pair + "moved 2 columns left and 1 row up" + limit}},
+        {"mirrored", 0, 0, true, false, {pair + "mirrored left to right" + limit}},
+        {"mirrored and moved", -1, 0, false, true, {pair + "moved 1 column right and mirrored top to bottom" + limit}},
+        {"turned round", 0, 0, true, true, {pair + "turned round" + limit}},
+        {"moved two rows", 0, 2, false, false, {}},
+    };
+    const LevelGrid room = laid(0, 0, false, false, shape.size());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const LevelGrid other = laid(c.columns, c.rows, c.leftRight, c.topBottom, shape.size());
+        EXPECT_EQ(LevelVariety::Check({room, other}), c.problems);
+        EXPECT_EQ(LevelVariety::RoomsAlike(room, 0, 0, other, 0, 0).alike >= 0.8, !c.problems.empty());
+    }
+    const std::vector<LevelGrid> small = {laid(0, 0, false, false, 19), laid(2, 1, false, false, 19)};
+    EXPECT_EQ(LevelVariety::RoomsAlike(small[0], 0, 0, small[1], 0, 0).alike, 1.0);
+    EXPECT_EQ(LevelVariety::Check(small), std::vector<std::string>{}) << "19 walls are too few to compare";
+}
+
+// Levels open in different places: the hero's cell in his room, and his
+// room in the grid, are each shared by only so many levels.
+TEST(LevelVarietyTest, NamesAStartSharedBeyondItsAllowance)
+{
+    const auto startingAt = [](int x, int y) {
+        Map map = With(Rooms(2, 1), {{1, 1, '.'}});
+        map[static_cast<size_t>(y)][static_cast<size_t>(x)] = '@';
+        return Grid(map);
+    };
+    const std::string cell = "2 levels start on cell 1,1 of their room (at most 1): lev0000.txt, lev0001.txt";
+    const std::string room = "2 levels start in room 1,1 (at most 1): lev0000.txt, lev0001.txt";
+    const struct Case {
+        const char* name;
+        int x, y;
+        std::vector<std::string> problems;
+    } cases[] = {
+        {"the same cell of the same room", 1, 1, {cell, room}},
+        {"the same cell of another room", 16, 1, {cell}},
+        {"another cell of the same room", 4, 3, {room}},
+        {"another cell of another room", 20, 5, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<LevelGrid> levels = {startingAt(1, 1), startingAt(c.x, c.y)};
+        EXPECT_EQ(LevelVariety::Check(levels, {.sameStartPlace = 1, .sameStartRoom = 1}), c.problems);
+        EXPECT_EQ(LevelVariety::Check(levels, {.sameStartPlace = 2, .sameStartRoom = 2}), std::vector<std::string>{});
+    }
 }
 
 // The figure's parts on a one-room level whose way runs straight along the

@@ -16,6 +16,7 @@
 #include "tools/levels/LevelRules.h"
 #include "tools/levels/LevelSources.h"
 #include "tools/levels/LevelTable.h"
+#include "tools/levels/LevelVariety.h"
 #include "tools/core/Producers.h"
 #include "tools/core/TileSetLayout.h"
 
@@ -163,7 +164,24 @@ TEST_F(StandardLevelsTest, TableListsEveryLevelAndTheVariety)
     EXPECT_EQ(lines[levels->size()].rfind(std::to_string(levels->size() - 1) + "  Zorblat's lair", 0), 0u)
         << lines[levels->size()];
     EXPECT_EQ(lines[levels->size() + 1].rfind("shared rooms ", 0), 0u) << lines[levels->size() + 1];
-    EXPECT_EQ(lines.back().rfind("most alike lev", 0), 0u) << lines.back();
+    ASSERT_GE(lines.size(), levels->size() + 5);
+    EXPECT_EQ(lines[lines.size() - 3].rfind("most alike lev", 0), 0u) << lines[lines.size() - 3];
+    EXPECT_EQ(lines[lines.size() - 2].rfind("most alike rooms lev", 0), 0u) << lines[lines.size() - 2];
+    EXPECT_EQ(lines.back().rfind("starts: ", 0), 0u) << lines.back();
+}
+
+// What ships repeats itself no more than the builder allows: no room is
+// another level's moved or mirrored, and the levels open in rooms all
+// over the grid, not on one cell of their room.
+TEST_F(StandardLevelsTest, RoomsAreTheirOwnEvenMovedOrMirroredAndLevelsOpenInManyPlaces)
+{
+    std::vector<LevelGrid> grids;
+    for (const Level& level : *levels)
+        grids.push_back({level.width, level.height, level.codes});
+    EXPECT_EQ(LevelVariety::Check(grids), std::vector<std::string>{});
+    const LevelVariety::Measure measure = LevelVariety::Of(grids);
+    EXPECT_GE(measure.startRooms.size(), 4u) << "start rooms";
+    EXPECT_GE(measure.startPlaces.size(), levels->size() / 2) << "start cells";
 }
 
 }  // namespace

@@ -63,7 +63,8 @@ void PrintStandardLevelTable(std::ostream& out)
         grids.push_back(draft.grid);
     }
     const LevelVariety::Measure variety = LevelVariety::Of(grids);
-    out << "shared rooms " << variety.sharedRooms << " (at most " << LevelVariety::kSharedRooms << ")\n";
+    const LevelVariety::Limits limits;
+    out << "shared rooms " << variety.sharedRooms << " (at most " << limits.sharedRooms << ")\n";
     for (const std::vector<LevelVariety::Room>& where : variety.recurring) {
         out << "  " << LevelVariety::Name(where.front()) << " recurs in";
         for (size_t k = 1; k < where.size(); ++k)
@@ -72,7 +73,22 @@ void PrintStandardLevelTable(std::ostream& out)
     }
     if (variety.first >= 0) {
         std::snprintf(line, sizeof line, "most alike lev%04d.txt and lev%04d.txt %.2f (at most %.2f)\n", variety.first,
-                      variety.second, variety.alike, LevelVariety::kMostAlike);
+                      variety.second, variety.alike, limits.mostAlike);
+        out << line;
+    }
+    if (!variety.alikeRooms.empty()) {
+        std::snprintf(line, sizeof line, " (less than %.2f)\n", limits.roomsAlike);
+        out << "most alike rooms " << LevelVariety::Describe(variety.alikeRooms.front()) << line;
+    }
+    if (!variety.startPlaces.empty()) {
+        const LevelVariety::SharedStart& place = variety.startPlaces.front();
+        const LevelVariety::SharedStart& room = variety.startRooms.front();
+        std::snprintf(line, sizeof line,
+                      "starts: %zu levels on cell %d,%d of their room (at most %d), %zu in room %d,%d (at most %d); "
+                      "%zu cells and %zu rooms in use\n",
+                      place.levels.size(), place.column, place.row, limits.sameStartPlace, room.levels.size(),
+                      room.column, room.row, limits.sameStartRoom, variety.startPlaces.size(),
+                      variety.startRooms.size());
         out << line;
     }
 }

@@ -8,6 +8,7 @@
 // route steps, monsters and their weight, traps, traps on the route and
 // the pick-ups' worth, as LevelDifficulty counts them), then how far the
 // set repeats itself (LevelVariety): the rooms that recur, each recurring
-// layout, and the most alike pair of one size. A source that does not
-// compile gives its first problem in its line.
+// layout, the most alike pair of one size, the most alike pair of rooms
+// moved or mirrored, and the most shared start cell and start room. A
+// source that does not compile gives its first problem in its line.
 void PrintStandardLevelTable(std::ostream& out);
