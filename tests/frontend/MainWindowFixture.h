@@ -24,9 +24,7 @@ class MainWindowTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        PlatformMessage stale;  // a closed window of an earlier test posts its quit
-        for (int i = 0; i < 100 && PlatformPeekMessage(&stale); ++i) {
-        }
+        DropStaleMessages();  // a closed window of an earlier test posts its quit
         oldPlayerDirectory = GameFiles::PlayerDirectory();
         GameFiles::SetPlayerDirectory(player.Path());
         ResetFlags();
@@ -38,6 +36,7 @@ protected:
         GameScreenMaker = MakeGameScreen;
         GameFiles::SetPlayerDirectory(oldPlayerDirectory);
         ResetFlags();
+        DropStaleMessages();  // nor does this test's quit reach the next test's loop
     }
 
     void Create()
@@ -64,6 +63,12 @@ protected:
     bool created = false;
 
 private:
+    static void DropStaleMessages()
+    {
+        PlatformMessage stale;
+        for (int i = 0; i < 100 && PlatformPeekMessage(&stale); ++i) {
+        }
+    }
     static void ResetFlags()
     {
         NewGameNeeded = 0;
