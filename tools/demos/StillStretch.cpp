@@ -14,8 +14,10 @@ void StillStretch::Observe(const BattleField& field)
         return;
     }
     const PackMan& h = *field.hero;
+    // The offset is in pixels, along the axis the hero travels.
     const bool horizontal = h.motion.axis == MotionAxis::Horizontal;
-    Observe(h.column + (horizontal ? h.motion.offset : 0.0), h.row + (horizontal ? 0.0 : h.motion.offset));
+    const double along = h.motion.offset / (horizontal ? field.cellWidth : field.cellHeight);
+    Observe(h.column + (horizontal ? along : 0.0), h.row + (horizontal ? 0.0 : along));
 }
 
 void StillStretch::Observe(double x, double y)
