@@ -15,5 +15,8 @@ inline const std::string DemoLevelPath = "levels/lev0002.cfg";
 // walker (Monster1) fills, at column 9, row 5.
 inline const std::string BarredLevelPath = "levels/lev0012.cfg";
 
+// Two rooms side by side, open between them, the exit in the right one.
+inline const std::string TwoRoomLevelPath = "levels/lev0013.cfg";
+
 // The set's files for a DemoStage.
 DataFileSource FilesOf(const DataSet& set);

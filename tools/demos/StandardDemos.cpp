@@ -41,7 +41,7 @@ StandardDemoTake RecordStandardDemo(DemoStage& stage, const StandardDemo& demo)
         ScriptedPlayer player(demo.collectTicks, DemoMinimumTicks);
         try {
             const DemoRecorder::Take take =
-                DemoRecorder::Record(stage, level, seed, player, DemoTickLimit, DemoStillLimit);
+                DemoRecorder::Record(stage, level, seed, player, {DemoTickLimit, DemoStillLimit, DemoTickLimit});
             if (take.ticks < DemoMinimumTicks)
                 refusal = "the hero reached the exit after " + std::to_string(take.ticks) + " steps";
             else if (!ShowsTheMonsters(take.file))
