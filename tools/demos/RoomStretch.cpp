@@ -1,14 +1,11 @@
 #include "tools/demos/RoomStretch.h"
 
-#include <algorithm>
-
 #include "game/BattleField.h"
 
 void RoomStretch::Observe(const BattleField& field)
 {
     if (!field.hero) {
-        if (started)
-            longest = std::max(longest, ++current);
+        steps.Extend();
         return;
     }
     Observe(field.PageOf(field.hero), field.score);
@@ -16,13 +13,7 @@ void RoomStretch::Observe(const BattleField& field)
 
 void RoomStretch::Observe(int roomNow, int scoreNow)
 {
-    if (!started || roomNow != room || scoreNow != score) {
-        started = true;
-        room = roomNow;
-        score = scoreNow;
-        current = 0;
-    } else {
-        ++current;  // the stretch counts the steps after the one that began it
-    }
-    longest = std::max(longest, current);
+    steps.Step(roomNow == room && scoreNow == score);
+    room = roomNow;
+    score = scoreNow;
 }

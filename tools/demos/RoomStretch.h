@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tools/demos/StepStretch.h"
+
 class BattleField;
 
 // The longest stretch of steps in which the hero stays in one room and the
@@ -12,13 +14,12 @@ public:
     void Observe(const BattleField& field);
     void Observe(int room, int score);
 
-    int LongestTicks() const { return longest; }
-    double LongestSeconds() const { return longest * 0.030; }
+    // The stretch counts the steps after the one that began it.
+    int LongestTicks() const { return steps.Longest(); }
+    double LongestSeconds() const { return steps.Longest() * 0.030; }
 
 private:
-    bool started = false;
-    int room = 0;
+    StepStretch steps;
+    int room = 0;   // of the last step
     int score = 0;
-    int current = 0;
-    int longest = 0;
 };

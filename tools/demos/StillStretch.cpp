@@ -1,6 +1,5 @@
 #include "tools/demos/StillStretch.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "game/BattleField.h"
@@ -9,8 +8,7 @@
 void StillStretch::Observe(const BattleField& field)
 {
     if (!field.hero) {
-        if (started)
-            longest = std::max(longest, ++current);
+        steps.Extend();
         return;
     }
     const PackMan& h = *field.hero;
@@ -22,13 +20,10 @@ void StillStretch::Observe(const BattleField& field)
 
 void StillStretch::Observe(double x, double y)
 {
-    if (!started || std::fabs(x - anchorX) >= 1.0 || std::fabs(y - anchorY) >= 1.0) {
-        started = true;
+    const bool within = steps.Started() && std::fabs(x - anchorX) < 1.0 && std::fabs(y - anchorY) < 1.0;
+    steps.Step(within);
+    if (!within) {
         anchorX = x;
         anchorY = y;
-        current = 0;
-    } else {
-        ++current;  // the stretch counts the steps after the one that began it
     }
-    longest = std::max(longest, current);
 }
