@@ -37,10 +37,13 @@ TEST(WeaponChoice, AWeaponThatReachesTheMonsterAndSparesTheHero)
         std::vector<Monster> monsters;
         int ammo;
         int key;  // 0: none fits
+        bool rocketInFlight = false;
     } cases[] = {
         {"a weak one within a bullet's reach", {{5, 5, 20}}, 50, HeroKeys::Bullets},
         {"a weak one farther off", {{8, 5, 20}}, 50, HeroKeys::Laser},
         {"a strong one farther off, standing", {{8, 5, 50}}, 50, HeroKeys::Rockets},
+        // The next blast waits to see what the last one did.
+        {"a strong one farther off, a rocket on its way", {{8, 5, 50}}, 50, HeroKeys::Laser, true},
         {"a strong one coming along the line", {{8, 5, 50, MotionAxis::Horizontal, -2}}, 50, HeroKeys::Rockets},
         // Across the line it would be gone by the time a rocket got there.
         {"a strong one crossing the line", {{8, 5, 50, MotionAxis::Vertical, 2}}, 50, HeroKeys::Laser},
@@ -69,9 +72,17 @@ TEST(WeaponChoice, AWeaponThatReachesTheMonsterAndSparesTheHero)
             field->monsters.push_back(&e);
         }
         field->hero->ammo = c.ammo;
+        OMapObject* rocket = nullptr;
+        if (c.rocketInFlight) {
+            rocket = field->CreateObject(CellCode::Rocket);
+            field->movers.push_back(rocket);  // on the field while the case lasts
+        }
         const PlayerView view(*field);
         EXPECT_EQ(WeaponChoice::Choose(view, view.HeroCell(), Right, *owned.front()).key, c.key) << c.name;
         field->monsters.clear();
+        if (rocket)
+            field->movers.pop_back();
+        delete rocket;
     }
 }
 

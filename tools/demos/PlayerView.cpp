@@ -104,11 +104,31 @@ std::vector<int> PlayerView::Distances(int from, bool exitOpen, bool trapsOpen, 
     std::vector<int> own;
     std::vector<int>& reached = order ? *order : own;
     reached.clear();
-    // Steps of 1, or HeavyStep into a heavy cell: a queue for each cost,
-    // the cheapest first (breadth-first when nothing is heavy).
-    std::vector<std::vector<int>> queues(1);
-    queues[0].push_back(from);
+    auto enters = [&](int next) {
+        return next >= 0 && Walkable(next, exitOpen, trapsOpen) && !(avoid && (*avoid)[static_cast<size_t>(next)]);
+    };
     distance[static_cast<size_t>(from)] = 0;
+    if (!heavy) {
+        // Breadth-first: the cells reached are the queue.
+        reached.reserve(codes.size());
+        reached.push_back(from);
+        for (size_t head = 0; head < reached.size(); ++head) {
+            const int at = reached[head];
+            if (at != from && ground[static_cast<size_t>(at)] == Ground::Exit)
+                continue;
+            const int d = distance[static_cast<size_t>(at)] + 1;
+            for (int way = 0; way < 4; ++way) {
+                const int next = Next(at, way);
+                if (!enters(next) || distance[static_cast<size_t>(next)] >= 0)
+                    continue;
+                distance[static_cast<size_t>(next)] = d;
+                reached.push_back(next);
+            }
+        }
+        return distance;
+    }
+    // Steps of 1 or HeavyStep: a queue for each cost, the cheapest first.
+    std::vector<std::vector<int>> queues(1, std::vector<int>{from});
     std::vector<char> done(codes.size(), 0);
     for (size_t cost = 0; cost < queues.size(); ++cost) {
         for (size_t head = 0; head < queues[cost].size(); ++head) {
@@ -121,8 +141,7 @@ std::vector<int> PlayerView::Distances(int from, bool exitOpen, bool trapsOpen, 
                 continue;
             for (int way = 0; way < 4; ++way) {
                 const int next = Next(at, way);
-                if (next < 0 || done[static_cast<size_t>(next)] || !Walkable(next, exitOpen, trapsOpen) ||
-                    (avoid && (*avoid)[static_cast<size_t>(next)]))
+                if (!enters(next) || done[static_cast<size_t>(next)])
                     continue;
                 const int d = static_cast<int>(cost) + StepInto(next, heavy);
                 int& known = distance[static_cast<size_t>(next)];

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "game/BattleField.h"
+#include "game/CellCode.h"
 #include "game/PrimaryWeapon.h"
 #include "tools/demos/GridWay.h"
 #include "tools/demos/HeroKeys.h"
@@ -84,13 +85,18 @@ WeaponChoice::Shot WeaponChoice::Choose(const PlayerView& view, int from, int wa
     const PackMan& hero = *view.Field().hero;
     const Line line = LineFrom(view, from, way);
     const bool inLine = line.first == &target;
+    // One blast at a time: the next waits to see what the last one did.
+    bool blastInFlight = false;
+    for (const OMapObject* object : view.Field().movers)
+        blastInFlight = blastInFlight || object->code == CellCode::Rocket || object->code == CellCode::Grenade;
+    const bool blastReady = hero.ammo >= BlastCost && !blastInFlight;
 
     // Rockets at a monster one laser shot would not kill, or at a group,
     // when it stands or comes along the line: across it, it would be gone
     // by the time the rocket gets there.
     const int moving = GridWay::OfMotion(target.motion);
     const bool alongLine = moving < 0 || GridWay::Of(moving).axis == GridWay::Of(way).axis;
-    if (inLine && alongLine && line.monster >= RocketNearest && hero.ammo >= BlastCost) {
+    if (inLine && alongLine && line.monster >= RocketNearest && blastReady) {
         bool reached = false;
         const int cell = view.Cell(target.column, target.row);
         const int group = InCross(view, cell, 1, target, reached);
@@ -99,7 +105,7 @@ WeaponChoice::Shot WeaponChoice::Choose(const PlayerView& view, int from, int wa
     }
     // A grenade where its flight ends, at the first monster or before the
     // first wall: at a group, or at a monster off the line (round a corner).
-    if (hero.ammo >= BlastCost) {
+    if (blastReady) {
         int landing = GrenadeFlight;
         if (line.monster > 0 && line.monster < landing)
             landing = line.monster;

@@ -6,8 +6,8 @@ class PlayerView;
 // Which of his primary weapons the hero fires from a cell along a way at a
 // monster, as a person would choose: the laser or bullets down a line,
 // rockets at a strong monster or a group farther off, a grenade round a
-// corner or into a group; never one whose blast would reach him, nor one
-// the ammunition does not cover.
+// corner or into a group, one at a time; never one whose blast would reach
+// him, nor one the ammunition does not cover.
 class WeaponChoice {
 public:
     struct Shot {
