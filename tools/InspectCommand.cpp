@@ -89,6 +89,8 @@ bool ReplayDemo(const std::string& path, OConfig& demo, std::ostream& out, std::
         const DemoPlayback::Result replay = DemoPlayback::Play(stage, demo, DemoTickLimit);
         out << "replay ticks=" << replay.ticks << " exit=" << (replay.finished ? 1 : 0) << '\n';
         out << "still ticks=" << replay.stillTicks << " seconds=" << DemoSeconds(replay.stillTicks) << '\n';
+        out << "room ticks=" << replay.roomTicks << " seconds=" << DemoSeconds(replay.roomTicks) << '\n';
+        out << "hero kills=" << replay.kills << " lives-lost=" << replay.deaths << " score=" << replay.score << '\n';
         return true;
     } catch (const std::runtime_error& e) {
         err << "error: the demo could not be replayed on the data set in " << dir << ": " << e.what() << '\n';

@@ -15,6 +15,9 @@
 //                                    field's end of the level; exit 1 when
 //                                    the hero reached the exit)
 //     still ticks=K seconds=S       (the longest StillStretch, S with 3 decimals)
+//     room ticks=K seconds=S        (the longest RoomStretch: in one room
+//                                    without a score change)
+//     hero kills=K lives-lost=L score=S   (at the end of the playback)
 //   T is the count of steps; InspectDemo's ticks is the last event's
 //   tick + 1, which is no more than T and often T itself, but the hero may
 //   walk on to the exit for some steps after his last key and the

@@ -271,15 +271,16 @@ TEST(CommandsTest, InspectListsALevel)
 }
 
 // A demo file (plain text) lists its level, its length in ticks and
-// seconds, and the events of each group; a group whose arrays differ in
-// length is refused, and so is a demo larger than the game reads. An event
-// at the last tick an int holds makes the demo one step longer.
+// seconds, the events of each group and the presses of each weapon key; a
+// group whose arrays differ in length is refused, and so is a demo larger
+// than the game reads. An event at the last tick an int holds makes the demo
+// one step longer.
 TEST(CommandsTest, InspectListsADemo)
 {
     ScratchDir dir;
     const std::string demo =
         "LevelName=\"levels/lev0003.cfg\"\n"
-        "keys=[39 32 40]\nkeyticks=[0 15 1000]\n"
+        "keys=[39 32 52 40 32 52 81 18 18]\nkeyticks=[0 15 20 30 40 50 60 60 900]\n"
         "etick=[3 1200]\neindex=[0 1]\necourse=[2 1]\nespd=[-2.500000 1.000000]\nedelta=[0.000000 0.000000]\n"
         "btick=[40]\nbindex=[0]\nbtimer=[600]\n"
         "tindex=[0 1]\nttimer=[120 2400]\ntstate=[1 0]\n";
@@ -287,20 +288,21 @@ TEST(CommandsTest, InspectListsADemo)
     std::filesystem::create_directories(dir.File("demo"));
     const std::string noReplay = "note: the demo is not replayed: " + dir.Path() + " holds no data set (no zb2.cfg)\n";
     const std::string groups =
-        "group keys events=3\n"
+        "group keys events=9\n"
         "group e events=2\n"
         "group stop-e events=0\n"
         "group b events=1\n"
         "group bomb events=0\n"
         "group n events=0\n"
-        "group t events=2\n";
+        "group t events=2\n"
+        "weapon keys 1=0 2=0 3=0 4=2 Q=1 W=0 E=0 Alt=2\n";
     dir.Write("demo/demo00.cfg", demo);
     Outcome run = Command({"inspect", dir.File("demo/demo00.cfg")});
     EXPECT_EQ(run.code, 0) << run.err;
     EXPECT_EQ(run.out, "demo level=levels/lev0003.cfg ticks=1201 seconds=36.030\n" + groups);
     EXPECT_EQ(run.err, noReplay);
     std::string lastTick = demo;
-    lastTick.replace(lastTick.find("1000]"), 4, "2147483647");
+    lastTick.replace(lastTick.find("900]"), 3, "2147483647");
     dir.Write("demo/demo00.cfg", lastTick);
     run = Command({"inspect", dir.File("demo/demo00.cfg")});
     EXPECT_EQ(run.code, 0) << run.err;
@@ -322,14 +324,15 @@ TEST(CommandsTest, InspectListsADemo)
 }
 
 // A demo in a data set (DIR/demo/demoNN.cfg) is replayed on it: the steps
-// played back, whether the hero reached the exit and how long he stood
-// still. Out of a data set the listing stays and a note says why there is
-// no replay; only a set that lacks the demo's level is a fault of the demo.
+// played back, whether the hero reached the exit, how long he stood still
+// and stayed in one room without scoring, and how he fared. Out of a data
+// set the listing stays and a note says why there is no replay; only a set
+// that lacks the demo's level is a fault of the demo.
 TEST(CommandsTest, InspectReplaysADemoOnItsDataSet)
 {
     DemoStage stage(FilesOf(DemoLevelSet()));
     WaitingPlayer player(100);
-    const DemoRecorder::Take take = DemoRecorder::Record(stage, DemoLevelPath, 1, player, 2000, 1000);
+    const DemoRecorder::Take take = DemoRecorder::Record(stage, DemoLevelPath, 1, player, {2000, 1000, 1000});
     ASSERT_GE(take.stillTicks, 99);
     ScratchDir dir;
     DemoLevelSet().WriteTo(dir.File("set"));
@@ -350,9 +353,12 @@ TEST(CommandsTest, InspectReplaysADemoOnItsDataSet)
     EXPECT_EQ(run.code, 0);
     EXPECT_EQ(run.err, "");
     // The listing as out of the set, then the replay's lines.
+    // The room holds nothing to score: the whole take after its first step.
+    EXPECT_EQ(take.roomTicks, take.ticks - 1);
     EXPECT_EQ(run.out, alone.out + "replay ticks=" + std::to_string(take.ticks) + " exit=1\n" +
                            "still ticks=" + std::to_string(take.stillTicks) + " seconds=" + DemoSeconds(take.stillTicks) +
-                           "\n");
+                           "\nroom ticks=" + std::to_string(take.roomTicks) + " seconds=" +
+                           DemoSeconds(take.roomTicks) + "\nhero kills=0 lives-lost=0 score=0\n");
 
     const Outcome lacking = Command({"inspect", dir.File("set/demo/demo01.cfg")});
     EXPECT_EQ(lacking.code, 1);
@@ -369,7 +375,7 @@ TEST(CommandsTest, DemoToolsReadTheSetAsTheGameDoes)
     const Deadline deadline(30);
     DemoStage stage(FilesOf(DemoLevelSet()));
     WaitingPlayer player(10);
-    const std::string recorded = DemoRecorder::Record(stage, DemoLevelPath, 1, player, 2000, 1000).file;
+    const std::string recorded = DemoRecorder::Record(stage, DemoLevelPath, 1, player, {2000, 1000, 2000}).file;
     const auto naming = [&recorded](const std::string& level) {
         std::string demo = recorded;
         demo.replace(demo.find(DemoLevelPath), DemoLevelPath.size(), level);

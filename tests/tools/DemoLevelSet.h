@@ -15,5 +15,13 @@ inline const std::string DemoLevelPath = "levels/lev0002.cfg";
 // walker (Monster1) fills, at column 9, row 5.
 inline const std::string BarredLevelPath = "levels/lev0012.cfg";
 
+// Two rooms side by side, open between them, the exit in the right one.
+inline const std::string TwoRoomLevelPath = "levels/lev0013.cfg";
+
+// The same room parted by a wall, its one gap at column 9, row 5, the
+// mouth of a corridor to the exit that a shooter (Monster3) walks up and
+// down: the only way on.
+inline const std::string GuardedLevelPath = "levels/lev0014.cfg";
+
 // The set's files for a DemoStage.
 DataFileSource FilesOf(const DataSet& set);

@@ -27,7 +27,8 @@ TEST(DemoRecorder, RefusesATakeWhoseHeroStandsStillTooLong)
         SCOPED_TRACE(c.wait);
         WaitingPlayer player(c.wait);
         try {
-            const DemoRecorder::Take take = DemoRecorder::Record(stage, DemoLevelPath, 1, player, 2000, StillLimit);
+            const DemoRecorder::Take take =
+                DemoRecorder::Record(stage, DemoLevelPath, 1, player, {2000, StillLimit, 2000});
             EXPECT_FALSE(c.refused) << "took " << take.ticks << " steps";
             // Seen after every step: the first begins the stretch. The hero
             // needs about a second to get going as the level starts.
@@ -40,6 +41,33 @@ TEST(DemoRecorder, RefusesATakeWhoseHeroStandsStillTooLong)
             // The 168th step's place is the 167th after the first.
             EXPECT_EQ(std::string(e.what()), "the hero of the demo of " + DemoLevelPath +
                                                  " stood within one cell for more than 166 steps, up to step 168");
+        }
+    }
+}
+
+// The room holds nothing to pick up and no monster: the hero walking
+// straight to its exit stays there without scoring the whole take, and a
+// limit below that refuses it as soon as the stretch passes the limit.
+TEST(DemoRecorder, RefusesATakeWhoseHeroStaysInARoomWithoutScoringTooLong)
+{
+    DemoStage stage(FilesOf(DemoLevelSet()));
+    WaitingPlayer walker(0);
+    const DemoRecorder::Take take = DemoRecorder::Record(stage, DemoLevelPath, 1, walker, {2000, StillLimit, 2000});
+    EXPECT_EQ(take.roomTicks, take.ticks - 1);
+    for (const int limit : {take.roomTicks, take.roomTicks - 1, 100}) {
+        SCOPED_TRACE(limit);
+        WaitingPlayer player(0);
+        try {
+            const DemoRecorder::Take again =
+                DemoRecorder::Record(stage, DemoLevelPath, 1, player, {2000, StillLimit, limit});
+            EXPECT_EQ(limit, take.roomTicks);
+            EXPECT_EQ(again.file, take.file);
+        } catch (const std::runtime_error& e) {
+            EXPECT_LT(limit, take.roomTicks);
+            EXPECT_EQ(std::string(e.what()), "the hero of the demo of " + DemoLevelPath +
+                                                 " stayed in one room without scoring for more than " +
+                                                 std::to_string(limit) + " steps, up to step " +
+                                                 std::to_string(limit + 2));
         }
     }
 }

@@ -26,16 +26,25 @@ const char* const kWalk =
     "#.............X#\n"
     "################\nend\n";
 
-// A room full of shooters, bred on by nests, round a hero with the exit
-// walled off behind them.
+// Two rooms full of shooters, bred on by nests, between the hero and the
+// exit walled off behind them: more than his ammunition can clear, and
+// too far to walk through in the spell after each death.
 const char* const kCrowd =
     "theme cboard\nauthor T\nmap\n"
-    "################\n"
-    "#@.............#\n#..............#\n#..............#\n#......5.5.5...#\n#.....5N5N5N5..#\n"
-    "#......5.5.5...#\n#.....5N5N5N5..#\n#......5.5.5...#\n#############..#\n"
-    "#X.............#\n"
-    "################\nend\n"
-    "monsters 5 aggressiveness 4 intellect 9\nmonsters N aggressiveness 4 intellect 9\n";
+    "###############################\n"
+    "#@............................#\n"
+    "#.............................#\n"
+    "#.............................#\n"
+    "#....7.7.7.7.7.#.7.7.7.7.7.7..#\n"
+    "#...7N7N7N7N7N7#7N7N7N7N7N7N7.#\n"
+    "#....7.7.7.7.7.#.7.7.7.7.7.7..#\n"
+    "#...7N7N7N7N7N7#7N7N7N7N7N7N7.#\n"
+    "#....7.7.7.7.7.#.7.7.7.7.7.7..#\n"
+    "############################..#\n"
+    "#X............................#\n"
+    "###############################\n"
+    "end\n"
+    "monsters 7 aggressiveness 4 intellect 9\nmonsters N aggressiveness 4 intellect 9\n";
 
 // A data set of the play clips, the main configuration and the sources as
 // levels 0 upwards.

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/base/Random.h"
+#include "engine/config/OConfig.h"
 #include "game/BattleField.h"
 #include "game/CellCode.h"
 #include "game/Enemy.h"
@@ -10,6 +14,8 @@
 #include "tests/tools/DemoLevelSet.h"
 #include "tools/demos/DemoStage.h"
 #include "tools/demos/ScriptedPlayer.h"
+#include "tools/demos/HeroKeys.h"
+#include "tools/demos/RoomStretch.h"
 #include "tools/demos/StillStretch.h"
 
 namespace {
@@ -55,6 +61,42 @@ TEST(ScriptedPlayer, WaitingForAWayOnHeWalksOffRatherThanStandAbout)
     EXPECT_EQ(leftHalf, 8 * 10);
     // The hero's start (about a second) aside, no wait of his lasts long.
     EXPECT_LE(still.LongestTicks(), 60);
+}
+
+// A monster stands in the one way on: a walker that never moves sitting in
+// the gap, or a shooter walking the corridor behind it. The hero, who
+// heads straight for the exit, deals with it from a safe cell in line with
+// a weapon, rather than wait or go round, and walks on through.
+TEST(ScriptedPlayer, AMonsterThatBarsTheWayHeFightsWithWhatHeCarries)
+{
+    DemoStage stage(FilesOf(DemoLevelSet()));
+    for (const std::string& level : {BarredLevelPath, GuardedLevelPath}) {
+        SCOPED_TRACE(level);
+        Random::Seed(1);
+        OConfig demo;
+        const std::unique_ptr<BattleField> field = stage.MakeField(level, DemoMode::Record, &demo);
+        ASSERT_EQ(field->monsters.size(), 1u);
+        const int lives = field->GetLives();
+        ScriptedPlayer player(0, 0);
+        RoomStretch room;
+        int killedAt = -1;
+        while (!field->levelFinished && field->tickCount < 2000) {
+            player.Drive(*field);
+            field->Step(30);
+            room.Observe(*field);
+            ASSERT_EQ(field->GetLives(), lives) << "step " << field->tickCount;
+            if (killedAt < 0 && field->kills > 0)
+                killedAt = field->tickCount;
+        }
+        EXPECT_TRUE(field->levelFinished);
+        ASSERT_GE(killedAt, 0) << "the monster lives";
+        // He goes for it at once: no going round for long before.
+        EXPECT_LT(killedAt, 400);
+        EXPECT_LT(room.LongestTicks(), 600);
+        EXPECT_LT(field->hero->ammo, 50);
+        const std::vector<int> keys = field->demoEvents.keys;
+        EXPECT_NE(std::find(keys.begin(), keys.end(), HeroKeys::Space), keys.end());
+    }
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -20,6 +21,7 @@
 #include "engine/config/OConfig.h"
 #include "tests/support/DemoReplay.h"
 #include "tools/demos/DemoStage.h"
+#include "tools/demos/HeroKeys.h"
 #include "tools/demos/StandardDemos.h"
 
 namespace {
@@ -152,6 +154,21 @@ TEST_F(ShippedDemos, EveryOneHasItsEndAndShowsALevelPlayedThrough)
     }
     std::sort(levels.begin(), levels.end());
     EXPECT_EQ(std::adjacent_find(levels.begin(), levels.end()), levels.end()) << "two demos play one level";
+}
+
+// The hero of the demos fights: together they show three kinds of weapon
+// or laying at least (a key that chooses one, or Alt).
+TEST_F(ShippedDemos, TogetherTheyPressThreeWeaponKeysOrMore)
+{
+    const std::set<int> weaponKeys = {HeroKeys::Bullets,     HeroKeys::Rockets,     HeroKeys::Grenades,
+                                      HeroKeys::Laser,       HeroKeys::Bombs,       HeroKeys::RemoteMines,
+                                      HeroKeys::SeekerMines, HeroKeys::Alt};
+    std::set<int> pressed;
+    for (const std::string& path : ShippedDemoPaths())
+        for (const ScriptedKey& key : KeysOf(ReadWhole(GameDir() + "/" + path)))
+            if (weaponKeys.count(key.key))
+                pressed.insert(key.key);
+    EXPECT_GE(pressed.size(), 3u);
 }
 
 // The seed does not come into the playback, as in attract mode.

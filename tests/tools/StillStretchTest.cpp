@@ -72,14 +72,17 @@ TEST(StillStretch, CountsTheStepsTheHeroStaysWithinOneCellOfWhereHeStood)
     }
 }
 
-// On a field, the hero's place is his cell and his offset along the axis he
-// travels; a step without a hero (between lives) adds to the stretch.
+// On a field, the hero's place is his cell and his offset in pixels along
+// the axis he travels (a cell is 48 pixels, the offset -24 to +24); a step
+// without a hero (between lives) adds to the stretch.
 TEST(StillStretch, ReadsTheHeroOffTheField)
 {
     DemoStage stage(FilesOf(DemoLevelSet()));
     const std::unique_ptr<BattleField> made = stage.MakeField(DemoLevelPath, DemoMode::Off, nullptr);
     BattleField& field = *made;
     ASSERT_NE(field.hero, nullptr);
+    ASSERT_EQ(field.cellWidth, 48);
+    ASSERT_EQ(field.cellHeight, 48);
     PackMan& hero = *field.hero;
     auto at = [&](int column, int row, MotionAxis axis, double offset) {
         hero.column = column;
@@ -87,32 +90,65 @@ TEST(StillStretch, ReadsTheHeroOffTheField)
         hero.motion.axis = axis;
         hero.motion.offset = offset;
     };
+    struct Place {
+        int column;
+        int row;
+        MotionAxis axis;
+        double offset;
+    };
+    using Places = std::vector<Place>;
+    constexpr MotionAxis H = MotionAxis::Horizontal;
+    constexpr MotionAxis V = MotionAxis::Vertical;
+    // Pacing 12 pixels either side of a cell's centre, 4 pixels a step.
+    Places pacing;
+    for (int k = 0; k < 200; ++k) {
+        const int phase = k % 12;
+        pacing.push_back({5, 4, H, phase <= 6 ? -12.0 + 4 * phase : 12.0 - 4 * (phase - 6)});
+    }
+    // The same across the border of two cells: column 5 at +20, +24, then
+    // column 6 at -20, -16 and back.
+    Places acrossABorder;
+    for (int k = 0; k < 100; ++k) {
+        const int phase = k % 4;
+        acrossABorder.push_back(phase < 2 ? Place{5, 4, H, 20.0 + 4 * phase} : Place{6, 4, H, -20.0 + 4 * (phase - 2)});
+    }
+    // Walking down at 4 pixels a step: 12 steps make a cell.
+    Places walking;
+    for (int k = 0; k < 60; ++k) {
+        const int pixels = -24 + 4 * k;
+        walking.push_back({2, 3 + (pixels + 24) / 48, V, static_cast<double>((pixels + 24) % 48 - 24)});
+    }
+    const struct {
+        const char* name;
+        Places places;
+        int longest;
+    } cases[] = {
+        {"pacing within one cell", pacing, 199},
+        {"pacing across a cell border", acrossABorder, 99},
+        {"walking down a column", walking, 11},
+        // From a cell's top edge to its bottom edge is one cell.
+        {"edge to edge", {{2, 3, V, -24}, {2, 3, V, 0}, {2, 3, V, 23}, {2, 3, V, 24}}, 2},
+    };
+    for (const auto& c : cases) {
+        StillStretch still;
+        for (const Place& p : c.places) {
+            at(p.column, p.row, p.axis, p.offset);
+            still.Observe(field);
+        }
+        EXPECT_EQ(still.LongestTicks(), c.longest) << c.name;
+    }
 
+    // Two steps without him add to the stretch he stood in.
     StillStretch still;
-    // Down along column 2: rows 2.1, 3.0, 3.9 (cell 3, offsets -0.9, 0, 0.9):
-    // the third lies 1.8 cells from the first.
-    at(2, 3, MotionAxis::Vertical, -0.9);
-    still.Observe(field);
-    at(2, 3, MotionAxis::Vertical, 0.0);
-    still.Observe(field);
-    at(2, 3, MotionAxis::Vertical, 0.9);
-    still.Observe(field);
-    EXPECT_EQ(still.LongestTicks(), 1);
-    // Along row 1 from column 1.9 (a new stretch) to 2.8, then two steps
-    // without him.
-    at(1, 1, MotionAxis::Horizontal, 0.9);
-    still.Observe(field);
-    at(2, 1, MotionAxis::Horizontal, 0.8);
+    at(1, 1, H, 0);
     still.Observe(field);
     PackMan* const saved = field.hero;
     field.hero = nullptr;
     still.Observe(field);
     still.Observe(field);
     field.hero = saved;
-    EXPECT_EQ(still.LongestTicks(), 3);
-    // Back: 2.8 is within one cell of 1.9, where the stretch began.
     still.Observe(field);
-    EXPECT_EQ(still.LongestTicks(), 4);
+    EXPECT_EQ(still.LongestTicks(), 3);
 }
 
 }  // namespace

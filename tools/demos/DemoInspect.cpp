@@ -30,6 +30,16 @@ const std::array<Group, 7>& Groups()
     return groups;
 }
 
+// The keys that choose a weapon (1 to 4, Q, W, E) and Alt, which lays or
+// sets off what the hero carries.
+struct WeaponKey {
+    int code;
+    const char* name;
+};
+constexpr std::array<WeaponKey, 8> WeaponKeys = {{
+    {49, "1"}, {50, "2"}, {51, "3"}, {52, "4"}, {81, "Q"}, {87, "W"}, {69, "E"}, {18, "Alt"},
+}};
+
 }  // namespace
 
 bool LooksLikeDemo(OConfig& config)
@@ -75,6 +85,11 @@ bool InspectDemo(OConfig& demo, std::ostream& out, std::ostream& err)
     out << "demo level=" << level << " ticks=" << ticks << " seconds=" << DemoSeconds(ticks) << '\n';
     for (const auto& [name, count] : counts)
         out << "group " << name << " events=" << count << '\n';
+    const std::vector<int> keys = demo.GetIntList("keys", ' ');
+    out << "weapon keys";
+    for (const WeaponKey& key : WeaponKeys)
+        out << ' ' << key.name << '=' << std::count(keys.begin(), keys.end(), key.code);
+    out << '\n';
     return sound;
 }
 

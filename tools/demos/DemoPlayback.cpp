@@ -3,7 +3,7 @@
 #include "engine/base/Random.h"
 #include "engine/config/OConfig.h"
 #include "tools/demos/DemoStage.h"
-#include "tools/demos/StillStretch.h"
+#include "tools/demos/HeroWatch.h"
 
 namespace {
 
@@ -19,14 +19,18 @@ DemoPlayback::Result DemoPlayback::Play(DemoStage& stage, OConfig& demo, int tic
     Random::Seed(PlaybackSeed);
     const std::string level = demo.GetString("LevelName", "");
     std::unique_ptr<BattleField> field = stage.MakeField(level, DemoMode::Playback, &demo);
-    StillStretch still;
+    HeroWatch watch;
     while (!field->levelFinished && field->GetLives() > 0 && field->tickCount < tickLimit) {
         field->Step(StepMs);
-        still.Observe(*field);
+        watch.Observe(*field);
     }
     Result result;
     result.ticks = field->tickCount;
     result.finished = field->levelFinished != 0;
-    result.stillTicks = still.LongestTicks();
+    result.stillTicks = watch.Still().LongestTicks();
+    result.roomTicks = watch.Room().LongestTicks();
+    result.deaths = watch.Deaths();
+    result.kills = field->kills;
+    result.score = field->score;
     return result;
 }

@@ -11,6 +11,10 @@ public:
         int ticks = 0;          // steps played: the field's tick when the playback ended
         bool finished = false;  // the hero reached the exit
         int stillTicks = 0;     // the longest StillStretch of the playback, in steps
+        int roomTicks = 0;      // the longest RoomStretch, in steps
+        int deaths = 0;         // lives lost
+        int kills = 0;          // monsters killed
+        int score = 0;          // at the end
     };
 
     // Plays until the level is finished, the hero has no life left or

@@ -6,7 +6,7 @@
 #include "engine/config/OConfig.h"
 #include "tools/demos/DemoStage.h"
 #include "tools/demos/DemoPlayer.h"
-#include "tools/demos/StillStretch.h"
+#include "tools/demos/HeroWatch.h"
 
 namespace {
 
@@ -15,7 +15,7 @@ constexpr int StepMs = 30;
 }  // namespace
 
 DemoRecorder::Take DemoRecorder::Record(DemoStage& stage, const std::string& levelPath, uint32_t seed,
-                                        DemoPlayer& player, int tickLimit, int stillLimit)
+                                        DemoPlayer& player, const Limits& limits)
 {
     Random::Seed(seed);
     OConfig demo;
@@ -23,24 +23,29 @@ DemoRecorder::Take DemoRecorder::Record(DemoStage& stage, const std::string& lev
     {
         std::unique_ptr<BattleField> field = stage.MakeField(levelPath, DemoMode::Record, &demo);
         const int lives = field->GetLives();
-        StillStretch still;
+        HeroWatch watch;
+        const std::string demoOf = "the hero of the demo of " + levelPath;
         while (!field->levelFinished) {
-            if (field->tickCount >= tickLimit)
+            if (field->tickCount >= limits.ticks)
                 throw std::runtime_error("the demo of " + levelPath + " never reached the exit in " +
-                                         std::to_string(tickLimit) + " steps");
+                                         std::to_string(limits.ticks) + " steps");
             player.Drive(*field);
             field->Step(StepMs);
             if (field->GetLives() < lives || (field->hero && field->hero->state == PackManState::Dying))
-                throw std::runtime_error("the hero of the demo of " + levelPath + " died at step " +
+                throw std::runtime_error(demoOf + " died at step " + std::to_string(field->tickCount));
+            watch.Observe(*field);
+            if (watch.Still().LongestTicks() > limits.still)
+                throw std::runtime_error(demoOf + " stood within one cell for more than " +
+                                         std::to_string(limits.still) + " steps, up to step " +
                                          std::to_string(field->tickCount));
-            still.Observe(*field);
-            if (still.LongestTicks() > stillLimit)
-                throw std::runtime_error("the hero of the demo of " + levelPath +
-                                         " stood within one cell for more than " + std::to_string(stillLimit) +
-                                         " steps, up to step " + std::to_string(field->tickCount));
+            if (watch.Room().LongestTicks() > limits.room)
+                throw std::runtime_error(demoOf + " stayed in one room without scoring for more than " +
+                                         std::to_string(limits.room) + " steps, up to step " +
+                                         std::to_string(field->tickCount));
         }
         take.ticks = field->tickCount;
-        take.stillTicks = still.LongestTicks();
+        take.stillTicks = watch.Still().LongestTicks();
+        take.roomTicks = watch.Room().LongestTicks();
         // As the game screen ends a recorded level.
         field->WriteRecording();
     }

@@ -11,16 +11,24 @@ class DemoPlayer;
 // step until the hero reaches the exit.
 class DemoRecorder {
 public:
+    // What a take may not pass, in steps.
+    struct Limits {
+        int ticks = 0;  // to reach the exit
+        int still = 0;  // the longest StillStretch
+        int room = 0;   // the longest RoomStretch
+    };
     struct Take {
         std::string file;  // the demo file's text
         int ticks = 0;     // steps played
         int stillTicks = 0;  // the longest StillStretch, in steps
+        int roomTicks = 0;   // the longest RoomStretch, in steps
     };
 
     // Throws std::runtime_error when the hero dies, has not reached the
-    // exit within tickLimit steps, or stood within one cell for more than
-    // stillLimit steps (a StillStretch): a demo always ends at the exit,
-    // the hero never dying on the way nor standing about.
+    // exit within the limit, stood within one cell longer than its limit
+    // or stayed in one room without scoring longer than its limit: a demo
+    // always ends at the exit, the hero never dying on the way, never
+    // standing about nor going round a room for nothing.
     static Take Record(DemoStage& stage, const std::string& levelPath, uint32_t seed, DemoPlayer& player,
-                       int tickLimit, int stillLimit);
+                       const Limits& limits);
 };

@@ -6,7 +6,7 @@
 #include "tools/demos/DemoStage.h"
 #include "tools/demos/ScriptedPlayer.h"
 #include "tools/demos/StandardDemos.h"
-#include "tools/demos/StillStretch.h"
+#include "tools/demos/HeroWatch.h"
 
 namespace {
 
@@ -21,27 +21,22 @@ PlaytestGameResult PlaytestGame::Play(DemoStage& stage, const std::string& level
     Random::Seed(seed);
     OConfig demo;
     ScriptedPlayer player(CollectTicks, DemoMinimumTicks);
-    StillStretch still;
+    HeroWatch watch;
     PlaytestGameResult result;
     std::unique_ptr<BattleField> field = stage.MakeField(levelPath, DemoMode::Record, &demo);
-    bool dying = false;
     while (!field->levelFinished && field->GetLives() > 0 && field->tickCount < stepLimit) {
         player.Drive(*field);
         field->Step(StepMs);
-        still.Observe(*field);
-        const bool nowDying = field->hero && field->hero->state == PackManState::Dying;
-        if (nowDying && !dying) {
-            if (result.deaths == 0) {
-                result.firstDeathColumn = field->hero->column;
-                result.firstDeathRow = field->hero->row;
-            }
-            ++result.deaths;
-        }
-        dying = nowDying;
+        watch.Observe(*field);
     }
+    result.deaths = watch.Deaths();
+    result.firstDeathColumn = watch.FirstDeathColumn();
+    result.firstDeathRow = watch.FirstDeathRow();
     result.won = field->levelFinished ? 1 : 0;
     result.cut = !result.won && field->GetLives() > 0 ? 1 : 0;
     result.ticks = field->tickCount;
-    result.stillTicks = still.LongestTicks();
+    result.stillTicks = watch.Still().LongestTicks();
+    result.roomTicks = watch.Room().LongestTicks();
+    result.kills = field->kills;
     return result;
 }

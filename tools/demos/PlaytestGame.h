@@ -13,6 +13,8 @@ struct PlaytestGameResult {
     int deaths = 0;            // lives lost on the way (every death costs one)
     int ticks = 0;             // steps played
     int stillTicks = 0;        // StillStretch over the whole game
+    int roomTicks = 0;         // RoomStretch over the whole game
+    int kills = 0;             // monsters killed
     int firstDeathColumn = -1; // where the hero first died; -1 never
     int firstDeathRow = -1;
 };

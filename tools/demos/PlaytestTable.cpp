@@ -22,6 +22,9 @@ struct Figures {
     std::vector<int> winTicks;
     int stillTicks = -1;
     int stillGame = 0;  // the game of the longest still stretch
+    int roomTicks = -1;
+    int roomGame = 0;   // the game of the longest stretch in one room without scoring
+    int kills = 0;
 };
 
 Figures FiguresOf(const std::vector<PlaytestGameResult>& games)
@@ -40,6 +43,11 @@ Figures FiguresOf(const std::vector<PlaytestGameResult>& games)
             f.stillTicks = game.stillTicks;
             f.stillGame = static_cast<int>(g);
         }
+        if (game.roomTicks > f.roomTicks) {
+            f.roomTicks = game.roomTicks;
+            f.roomGame = static_cast<int>(g);
+        }
+        f.kills += game.kills;
     }
     return f;
 }
@@ -57,6 +65,17 @@ std::string Median(std::vector<int> ticks)
 }
 
 double MeanDeaths(const Figures& f) { return f.games ? static_cast<double>(f.deaths) / f.games : 0.0; }
+double MeanKills(const Figures& f) { return f.games ? static_cast<double>(f.kills) / f.games : 0.0; }
+
+// "S.Ss (seed)" of a stretch of steps in the game of that seed, or "-".
+std::string Stretch(int ticks, uint32_t seed)
+{
+    if (ticks < 0)
+        return "-";
+    char text[48];
+    std::snprintf(text, sizeof text, "%.1fs (%u)", ticks * SecondsPerTick, seed);
+    return text;
+}
 
 // "C,R xN" for the cell of most first deaths (the first such cell in
 // reading order on a tie), or "-".
@@ -84,21 +103,17 @@ std::string FirstDeaths(const std::vector<PlaytestGameResult>& games)
 void PlaytestTable::Print(const std::vector<PlaytestLevel>& levels, uint32_t firstSeed, std::ostream& out)
 {
     char line[256];
-    std::snprintf(line, sizeof line, "%-7s %6s %6s %5s %3s %7s %14s  %s\n", "level", "wins", "clean", "lost", "cut",
-                  "median", "still (seed)", "first deaths");
+    std::snprintf(line, sizeof line, "%-7s %6s %6s %5s %3s %7s %14s %14s %5s  %s\n", "level", "wins", "clean", "lost",
+                  "cut", "median", "still (seed)", "room (seed)", "kills", "first deaths");
     out << line;
     std::map<int, std::vector<const PlaytestLevel*>> episodes;
     for (const PlaytestLevel& level : levels) {
         const Figures f = FiguresOf(level.games);
-        const std::string still = f.stillTicks < 0 ? "-" : [&] {
-            char text[48];
-            std::snprintf(text, sizeof text, "%.1fs (%u)", f.stillTicks * SecondsPerTick,
-                          firstSeed + static_cast<uint32_t>(f.stillGame));
-            return std::string(text);
-        }();
-        std::snprintf(line, sizeof line, "lev%04d %3d/%-2d %3d/%-2d %5.1f %3d %7s %14s  %s\n", level.number, f.wins,
-                      f.games, f.clean, f.games, MeanDeaths(f), f.cut, Median(f.winTicks).c_str(), still.c_str(),
-                      FirstDeaths(level.games).c_str());
+        const std::string still = Stretch(f.stillTicks, firstSeed + static_cast<uint32_t>(f.stillGame));
+        const std::string room = Stretch(f.roomTicks, firstSeed + static_cast<uint32_t>(f.roomGame));
+        std::snprintf(line, sizeof line, "lev%04d %3d/%-2d %3d/%-2d %5.1f %3d %7s %14s %14s %5.1f  %s\n", level.number,
+                      f.wins, f.games, f.clean, f.games, MeanDeaths(f), f.cut, Median(f.winTicks).c_str(),
+                      still.c_str(), room.c_str(), MeanKills(f), FirstDeaths(level.games).c_str());
         out << line;
         episodes[LevelEpisodes::EpisodeOf(level.number)].push_back(&level);
     }

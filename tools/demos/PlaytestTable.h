@@ -8,8 +8,9 @@
 // A playtest at a glance. A line a level: its wins, its wins without a
 // life lost, the mean lives lost, the games cut at the step limit (the
 // hero stuck or lost), the median time of its wins, its longest
-// still stretch (StillStretch, with the seed of that game) and the cell
-// where most first deaths happened (how many, of how many games); then a
+// still stretch (StillStretch, with the seed of that game), its longest
+// stretch in one room without scoring (RoomStretch, with its seed), the
+// mean kills a game and the cell where most first deaths happened (how many, of how many games); then a
 // line an episode (LevelEpisodes) and a line a target (PlaytestTargets),
 // met or not and by which levels.
 class PlaytestTable {

@@ -1,108 +1,30 @@
 #include "tools/demos/ScriptedPlayer.h"
 
 #include <algorithm>
-#include <array>
 #include <cstdlib>
-#include <deque>
 
-#include "engine/clip/OClip.h"
 #include "game/BattleField.h"
 #include "game/CellCode.h"
-#include "tools/levels/LevelRoute.h"
+#include "tools/demos/Fighter.h"
+#include "tools/demos/FoeChoice.h"
+#include "tools/demos/GridWay.h"
+#include "tools/demos/HeroKeys.h"
+#include "tools/demos/PlayerView.h"
 
 namespace {
 
-// Virtual-key codes of the field's keys.
-constexpr int KeySpace = 32;
-constexpr int KeyLeft = 37;
-constexpr int KeyUp = 38;
-constexpr int KeyRight = 39;
-constexpr int KeyDown = 40;
-
-// A bullet flies about three cells: farther monsters are not shot at.
-constexpr int ShotReach = 4;
-// Cells a monster's bullet flies per millisecond of its flight time: 15
-// pixels a step of 30 ms, on 48-pixel cells.
-constexpr double BulletCellsPerMs = 15.0 / 30.0 / 48.0;
-// How far ahead of a flying bullet the hero keeps clear.
-constexpr int BulletAhead = 3;
 // Waiting for a way on longer than this many steps, he walks off to a safe
 // cell farther away rather than stand about.
 constexpr int RestlessSteps = 20;
 // How far off that cell may lie, in steps of the way.
 constexpr int RetreatReach = 8;
-// A room's interior, between the wall lines it shares.
-constexpr int RoomColumns = 15;
-constexpr int RoomRows = 11;
-
-struct Way {
-    int dc;
-    int dr;
-    int key;
-    MotionAxis axis;
-    double sign;
-};
-// In the order the hero prefers them on a tie.
-constexpr std::array<Way, 4> Ways = {{
-    {1, 0, KeyRight, MotionAxis::Horizontal, 1},
-    {-1, 0, KeyLeft, MotionAxis::Horizontal, -1},
-    {0, 1, KeyDown, MotionAxis::Vertical, 1},
-    {0, -1, KeyUp, MotionAxis::Vertical, -1},
-}};
-// The way of each facing of the hero's sprite (1 left, 2 right, 3 up, 4 down).
-constexpr std::array<int, 5> WayOfFacing = {-1, 1, 0, 3, 2};
-
-bool IsPickUp(int code)
-{
-    switch (code) {
-    case CellCode::Goodie:
-    case CellCode::ExtraLife:
-    case CellCode::SmallHealth:
-    case CellCode::BigHealth:
-    case CellCode::SmallArmour:
-    case CellCode::BigArmour:
-    case CellCode::MegaPack:
-    case CellCode::InvulnerabilityPowerUp:
-    case CellCode::SpeedUp:
-    case CellCode::Key1:
-    case CellCode::Key2:
-    case CellCode::Key3:
-    case CellCode::RangePowerUp:
-    case CellCode::BlastPowerUp:
-    case CellCode::FreezePowerUp:
-        return true;
-    default:
-        return false;
-    }
-}
-
-// Stops a bullet on its way to a monster.
-bool StopsShots(int code)
-{
-    return code == CellCode::SolidWall || code == CellCode::BreakableWall || code == CellCode::ReinforcedWall ||
-           code == CellCode::Door1 || code == CellCode::Door2 || code == CellCode::Door3;
-}
-
-int CodeAt(const BattleField& field, int cell)
-{
-    const OMapObject* object = field.cells[static_cast<size_t>(cell)];
-    return object ? object->code : CellCode::Floor;
-}
-
-bool Shoots(int code)
-{
-    return code >= CellCode::Monster3 && code <= CellCode::Monster8;
-}
-
-// The way an object moves along (an index of Ways), or -1 standing.
-int WayOf(const Motion& motion)
-{
-    if (motion.velocity > 0.0001)
-        return motion.axis == MotionAxis::Horizontal ? 0 : 2;
-    if (motion.velocity < -0.0001)
-        return motion.axis == MotionAxis::Horizontal ? 1 : 3;
-    return -1;
-}
+// A safe way longer than the straight one by more than this many steps
+// goes round: he would rather fight what bars the straight one.
+constexpr int Detour = 6;
+// Below this he picks up goodies before anything else; else those a few
+// steps off his way.
+constexpr int ShortAmmo = 8;
+constexpr int HandySteps = 3;
 
 }  // namespace
 
@@ -115,182 +37,129 @@ void ScriptedPlayer::Drive(BattleField& field)
 {
     if (!field.hero || field.hero->state != PackManState::Alive)
         return;
-    if (visited.size() != field.cells.size())
+    const PlayerView view(field);
+    if (visited.size() != field.cells.size()) {
         visited.assign(field.cells.size(), 0);
-    const int here = field.hero->row * field.width + field.hero->column;
+        reached.assign(field.cells.size(), 0);
+        seenRooms.assign(static_cast<size_t>(view.RoomOf(view.Cells() - 1) + 1), 0);
+    }
+    const int here = view.HeroCell();
     visited[static_cast<size_t>(here)] = 1;
     stand.Observe(field);
-    seenRooms.insert(RoomOf(field, here));
-    MarkDanger(field);
-    Steer(field);
-    Shoot(field);
-}
-
-int ScriptedPlayer::TurnCell(const BattleField& field) const
-{
-    const PackMan& h = *field.hero;
-    const int here = h.row * field.width + h.column;
-    const double v = h.motion.velocity;
-    const double o = h.motion.offset;
-    // Past the centre of his cell he can turn no sooner than at the next.
-    if (v == 0 || o == 0 || (o > 0) != (v > 0))
-        return here;
-    const bool horizontal = h.motion.axis == MotionAxis::Horizontal;
-    const int step = v > 0 ? 1 : -1;
-    const int column = h.column + (horizontal ? step : 0);
-    const int row = h.row + (horizontal ? 0 : step);
-    return field.Contains(column, row) ? row * field.width + column : here;
-}
-
-bool ScriptedPlayer::Passable(const BattleField& field, int cell, bool exitOpen, bool trapsOpen) const
-{
-    const int code = CodeAt(field, cell);
-    const PackMan& h = *field.hero;
-    const unsigned keys = (h.key1 ? 1u : 0u) | (h.key2 ? 2u : 0u) | (h.key3 ? 4u : 0u);
-    if (LevelRoute::Blocks(code, keys) || code == CellCode::Bomb || code == CellCode::RemoteMine)
-        return false;
-    if (code == CellCode::Exit)
-        return exitOpen;
-    if (code == CellCode::Trap)
-        return trapsOpen;
-    return true;
-}
-
-int ScriptedPlayer::RoomOf(const BattleField& field, int cell) const
-{
-    const int column = cell % field.width;
-    const int row = cell / field.width;
-    return (row / RoomRows) * (field.width / RoomColumns + 1) + column / RoomColumns;
-}
-
-void ScriptedPlayer::MarkDanger(const BattleField& field)
-{
-    danger.assign(field.cells.size(), 0);
-    auto mark = [&](int column, int row) {
-        if (field.Contains(column, row))
-            danger[static_cast<size_t>(row * field.width + column)] = 1;
-    };
-    // Along a way from a cell, up to reach cells or what stops a shot.
-    auto line = [&](int column, int row, int way, int reach) {
-        const Way& w = Ways[static_cast<size_t>(way)];
-        for (int k = 0; k < reach; ++k) {
-            column += w.dc;
-            row += w.dr;
-            if (!field.Contains(column, row) || StopsShots(CodeAt(field, row * field.width + column)))
-                return;
-            mark(column, row);
-        }
-    };
-    for (const Enemy* m : field.monsters) {
-        if (m->state == EnemyState::Dying)
-            continue;
-        mark(m->column, m->row);
-        if (!m->active || m->baseSpeed == 0.0)
-            continue;
-        // It may turn at its next centre: every neighbour, and two cells on.
-        for (const Way& w : Ways)
-            mark(m->column + w.dc, m->row + w.dr);
-        const int way = WayOf(m->motion);
-        if (way >= 0)
-            line(m->column, m->row, way, 2);
-        if (Shoots(m->code) && m->leader == nullptr && way >= 0)
-            line(m->column, m->row, way, 1 + static_cast<int>(m->bulletRange * BulletCellsPerMs));
+    seenRooms[static_cast<size_t>(view.RoomOf(here))] = 1;
+    danger.Mark(view, foes.Current(field));
+    if (Escape(field, view)) {
+        Fighter::FireAhead(field, view);
+        return;
     }
-    for (const OMapObject* object : field.movers) {
-        switch (object->code) {
-        case CellCode::MonsterBullet: {
-            mark(object->column, object->row);
-            const int way = WayOf(object->motion);
-            if (way >= 0)
-                line(object->column, object->row, way, BulletAhead);
-            break;
-        }
-        case CellCode::MonsterBomb: {
-            const auto range = field.bombRanges.find(const_cast<OMapObject*>(object));
-            const int reach = range == field.bombRanges.end() ? 2 : range->second;
-            mark(object->column, object->row);
-            for (int way = 0; way < 4; ++way)
-                line(object->column, object->row, way, reach);
-            break;
-        }
-        case CellCode::MonsterFlame:
-        case CellCode::HeroFlame:
-            mark(object->column, object->row);
-            break;
-        default:
-            break;
-        }
-    }
+    if (Fighter::BombBehind(field, view, danger))
+        return;
+    Steer(field, view);
+    Fighter::FireAhead(field, view);
 }
 
-std::vector<int> ScriptedPlayer::Distances(const BattleField& field, int from, bool exitOpen, bool trapsOpen,
-                                           bool safe) const
+bool ScriptedPlayer::Seen(const PlayerView& view, int cell) const
 {
-    std::vector<int> distance(field.cells.size(), -1);
-    std::deque<int> queue;
-    distance[static_cast<size_t>(from)] = 0;
-    queue.push_back(from);
-    while (!queue.empty()) {
-        const int at = queue.front();
-        queue.pop_front();
-        // The exit ends the level: the way goes into it, never through it.
-        if (at != from && CodeAt(field, at) == CellCode::Exit)
-            continue;
-        const int column = at % field.width;
-        const int row = at / field.width;
-        for (const Way& way : Ways) {
-            const int c = column + way.dc;
-            const int r = row + way.dr;
-            if (!field.Contains(c, r))
-                continue;
-            const int next = r * field.width + c;
-            if (distance[static_cast<size_t>(next)] >= 0 || !Passable(field, next, exitOpen, trapsOpen) ||
-                (safe && danger[static_cast<size_t>(next)]))
-                continue;
-            distance[static_cast<size_t>(next)] = distance[static_cast<size_t>(at)] + 1;
-            queue.push_back(next);
-        }
-    }
-    return distance;
+    return seenRooms[static_cast<size_t>(view.RoomOf(cell))] != 0;
 }
 
-bool ScriptedPlayer::Wanted(const BattleField& field, int cell, Aim aim) const
+bool ScriptedPlayer::Wanted(const PlayerView& view, int cell, Aim aim) const
 {
+    const int code = view.CodeAt(cell);
     switch (aim) {
     case Aim::Collect:
-        return IsPickUp(CodeAt(field, cell)) && !reached.count(cell) && seenRooms.count(RoomOf(field, cell));
+        return PlayerView::IsPickUp(code) && !reached[static_cast<size_t>(cell)] && Seen(view, cell) &&
+               !view.Refused(code);
+    case Aim::Ammo:
+    case Aim::Handy:
+        return code == CellCode::Goodie && Seen(view, cell);
+    case Aim::Keys:
+        return (code == CellCode::Key1 || code == CellCode::Key2 || code == CellCode::Key3) && Seen(view, cell);
     case Aim::Explore:
-        return !seenRooms.count(RoomOf(field, cell)) && CodeAt(field, cell) != CellCode::Exit;
+        return !Seen(view, cell) && code != CellCode::Exit;
     case Aim::Roam:
-        return !visited[static_cast<size_t>(cell)] && CodeAt(field, cell) != CellCode::Exit;
+        return !visited[static_cast<size_t>(cell)] && code != CellCode::Exit;
     case Aim::Exit:
-        return CodeAt(field, cell) == CellCode::Exit;
+        return code == CellCode::Exit;
     }
     return false;
 }
 
-int ScriptedPlayer::Target(const BattleField& field, const std::vector<int>& distance, Aim aim) const
+ScriptedPlayer::Goal ScriptedPlayer::Find(const PlayerView& view, const std::vector<Aim>& aims,
+                                          const std::vector<char>* avoid) const
 {
-    int best = -1;
-    for (size_t cell = 0; cell < distance.size(); ++cell) {
-        if (distance[cell] < 0 || !Wanted(field, static_cast<int>(cell), aim))
-            continue;
-        if (best < 0 || distance[cell] < distance[static_cast<size_t>(best)])
-            best = static_cast<int>(cell);
+    for (const bool trapsOpen : {false, true}) {
+        Goal goal;
+        goal.trapsOpen = trapsOpen;
+        std::vector<int> order;
+        goal.distance = view.Distances(view.HeroCell(), true, trapsOpen, avoid, &order);
+        for (size_t a = 0; a < aims.size(); ++a) {
+            for (int cell : order) {
+                if (aims[a] == Aim::Handy && goal.distance[static_cast<size_t>(cell)] > HandySteps)
+                    break;
+                if (Wanted(view, cell, aims[a])) {
+                    goal.cell = cell;
+                    goal.aim = a;
+                    return goal;
+                }
+            }
+        }
     }
-    return best;
+    return {};
 }
 
-void ScriptedPlayer::Steer(BattleField& field)
+const Enemy* ScriptedPlayer::GuardOn(const PlayerView& view, const Goal& goal) const
 {
-    const PackMan& h = *field.hero;
-    const int here = h.row * field.width + h.column;
-    if (reached.count(here) == 0 && IsPickUp(CodeAt(field, here)))
-        reached.insert(here);
-    const int from = TurnCell(field);
+    // Back from the goal to where he turns, then the first harm on the way.
+    std::vector<int> path;
+    int at = goal.cell;
+    while (at >= 0 && goal.distance[static_cast<size_t>(at)] > 0) {
+        path.push_back(at);
+        int back = -1;
+        for (int way = 0; way < 4 && back < 0; ++way) {
+            const int next = view.Next(at, way);
+            if (next >= 0 && goal.distance[static_cast<size_t>(next)] == goal.distance[static_cast<size_t>(at)] - 1)
+                back = next;
+        }
+        at = back;
+    }
+    for (auto cell = path.rbegin(); cell != path.rend(); ++cell)
+        if (const Enemy* m = danger.By(*cell))
+            return m;
+    return nullptr;
+}
+
+bool ScriptedPlayer::Escape(BattleField& field, const PlayerView& view)
+{
+    const int here = view.HeroCell();
+    const int from = view.TurnCell();
+    if (danger.Safe(here) && danger.Safe(from))
+        return false;
+    // The nearest safe cell, past anything but a monster itself, through
+    // as few cells in a monster's reach as he can.
+    std::vector<int> order;
+    const std::vector<int> cost =
+        view.Distances(here, false, false, &danger.Occupied(), &order, &danger.Touched());
+    int best = -1;
+    for (int cell : order)
+        if (danger.Safe(cell) && (best < 0 || cost[static_cast<size_t>(cell)] < cost[static_cast<size_t>(best)]))
+            best = cell;
+    if (best < 0)
+        return false;
+    retreat = -1;
+    return HeroKeys::Walk(field, view, cost, best, &danger.Touched());
+}
+
+void ScriptedPlayer::Steer(BattleField& field, const PlayerView& view)
+{
+    const int here = view.HeroCell();
+    if (PlayerView::IsPickUp(view.CodeAt(here)))
+        reached[static_cast<size_t>(here)] = 1;
+    const int from = view.TurnCell();
     const int tick = field.tickCount;
 
     std::vector<Aim> aims;
+    aims.push_back(field.hero->ammo < ShortAmmo ? Aim::Ammo : Aim::Handy);
     if (tick < collectTicks)
         aims.push_back(Aim::Collect);
     if (tick < minimumTicks) {
@@ -298,57 +167,65 @@ void ScriptedPlayer::Steer(BattleField& field)
         aims.push_back(Aim::Roam);
     }
     aims.push_back(Aim::Exit);
-    // A key beyond the collecting time may still be needed for the exit,
+    // Beyond the collecting time a key may still be needed for the exit,
     // and may lie where he has not been.
-    aims.push_back(Aim::Collect);
+    aims.push_back(tick < collectTicks ? Aim::Collect : Aim::Keys);
     aims.push_back(Aim::Explore);
     aims.push_back(Aim::Roam);
 
-    int target = -1;
-    bool trapsOpen = false;
-    bool exitOpen = false;
-    bool safe = true;
-    for (int pass = 0; pass < 4 && target < 0; ++pass) {
-        safe = pass < 2;
-        trapsOpen = pass % 2 == 1;
-        for (Aim aim : aims) {
-            exitOpen = aim == Aim::Exit;
-            const std::vector<int> distance = Distances(field, from, exitOpen, trapsOpen, safe);
-            target = Target(field, distance, aim);
-            if (target >= 0)
-                break;
-        }
-        // No safe way on: wait somewhere safe rather than walk into harm,
-        // and after a while wait farther off.
-        if (target < 0 && pass == 1 && !danger[static_cast<size_t>(from)]) {
-            if (retreat == from || (retreat >= 0 && danger[static_cast<size_t>(retreat)]))
-                retreat = -1;
-            if (retreat < 0 && stand.CurrentTicks() >= RestlessSteps)
-                retreat = Retreat(field, from);
-            if (retreat >= 0 && WalkTo(field, from, retreat, false, false, true))
-                return;
+    // Where he would go if no monster were about, and where he safely may.
+    const Goal bold = Find(view, aims, nullptr);
+    const Goal safe = Find(view, aims, &danger.Unsafe());
+    // A monster that bars the way on he fights rather than go round; while
+    // the demo is still short, and nothing is left to pick up or see, he
+    // hunts rather than roam.
+    const bool goesRound =
+        bold.cell >= 0 &&
+        (safe.cell < 0 || safe.aim > bold.aim ||
+         safe.distance[static_cast<size_t>(safe.cell)] > bold.distance[static_cast<size_t>(bold.cell)] + Detour);
+    const bool hunting = tick < minimumTicks && (bold.cell < 0 || aims[bold.aim] == Aim::Roam);
+    if (const Enemy* m = foes.Choose(view, goesRound ? GuardOn(view, bold) : nullptr, hunting)) {
+        if (Fighter::Engage(field, view, danger, *m, foes.Bars())) {
             retreat = -1;
-            StepAside(field, from);
             return;
         }
+        foes.GiveUp(tick);
+    }
+    if (safe.cell >= 0) {
+        retreat = -1;
+        HeroKeys::Walk(field, view, safe.distance, safe.cell);
+        return;
+    }
+    // No safe way on: wait somewhere safe rather than walk into harm, and
+    // after a while wait farther off.
+    if (danger.Safe(from)) {
+        if (retreat == from || (retreat >= 0 && !danger.Safe(retreat)))
+            retreat = -1;
+        if (retreat < 0 && stand.CurrentTicks() >= RestlessSteps)
+            retreat = Retreat(view);
+        if (retreat >= 0 &&
+            HeroKeys::Walk(field, view, view.Distances(view.HeroCell(), false, false, &danger.Unsafe()), retreat))
+            return;
+        retreat = -1;
+        StepAside(field, view, from);
+        return;
     }
     retreat = -1;
-    if (target < 0 || target == from)
-        return;
-    WalkTo(field, from, target, exitOpen, trapsOpen, safe);
+    if (bold.cell >= 0)
+        HeroKeys::Walk(field, view, bold.distance, bold.cell);
 }
 
-int ScriptedPlayer::Retreat(const BattleField& field, int from) const
+int ScriptedPlayer::Retreat(const PlayerView& view) const
 {
-    const std::vector<int> distance = Distances(field, from, false, false, true);
+    const std::vector<int> distance = view.Distances(view.HeroCell(), false, false, &danger.Unsafe());
     int best = -1;
     int bestScore = -1;
-    for (int cell = 0; cell < static_cast<int>(distance.size()); ++cell) {
+    for (int cell = 0; cell < view.Cells(); ++cell) {
         const int d = distance[static_cast<size_t>(cell)];
         // Two cells on at least, so that he leaves the one he stood in.
-        if (d < 2 || d > RetreatReach || CodeAt(field, cell) == CellCode::Exit)
+        if (d < 2 || d > RetreatReach || view.CodeAt(cell) == CellCode::Exit)
             continue;
-        const int score = NearestMonster(field, cell % field.width, cell / field.width);
+        const int score = view.NearestMonster(cell);
         if (score > bestScore || (score == bestScore && d < distance[static_cast<size_t>(best)])) {
             best = cell;
             bestScore = score;
@@ -357,111 +234,31 @@ int ScriptedPlayer::Retreat(const BattleField& field, int from) const
     return best;
 }
 
-int ScriptedPlayer::NearestMonster(const BattleField& field, int column, int row) const
+void ScriptedPlayer::StepAside(BattleField& field, const PlayerView& view, int from)
 {
-    int nearest = 1 << 20;
-    for (const Enemy* m : field.monsters)
-        if (m->state != EnemyState::Dying)
-            nearest = std::min(nearest, std::abs(m->column - column) + std::abs(m->row - row));
-    return nearest;
-}
-
-bool ScriptedPlayer::WalkTo(BattleField& field, int from, int target, bool exitOpen, bool trapsOpen, bool safe)
-{
-    // Downhill on the distances from the target, back to where he turns.
-    const std::vector<int> toTarget = Distances(field, target, exitOpen, trapsOpen, safe);
-    const int column = from % field.width;
-    const int row = from / field.width;
-    int best = -1;
-    int bestDistance = -1;
-    for (int way = 0; way < 4; ++way) {
-        const int c = column + Ways[static_cast<size_t>(way)].dc;
-        const int r = row + Ways[static_cast<size_t>(way)].dr;
-        if (!field.Contains(c, r))
-            continue;
-        const int d = toTarget[static_cast<size_t>(r * field.width + c)];
-        if (d >= 0 && (best < 0 || d < bestDistance)) {
-            best = way;
-            bestDistance = d;
-        }
-    }
-    if (best < 0)
-        return false;
-    Head(field, best);
-    return true;
-}
-
-void ScriptedPlayer::StepAside(BattleField& field, int from)
-{
-    const int column = from % field.width;
-    const int row = from / field.width;
-    auto nearestMonster = [&](int c, int r) { return NearestMonster(field, c, r); };
     // Facing a wall he stands still; else he steps to a safe neighbour.
     int best = -1;
     int bestScore = -1;
     int wall = -1;
     for (int way = 0; way < 4; ++way) {
-        const int c = column + Ways[static_cast<size_t>(way)].dc;
-        const int r = row + Ways[static_cast<size_t>(way)].dr;
-        if (!field.Contains(c, r))
+        const int cell = view.Next(from, way);
+        if (cell < 0)
             continue;
-        const int cell = r * field.width + c;
-        if (!Passable(field, cell, false, false)) {
+        if (!view.Walkable(cell, false, false)) {
             if (wall < 0)
                 wall = way;
             continue;
         }
-        if (danger[static_cast<size_t>(cell)])
+        if (!danger.Safe(cell))
             continue;
-        const int score = nearestMonster(c, r);
+        const int score = view.NearestMonster(cell);
         if (score > bestScore) {
             best = way;
             bestScore = score;
         }
     }
-    if (wall >= 0 && nearestMonster(column, row) >= bestScore)
+    if (wall >= 0 && view.NearestMonster(from) >= bestScore)
         best = wall;
     if (best >= 0)
-        Head(field, best);
-}
-
-void ScriptedPlayer::Head(BattleField& field, int way)
-{
-    const Way& w = Ways[static_cast<size_t>(way)];
-    const Motion& request = field.hero->request;
-    const bool asked = request.axis == w.axis && request.velocity * w.sign > 0;
-    if (!asked)
-        Press(field, w.key);
-}
-
-void ScriptedPlayer::Shoot(BattleField& field)
-{
-    const PackMan& h = *field.hero;
-    if (h.fireCooldown >= 1 || h.ammo < 1 || !h.clip)
-        return;
-    const int facing = h.clip->sequence % 5;
-    if (facing == 0)
-        return;
-    const Way& way = Ways[static_cast<size_t>(WayOfFacing[static_cast<size_t>(facing)])];
-    int column = h.column;
-    int row = h.row;
-    for (int k = 0; k < ShotReach; ++k) {
-        column += way.dc;
-        row += way.dr;
-        if (!field.Contains(column, row) || StopsShots(CodeAt(field, row * field.width + column)))
-            return;
-        for (const Enemy* m : field.monsters) {
-            if (m->column == column && m->row == row && m->code != CellCode::MonsterNest &&
-                m->state != EnemyState::Dying) {
-                Press(field, KeySpace);
-                return;
-            }
-        }
-    }
-}
-
-void ScriptedPlayer::Press(BattleField& field, int key)
-{
-    field.OnKeyDown(key, 0);
-    field.OnKeyUp(key, 0);
+        HeroKeys::Head(field, best);
 }

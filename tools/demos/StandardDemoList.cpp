@@ -2,20 +2,21 @@
 
 #include "tools/demos/StandardDemos.h"
 
-// Levels whose monsters walk, shoot and breed, from every episode; each
-// first seed is the one the search last found, so a build records each
-// demo at its first try.
+// Levels whose monsters walk, shoot and breed, three from each episode;
+// each first seed is the one the search last found, so a build records
+// each demo at its first try.
 const std::vector<StandardDemo>& StandardDemos()
 {
     static const std::vector<StandardDemo> demos = {
-        {0, 6, 2, 2400},
-        {1, 8, 1, 2400},
-        {2, 11, 2, 2400},
+        {0, 6, 1, 2400},
+        {1, 7, 1, 2400},
+        {2, 8, 1, 2400},
         {3, 13, 1, 2400},
-        {4, 16, 10, 2400},
-        {5, 20, 3, 2400},
-        {6, 22, 6, 2400},
-        {7, 24, 7, 2400},
+        {4, 14, 3, 2400},
+        {5, 15, 3, 2400},
+        {6, 21, 3, 2400},
+        {7, 22, 10, 2400},
+        {8, 28, 26, 2400},
     };
     return demos;
 }

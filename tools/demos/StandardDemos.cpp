@@ -41,13 +41,13 @@ StandardDemoTake RecordStandardDemo(DemoStage& stage, const StandardDemo& demo)
         ScriptedPlayer player(demo.collectTicks, DemoMinimumTicks);
         try {
             const DemoRecorder::Take take =
-                DemoRecorder::Record(stage, level, seed, player, DemoTickLimit, DemoStillLimit);
+                DemoRecorder::Record(stage, level, seed, player, {DemoTickLimit, DemoStillLimit, DemoRoomLimit});
             if (take.ticks < DemoMinimumTicks)
                 refusal = "the hero reached the exit after " + std::to_string(take.ticks) + " steps";
             else if (!ShowsTheMonsters(take.file))
                 refusal = "the monsters did not move, shoot and give birth";
             else
-                return {take.file, seed, take.ticks, take.stillTicks};
+                return {take.file, seed, take.ticks, take.stillTicks, take.roomTicks};
         } catch (const std::runtime_error& e) {
             refusal = e.what();
         }

@@ -22,6 +22,9 @@ inline constexpr int DemoTickLimit = 6000;
 // A recording whose hero stands within one cell for longer (a
 // StillStretch of over 5 s) is refused.
 inline constexpr int DemoStillLimit = 166;
+// A recording whose hero stays in one room without scoring for longer (a
+// RoomStretch of over 10 s) is refused.
+inline constexpr int DemoRoomLimit = 333;
 // Seeds tried from the first one on: on the hardest levels few seeds give
 // a take, and the tries cost only when the first seed fails.
 inline constexpr int DemoSeedTries = 64;
@@ -34,10 +37,12 @@ struct StandardDemoTake {
     uint32_t seed = 0; // the seed it was recorded with
     int ticks = 0;
     int stillTicks = 0;  // its longest StillStretch
+    int roomTicks = 0;   // its longest RoomStretch
 };
 
 // Records the demo on the stage: the first seed whose recording reaches the
-// exit after at least DemoMinimumTicks, the hero never dying nor standing
-// still for more than DemoStillLimit steps, with monsters that move, shoot
-// and give birth. Throws std::runtime_error when no seed tried gives one.
+// exit after at least DemoMinimumTicks, the hero never dying, standing
+// still for more than DemoStillLimit steps nor staying in a room without
+// scoring for more than DemoRoomLimit, with monsters that move, shoot and
+// give birth. Throws std::runtime_error when no seed tried gives one.
 StandardDemoTake RecordStandardDemo(DemoStage& stage, const StandardDemo& demo);

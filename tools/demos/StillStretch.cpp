@@ -1,6 +1,5 @@
 #include "tools/demos/StillStretch.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "game/BattleField.h"
@@ -9,24 +8,22 @@
 void StillStretch::Observe(const BattleField& field)
 {
     if (!field.hero) {
-        if (started)
-            longest = std::max(longest, ++current);
+        steps.Extend();
         return;
     }
     const PackMan& h = *field.hero;
+    // The offset is in pixels, along the axis the hero travels.
     const bool horizontal = h.motion.axis == MotionAxis::Horizontal;
-    Observe(h.column + (horizontal ? h.motion.offset : 0.0), h.row + (horizontal ? 0.0 : h.motion.offset));
+    const double along = h.motion.offset / (horizontal ? field.cellWidth : field.cellHeight);
+    Observe(h.column + (horizontal ? along : 0.0), h.row + (horizontal ? 0.0 : along));
 }
 
 void StillStretch::Observe(double x, double y)
 {
-    if (!started || std::fabs(x - anchorX) >= 1.0 || std::fabs(y - anchorY) >= 1.0) {
-        started = true;
+    const bool within = steps.Started() && std::fabs(x - anchorX) < 1.0 && std::fabs(y - anchorY) < 1.0;
+    steps.Step(within);
+    if (!within) {
         anchorX = x;
         anchorY = y;
-        current = 0;
-    } else {
-        ++current;  // the stretch counts the steps after the one that began it
     }
-    longest = std::max(longest, current);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tools/demos/StepStretch.h"
+
 class BattleField;
 
 // The longest stretch of steps in which the hero gets nowhere: he stays
@@ -13,16 +15,15 @@ public:
     // At x, y in cells.
     void Observe(double x, double y);
 
-    int LongestTicks() const { return longest; }
+    // The stretch counts the steps after the one that began it.
+    int LongestTicks() const { return steps.Longest(); }
     // The steps of the stretch the last place observed belongs to.
-    int CurrentTicks() const { return current; }
+    int CurrentTicks() const { return steps.Current(); }
     // Of 30 ms steps.
-    double LongestSeconds() const { return longest * 0.030; }
+    double LongestSeconds() const { return steps.Longest() * 0.030; }
 
 private:
-    bool started = false;
-    double anchorX = 0;
+    StepStretch steps;
+    double anchorX = 0;  // where the stretch began, in cells
     double anchorY = 0;
-    int current = 0;
-    int longest = 0;
 };

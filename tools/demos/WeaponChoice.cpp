@@ -1,0 +1,149 @@
+#include "tools/demos/WeaponChoice.h"
+
+#include <cstdlib>
+
+#include "game/BattleField.h"
+#include "game/CellCode.h"
+#include "game/PrimaryWeapon.h"
+#include "tools/demos/GridWay.h"
+#include "tools/demos/HeroKeys.h"
+#include "tools/demos/PlayerView.h"
+
+namespace {
+
+// Costs in ammunition.
+constexpr int BulletCost = 1;
+constexpr int LaserCost = 4;
+constexpr int BlastCost = 5;  // a rocket or a grenade
+// A bullet flies about three cells.
+constexpr int BulletReach = 3;
+// A rocket goes off with a cross of one cell round where it strikes: from
+// four cells on it leaves the hero a cell to spare, and time to turn away.
+constexpr int RocketNearest = 4;
+// Where a grenade's flight ends, in cells from the hero's cell.
+constexpr int GrenadeFlight = 4;
+// What a bullet does to a monster's health; a blast's flame does 50.
+constexpr int BulletDamage = 10;
+constexpr int LaserDamage = 20;
+constexpr int BlastDamage = 50;
+
+struct Line {
+    int monster = -1;  // cells to the first monster in line; -1 none
+    const Enemy* first = nullptr;
+    int wall = 0;      // cells to the first cell that stops a shot
+};
+
+Line LineFrom(const PlayerView& view, int from, int way)
+{
+    Line line;
+    int cell = from;
+    for (int k = 1;; ++k) {
+        cell = view.Next(cell, way);
+        if (cell < 0 || PlayerView::StopsShots(view.CodeAt(cell))) {
+            line.wall = k;
+            return line;
+        }
+        if (line.monster < 0) {
+            if (const Enemy* m = view.MonsterIn(cell)) {
+                line.monster = k;
+                line.first = m;
+            }
+        }
+    }
+}
+
+// The monsters an explosion of the range round the cell reaches, and
+// whether the target is one of them.
+int InCross(const PlayerView& view, int centre, int range, const Enemy& target, bool& reached)
+{
+    int count = 0;
+    auto take = [&](int cell) {
+        if (const Enemy* m = view.MonsterIn(cell)) {
+            ++count;
+            reached = reached || m == &target;
+        }
+    };
+    take(centre);
+    for (int way = 0; way < 4; ++way) {
+        int cell = centre;
+        for (int k = 0; k < range; ++k) {
+            cell = view.Next(cell, way);
+            if (cell < 0)
+                break;
+            take(cell);
+            if (PlayerView::StopsShots(view.CodeAt(cell)))
+                break;
+        }
+    }
+    return count;
+}
+
+}  // namespace
+
+WeaponChoice::Shot WeaponChoice::Choose(const PlayerView& view, int from, int way, const Enemy& target)
+{
+    const PackMan& hero = *view.Field().hero;
+    const Line line = LineFrom(view, from, way);
+    const bool inLine = line.first == &target;
+    // One blast at a time: the next waits to see what the last one did.
+    bool blastInFlight = false;
+    for (const OMapObject* object : view.Field().movers)
+        blastInFlight = blastInFlight || object->code == CellCode::Rocket || object->code == CellCode::Grenade;
+    const bool blastReady = hero.ammo >= BlastCost && !blastInFlight;
+
+    // Rockets at a monster one laser shot would not kill, or at a group,
+    // when it stands or comes along the line: across it, it would be gone
+    // by the time the rocket gets there.
+    const int moving = GridWay::OfMotion(target.motion);
+    const bool alongLine = moving < 0 || GridWay::Of(moving).axis == GridWay::Of(way).axis;
+    if (inLine && alongLine && line.monster >= RocketNearest && blastReady) {
+        bool reached = false;
+        const int cell = view.Cell(target.column, target.row);
+        const int group = InCross(view, cell, 1, target, reached);
+        if (target.health > LaserDamage || group >= 2)
+            return {HeroKeys::Rockets, line.monster};
+    }
+    // A grenade where its flight ends, at the first monster or before the
+    // first wall: at a group, or at a monster off the line (round a corner).
+    if (blastReady) {
+        int landing = GrenadeFlight;
+        if (line.monster > 0 && line.monster < landing)
+            landing = line.monster;
+        if (line.wall <= landing)
+            landing = line.wall - 1;
+        const int range = hero.explosionRange;
+        if (landing >= range + 2) {
+            int cell = from;
+            for (int k = 0; k < landing; ++k)
+                cell = view.Next(cell, way);
+            bool reached = false;
+            const int group = InCross(view, cell, range, target, reached);
+            // A monster off the line that moves away would be gone by then.
+            const bool stays = inLine || moving < 0;
+            if (reached && stays && (!inLine || group >= 2) && target.health <= BlastDamage)
+                return {HeroKeys::Grenades, landing};
+        }
+    }
+    if (!inLine)
+        return {};
+    // Bullets where they reach: they do the most for the ammunition; the
+    // laser farther off, or at a strong monster close by, which bullets
+    // would not stop in time.
+    const bool fewBullets = target.health <= 3 * BulletDamage;
+    if (line.monster <= BulletReach && hero.ammo >= BulletCost && (fewBullets || hero.ammo < LaserCost))
+        return {HeroKeys::Bullets, line.monster};
+    if (hero.ammo >= LaserCost)
+        return {HeroKeys::Laser, line.monster};
+    return {};
+}
+
+int WeaponChoice::KeyOfHeld(const PlayerView& view)
+{
+    switch (static_cast<PrimaryWeapon>(view.Field().hero->primaryWeapon)) {
+    case PrimaryWeapon::Bullets: return HeroKeys::Bullets;
+    case PrimaryWeapon::Rockets: return HeroKeys::Rockets;
+    case PrimaryWeapon::Grenades: return HeroKeys::Grenades;
+    case PrimaryWeapon::Laser: return HeroKeys::Laser;
+    }
+    return 0;
+}
