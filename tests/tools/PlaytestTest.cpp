@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -92,7 +94,7 @@ TEST(PlaytestTest, TheCommandPlaysEveryLevelOfTheSet)
     std::ostringstream out, err;
     ASSERT_EQ(RunCommand({"playtest", dir.Path()}, out, err), 0) << err.str();
     const std::vector<std::string> lines = Lines(out.str());
-    ASSERT_EQ(lines.size(), 9u) << out.str();
+    ASSERT_EQ(lines.size(), 11u) << out.str();
     EXPECT_EQ(lines[0], "playtest: 2 levels, seeds 1-10, 3 lives, at most 20000 steps a game");
     const std::vector<std::string> walk = Words(lines[2]);
     ASSERT_GE(walk.size(), 8u) << lines[2];
@@ -106,10 +108,16 @@ TEST(PlaytestTest, TheCommandPlaysEveryLevelOfTheSet)
     EXPECT_EQ(lines[4].rfind("episode 1 (lev0000-lev0001): wins 10/20, clean 10/20, lost 1.50 a game, cut 0,", 0),
               0u)
         << lines[4];
+    EXPECT_NE(lines[4].find(", fewest wins lev0001 0/10, rank correlation of place and lives lost 1.00"),
+              std::string::npos)
+        << lines[4];
     EXPECT_EQ(lines[5], "target every level won in at least 20% of its games: not met (lev0001 0/10)");
     EXPECT_EQ(lines[6], "target every first-episode level won in at least 80%: not met (lev0001 0/10)");
     EXPECT_EQ(lines[7], "target each exam won no more often than any other level of its episode: met");
-    EXPECT_EQ(lines[8].rfind("played in ", 0), 0u) << lines[8];
+    EXPECT_EQ(lines[8], "target each exam losing more lives a game than every other level of its episode: met");
+    EXPECT_EQ(lines[9],
+              "target lives lost rising with the place in every episode (rank correlation at least 0.70): met");
+    EXPECT_EQ(lines[10].rfind("played in ", 0), 0u) << lines[10];
 }
 
 TEST(PlaytestTest, OneProcessOrSeveralPlayTheSameGames)
@@ -156,6 +164,15 @@ PlaytestLevel LevelOf(int number, int wins, int games = 10)
     return level;
 }
 
+// A level of ten games won or lost alike, with deaths lives lost over them.
+PlaytestLevel LostOf(int number, int deaths)
+{
+    PlaytestLevel level = LevelOf(number, 5);
+    for (int d = 0; d < deaths; ++d)
+        ++level.games[static_cast<size_t>(d % 10)].deaths;
+    return level;
+}
+
 // The targets by win counts: at least 2 of 10 everywhere, 8 of 10 in the
 // first episode, the exam (the tenth, or the last of a short set) won no
 // more often than any other level of its episode.
@@ -184,10 +201,66 @@ TEST(PlaytestTest, TargetsByWinCounts)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const std::vector<PlaytestTargets::Target> targets = PlaytestTargets::Check(c.levels);
-        ASSERT_EQ(targets.size(), 3u);
+        ASSERT_EQ(targets.size(), 5u);
         for (size_t t = 0; t < 3; ++t)
             EXPECT_EQ(targets[t].misses.size(), c.misses[t]) << targets[t].name;
     }
+}
+
+// The lives lost over an episode's levels in their places: the exam (the
+// last) losing more than every other level, and the rank correlation of
+// place and lives lost, tied levels ranked alike, at least 0.7.
+TEST(PlaytestTest, TargetsByLivesLost)
+{
+    struct Case {
+        const char* name;
+        std::vector<int> deaths;  // over ten games, by place
+        double curve;
+        std::vector<std::string> examMisses;
+        bool curveMet;
+    };
+    const Case cases[] = {
+        {"rising", {0, 2, 5, 9}, 1.0, {}, true},
+        {"ties ranked by their average rank", {0, 0, 1, 2}, 4.5 / std::sqrt(22.5), {}, true},
+        {"all alike: flat",
+         {3, 3, 3, 3},
+         0.0,
+         {"lev0003 0.30 not above lev0000 0.30", "lev0003 0.30 not above lev0001 0.30",
+          "lev0003 0.30 not above lev0002 0.30"},
+         false},
+        {"falling",
+         {9, 5, 2, 0},
+         -1.0,
+         {"lev0003 0.00 not above lev0000 0.90", "lev0003 0.00 not above lev0001 0.50",
+          "lev0003 0.00 not above lev0002 0.20"},
+         false},
+        {"an exam that loses fewer lives than one level", {0, 1, 2, 4, 6, 5}, 1 - 6 * 2 / (6.0 * 35),
+         {"lev0005 0.50 not above lev0004 0.60"}, true},
+        {"an exam level with the one before", {0, 1, 2, 3, 3}, 9.5 / std::sqrt(10 * 9.5),
+         {"lev0004 0.30 not above lev0003 0.30"}, true},
+        {"a peak at the exam, a dip early on", {2, 0, 1, 3, 4, 7}, 1 - 6 * 6 / (6.0 * 35), {}, true},
+        {"a wavering middle", {0, 3, 1, 4, 2, 6}, 1 - 6 * 10 / (6.0 * 35), {}, true},
+        {"too wavering, with a tie", {0, 4, 1, 3, 2, 5, 0, 6}, 17 / std::sqrt(42 * 41.5), {}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<PlaytestLevel> levels;
+        for (size_t n = 0; n < c.deaths.size(); ++n)
+            levels.push_back(LostOf(static_cast<int>(n), c.deaths[n]));
+        std::vector<const PlaytestLevel*> episode;
+        for (const PlaytestLevel& level : levels)
+            episode.push_back(&level);
+        const std::optional<double> curve = PlaytestTargets::Curve(episode);
+        ASSERT_TRUE(curve.has_value());
+        EXPECT_NEAR(*curve, c.curve, 1e-9);
+        const std::vector<PlaytestTargets::Target> targets = PlaytestTargets::Check(levels);
+        ASSERT_EQ(targets.size(), 5u);
+        EXPECT_EQ(targets[3].misses, c.examMisses) << targets[3].name;
+        EXPECT_EQ(targets[4].misses.empty(), c.curveMet) << targets[4].name;
+    }
+    EXPECT_FALSE(PlaytestTargets::Curve({}).has_value());
+    const PlaytestLevel one = LostOf(0, 4);
+    EXPECT_FALSE(PlaytestTargets::Curve({&one}).has_value());
 }
 
 }  // namespace

@@ -23,6 +23,12 @@ constexpr int BulletDamage = 10;
 
 bool Chained(const Enemy& monster) { return monster.leader || monster.follower; }
 
+bool Lives(const BattleField& field, const Enemy* monster)
+{
+    return std::find(field.monsters.begin(), field.monsters.end(), monster) != field.monsters.end() &&
+           monster->state != EnemyState::Dying;
+}
+
 bool CanKill(const BattleField& field, const Enemy& monster)
 {
     return field.hero->ammo * BulletDamage >= monster.health;
@@ -30,11 +36,17 @@ bool CanKill(const BattleField& field, const Enemy& monster)
 
 }  // namespace
 
+void FoeChoice::Observe(const BattleField& field)
+{
+    if (foe && !Lives(field, foe))
+        foe = nullptr;
+    if (spared && !Lives(field, spared))
+        spared = nullptr;
+}
+
 const Enemy* FoeChoice::Current(const BattleField& field)
 {
-    if (foe && (std::find(field.monsters.begin(), field.monsters.end(), foe) == field.monsters.end() ||
-                foe->state == EnemyState::Dying))
-        foe = nullptr;
+    Observe(field);
     return foe;
 }
 

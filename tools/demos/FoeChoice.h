@@ -12,6 +12,10 @@ class PlayerView;
 // cannot take up, is given up for a while.
 class FoeChoice {
 public:
+    // Lets go of the foe and of the spared monster once either is dying or
+    // gone: a monster born later may take its place in memory. Called every
+    // step, the hero alive or not, so that none is taken for another.
+    void Observe(const BattleField& field);
     // The foe of the last step while it lives, or null.
     const Enemy* Current(const BattleField& field);
     // This step's foe, or null: guard is the monster that bars his way on

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -126,12 +127,16 @@ void PlaytestTable::Print(const std::vector<PlaytestLevel>& levels, uint32_t fir
                 fewest = level;
         }
         const Figures f = FiguresOf(games);
+        const std::optional<double> curve = PlaytestTargets::Curve(members);
+        char rise[16] = "-";
+        if (curve)
+            std::snprintf(rise, sizeof rise, "%.2f", *curve);
         std::snprintf(line, sizeof line,
                       "episode %d (lev%04d-lev%04d): wins %d/%d, clean %d/%d, lost %.2f a game, cut %d, median %s, "
-                      "fewest wins lev%04d %d/%zu\n",
+                      "fewest wins lev%04d %d/%zu, rank correlation of place and lives lost %s\n",
                       episode + 1, members.front()->number, members.back()->number, f.wins, f.games, f.clean,
                       f.games, MeanDeaths(f), f.cut, Median(f.winTicks).c_str(), fewest->number,
-                      PlaytestTargets::Wins(*fewest), fewest->games.size());
+                      PlaytestTargets::Wins(*fewest), fewest->games.size(), rise);
         out << line;
     }
     for (const PlaytestTargets::Target& target : PlaytestTargets::Check(levels)) {

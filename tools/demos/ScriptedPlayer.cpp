@@ -35,6 +35,7 @@ ScriptedPlayer::ScriptedPlayer(int collectTicks, int minimumTicks)
 
 void ScriptedPlayer::Drive(BattleField& field)
 {
+    foes.Observe(field);
     if (!field.hero || field.hero->state != PackManState::Alive)
         return;
     const PlayerView view(field);
