@@ -43,6 +43,10 @@ constexpr unsigned WM_MOUSELEAVE = 0x02A3;     // the pointer left the window
 
 // Key message lParam: the context code, set while Alt is down.
 constexpr intptr_t KeyAltDown = intptr_t{1} << 29;
+// Key message lParam: the previous key state. On a key down and on the
+// characters it types, the key was down already: an auto-repeat.
+constexpr intptr_t KeyWasDown = intptr_t{1} << 30;
+constexpr bool IsKeyRepeat(intptr_t lParam) { return (lParam & KeyWasDown) != 0; }
 
 // WM_ACTIVATE wParam
 constexpr uintptr_t WA_INACTIVE = 0;

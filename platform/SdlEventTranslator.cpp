@@ -218,6 +218,8 @@ void SdlEventTranslator::Translate(const SDL_Event& event, PlatformWindow* windo
 void SdlEventTranslator::Key(const SDL_KeyboardEvent& key, PlatformWindow* window, std::deque<PlatformMessage>* out)
 {
     mod = key.keysym.mod;
+    // SDL's own flag: the text that follows a repeat is typed by it too.
+    repeating = key.type == SDL_KEYDOWN && key.repeat != 0;
     const int vk = VirtualKey(key.keysym);
     const bool alt = (mod & KMOD_ALT) != 0;
     const bool ctrl = (mod & KMOD_CTRL) != 0;
@@ -231,7 +233,7 @@ void SdlEventTranslator::Key(const SDL_KeyboardEvent& key, PlatformWindow* windo
                                        static_cast<intptr_t>(0xC0000001u) | scan});
         return;
     }
-    const intptr_t lParam = 1 | scan | (key.repeat ? (intptr_t{1} << 30) : 0);
+    const intptr_t lParam = 1 | scan | (repeating ? KeyWasDown : 0);
     out->push_back(PlatformMessage{window, sys ? WM_SYSKEYDOWN : WM_KEYDOWN, static_cast<uintptr_t>(vk), lParam});
 
     // The characters Windows makes that SDL sends no text for; with Alt
@@ -251,8 +253,9 @@ void SdlEventTranslator::Text(const char* utf8, PlatformWindow* window, std::deq
     if (alt != ctrl) {
         return;
     }
+    const intptr_t lParam = 1 | (repeating ? KeyWasDown : 0);
     for (char c : Windows1252FromUtf8(utf8)) {
-        out->push_back(PlatformMessage{window, WM_CHAR, static_cast<uint8_t>(c), 1});
+        out->push_back(PlatformMessage{window, WM_CHAR, static_cast<uint8_t>(c), lParam});
     }
 }
 

@@ -62,5 +62,6 @@ private:
     DoubleClickRule leftClicks;
     DoubleClickRule rightClicks;
     Uint16 mod = 0;         // modifiers of the latest key event
+    bool repeating = false; // the latest key event is an auto-repeat
     Uint32 buttons = 0;     // SDL button mask of the latest mouse event
 };

@@ -46,6 +46,8 @@ void OWindow::OnLButtonDblClk(int, int) {}
 void OWindow::OnKeyDown(int, int) {}
 void OWindow::OnKeyUp(int, int) {}
 void OWindow::OnChar(int, int) {}
+void OWindow::OnKeyRepeat(int virtualKey, int modifiers) { OnKeyDown(virtualKey, modifiers); }
+void OWindow::OnCharRepeat(int ch, int modifiers) { OnChar(ch, modifiers); }
 void OWindow::OnSize() {}
 void OWindow::OnCommand(OControl*) {}
 bool OWindow::OnCloseRequest() { return true; }
@@ -289,16 +291,26 @@ intptr_t WindowProc(PlatformWindow* window, unsigned message, uintptr_t wParam, 
         self->OnPaint();
         return 0;
     case WM_KEYDOWN:
-        self->OnKeyDown(static_cast<int>(wParam), self->GetModifiers());
+        if (IsKeyRepeat(lParam)) {
+            self->OnKeyRepeat(static_cast<int>(wParam), self->GetModifiers());
+        } else {
+            self->OnKeyDown(static_cast<int>(wParam), self->GetModifiers());
+        }
         return 0;
     case WM_KEYUP:
         self->OnKeyUp(static_cast<int>(wParam), self->GetModifiers());
         return 0;
     case WM_CHAR:
-        self->OnChar(static_cast<int8_t>(wParam & 0xFF), self->GetModifiers());
+        if (IsKeyRepeat(lParam)) {
+            self->OnCharRepeat(static_cast<int8_t>(wParam & 0xFF), self->GetModifiers());
+        } else {
+            self->OnChar(static_cast<int8_t>(wParam & 0xFF), self->GetModifiers());
+        }
         return 0;
     case WM_SYSKEYDOWN:
-        if (wParam == VK_MENU) {
+        if (wParam == VK_MENU && IsKeyRepeat(lParam)) {
+            self->OnKeyRepeat(VK_MENU, self->GetModifiers());
+        } else if (wParam == VK_MENU) {
             self->OnKeyDown(VK_MENU, self->GetModifiers());
         }
         return PlatformDefWindowProc(window, message, wParam, lParam);

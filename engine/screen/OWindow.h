@@ -71,6 +71,10 @@ public:
     virtual void OnKeyDown(int virtualKey, int modifiers);
     virtual void OnKeyUp(int virtualKey, int modifiers);
     virtual void OnChar(int ch, int modifiers);
+    // The auto-repeat of a key held down, and the characters it types; by
+    // default they arrive as a key down and a character.
+    virtual void OnKeyRepeat(int virtualKey, int modifiers);
+    virtual void OnCharRepeat(int ch, int modifiers);
     virtual void OnSize();
     virtual void OnCommand(OControl* control);
     virtual void Restore(bool restore);

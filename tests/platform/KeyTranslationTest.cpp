@@ -179,3 +179,32 @@ TEST(KeyContextCode, IsSetOnlyWhileAltIsDown)
 }
 
 }  // namespace
+
+namespace {
+
+// SDL's repeat flag marks a key down, and the characters it types, as an
+// auto-repeat; a fresh press and a release after the repeats do not carry it.
+TEST(KeyRepeat, IsMarkedFromSdlsOwnFlag)
+{
+    SdlEventTranslator translator;
+    std::deque<PlatformMessage> out;
+    SDL_Event repeat = Down(SDLK_SPACE, SDL_SCANCODE_SPACE);
+    repeat.key.repeat = 1;
+    for (const SDL_Event& e : {Down(SDLK_SPACE, SDL_SCANCODE_SPACE), Text(" "), repeat, Text(" "),
+                               Down(SDLK_RETURN, SDL_SCANCODE_RETURN), Up(SDLK_SPACE, SDL_SCANCODE_SPACE),
+                               Text("a")})
+        translator.Translate(e, nullptr, &out);
+    std::vector<std::pair<unsigned, bool>> got;
+    for (const PlatformMessage& m : out)
+        got.emplace_back(m.message, IsKeyRepeat(m.lParam) && m.message != WM_KEYUP);
+    EXPECT_EQ(got, (std::vector<std::pair<unsigned, bool>>{{WM_KEYDOWN, false},
+                                                           {WM_CHAR, false},
+                                                           {WM_KEYDOWN, true},
+                                                           {WM_CHAR, true},
+                                                           {WM_KEYDOWN, false},
+                                                           {WM_CHAR, false},
+                                                           {WM_KEYUP, false},
+                                                           {WM_CHAR, false}}));
+}
+
+}  // namespace

@@ -56,6 +56,8 @@ public:
     }
     void OnKeyUp(int key, int mods) override { Note(Point("keyup", key, mods)); }
     void OnChar(int ch, int mods) override { Note(Point("char", ch, mods)); }
+    void OnKeyRepeat(int key, int mods) override { Note(Point("keyrepeat", key, mods)); }
+    void OnCharRepeat(int ch, int mods) override { Note(Point("charrepeat", ch, mods)); }
     void OnSize() override { Note("size"); }
     void OnCommand(OControl* control) override { Note("command " + std::to_string(control->id)); }
     bool OnCloseRequest() override
@@ -176,7 +178,10 @@ const DispatchCase dispatchCases[] = {
     {"KeyUp", WM_KEYUP, VK_LEFT, 0, 0, {"keyup 37 0"}},
     {"CharIsSigned8Bit", WM_CHAR, 0xE9, 0, 0, {"char -23 0"}},
     {"CharWithModifiers", WM_CHAR, 'a', 0, 2, {"char 97 2"}},
+    {"KeyRepeat", WM_KEYDOWN, VK_RIGHT, KeyWasDown | 1, 0, {"keyrepeat 39 0"}},
+    {"CharRepeat", WM_CHAR, ' ', KeyWasDown | 1, 0, {"charrepeat 32 0"}},
     {"AltAloneReachesKeyDown", WM_SYSKEYDOWN, VK_MENU, 0, 4, {"keydown 18 4"}},
+    {"AltRepeatReachesKeyRepeat", WM_SYSKEYDOWN, VK_MENU, KeyWasDown | 1, 4, {"keyrepeat 18 4"}},
     {"AltReleaseReachesKeyUp", WM_SYSKEYUP, VK_MENU, 0, 0, {"keyup 18 0"}},
     {"OtherSystemKeyIsNotForwarded", WM_SYSKEYDOWN, 'X', 0, 4, {}},
     {"NegativeXArrivesNegative", WM_MOUSEMOVE, 0, MakePointParam(-5, 7), 0, {"move -5 7"}},
