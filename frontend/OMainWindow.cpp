@@ -31,6 +31,7 @@ void OMainWindow::OnTick(int elapsedMs)
         Close();
     else
         CurrentScreen->Update(elapsedMs);
+    heldKeys.Follow(CurrentScreen);  // a tick opens the statistics, the game over
 }
 
 void OMainWindow::OnPaint()
@@ -55,6 +56,7 @@ void OMainWindow::OnLButtonDown(int x, int y)
     // The screen current after the press (it may have opened or closed
     // one) owns the release.
     ButtonDownScreen = CurrentScreen;
+    heldKeys.Follow(CurrentScreen);
 }
 
 void OMainWindow::OnRButtonDown(int x, int y)
@@ -63,39 +65,75 @@ void OMainWindow::OnRButtonDown(int x, int y)
         return;
     CurrentScreen->OnRButtonDown(x, y);
     ButtonDownScreen = CurrentScreen;
+    heldKeys.Follow(CurrentScreen);
 }
 
 void OMainWindow::OnLButtonUp(int x, int y)
 {
     if (CurrentScreen && CurrentScreen == ButtonDownScreen)
         CurrentScreen->OnLButtonUp(x, y);
+    heldKeys.Follow(CurrentScreen);
 }
 
 void OMainWindow::OnRButtonUp(int x, int y)
 {
     if (CurrentScreen && CurrentScreen == ButtonDownScreen)
         CurrentScreen->OnRButtonUp(x, y);
+    heldKeys.Follow(CurrentScreen);
+}
+
+void OMainWindow::ForwardKeyDown(int key, int modifiers)
+{
+    if (key == MinimiseKey)
+        Restore(false);
+    CurrentScreen->OnKeyDown(key, modifiers);
+    heldKeys.Follow(CurrentScreen);
 }
 
 void OMainWindow::OnKeyDown(int key, int modifiers)
 {
     if (!CurrentScreen)
         return;
-    if (key == MinimiseKey)
-        Restore(false);
-    CurrentScreen->OnKeyDown(key, modifiers);
+    // Followed first: the screen may have changed outside these handlers.
+    heldKeys.Follow(CurrentScreen);
+    heldKeys.Pressed(key);
+    repeatDropped = false;
+    ForwardKeyDown(key, modifiers);
+}
+
+void OMainWindow::OnKeyRepeat(int key, int modifiers)
+{
+    if (!CurrentScreen)
+        return;
+    heldKeys.Follow(CurrentScreen);
+    // Held into this screen: the key is held here, not pressed, so its
+    // repeats click and close nothing (the statistics that a walk into the
+    // exit opens stay up); a new press is a press.
+    repeatDropped = !heldKeys.PressedHere(key);
+    if (!repeatDropped)
+        ForwardKeyDown(key, modifiers);
 }
 
 void OMainWindow::OnKeyUp(int key, int modifiers)
 {
+    heldKeys.Released(key);
     if (CurrentScreen)
         CurrentScreen->OnKeyUp(key, modifiers);
+    heldKeys.Follow(CurrentScreen);
 }
 
 void OMainWindow::OnChar(int ch, int modifiers)
 {
     if (CurrentScreen)
         CurrentScreen->OnChar(ch, modifiers);
+    heldKeys.Follow(CurrentScreen);
+}
+
+void OMainWindow::OnCharRepeat(int ch, int modifiers)
+{
+    // Typed by the repeat that came just before it.
+    if (!repeatDropped)
+        OnChar(ch, modifiers);
 }
 
 bool OMainWindow::OnCloseRequest()

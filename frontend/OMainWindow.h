@@ -3,13 +3,15 @@
 #include <cstdint>
 
 #include "engine/screen/OWindow.h"
+#include "frontend/HeldKeys.h"
 
 class OEngine;
 
 // The program's one window: it builds every screen when created and hands
 // every tick, paint and input event to the current screen. A button
-// release reaches a screen only if that screen also took the press, and a
-// quit request closes the window at the next tick.
+// release reaches a screen only if that screen also took the press, a key's
+// auto-repeat only if the key was pressed on that screen, and a quit
+// request closes the window at the next tick.
 class OMainWindow : public OWindow {
 public:
     OMainWindow();
@@ -27,9 +29,19 @@ public:
     void OnKeyDown(int virtualKey, int modifiers) override;
     void OnKeyUp(int virtualKey, int modifiers) override;
     void OnChar(int ch, int modifiers) override;
+    // Dropped for a key held since before the current screen became
+    // current, with the characters it types.
+    void OnKeyRepeat(int virtualKey, int modifiers) override;
+    void OnCharRepeat(int ch, int modifiers) override;
     // Closes at once, unless the level editor has unsaved edits: then its
     // question comes first, and a yes ends the program at the next tick.
     bool OnCloseRequest() override;
+
+private:
+    void ForwardKeyDown(int key, int modifiers);
+
+    HeldKeys heldKeys;
+    bool repeatDropped = false;  // the latest key down was a repeat not handed on
 };
 
 extern OMainWindow MainWindow;
