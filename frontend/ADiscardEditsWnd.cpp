@@ -2,14 +2,22 @@
 
 #include <utility>
 
+#include "engine/controls/OClipButton.h"
+#include "frontend/YesNoBox.h"
 #include "uikit/BackgroundClipIndex.h"
+
+ADiscardEditsWnd::ADiscardEditsWnd(OWindow* window, int x, int y, int width, int height)
+    : AFramedWnd(window, x, y, width, height, nullptr, nullptr, nullptr),
+      yesButton(new OClipButton),
+      noButton(new OClipButton)
+{
+}
 
 ADiscardEditsWnd::~ADiscardEditsWnd() = default;
 
 bool ADiscardEditsWnd::Init()
 {
-    AClearTop10Wnd::Init();
-    AskWithTitle(BackgroundClipIndex::AreYouSureTitle);
+    BuildYesNoBox(*this, yesButton, noButton, BackgroundClipIndex::DiscardEditsTitle);
     return true;
 }
 

@@ -207,18 +207,11 @@ void AOptionsWnd::OnButton(OClipButton* button)
             GameScreen->SaveOptions();
         Close(0);
     } else if (button == exitButton) {
-        LeaveThen([this] {
-            HideAll();
-            RedrawAll();
-            OpenExit();
-        });
-    } else if (button == helpButton || button == top10Button) {
-        HideAll();
-        RedrawAll();
-        if (button == helpButton)
-            OpenHelp();
-        else
-            OpenTop10();
+        LeaveThen([this] { Quit(); }, [this] { OpenOverTheMenu(OpenExit); });
+    } else if (button == helpButton) {
+        OpenOverTheMenu(OpenHelp);
+    } else if (button == top10Button) {
+        OpenOverTheMenu(OpenTop10);
     } else if (button == linkButton || button == cornerLinkButton) {
         OpenWebPage(HomePageAddress);
     } else if (button == demoButton) {
@@ -234,15 +227,37 @@ void AOptionsWnd::OnButton(OClipButton* button)
     }
 }
 
-void AOptionsWnd::LeaveThen(std::function<void()> command)
+void AOptionsWnd::LeaveThen(std::function<void()> command, std::function<void()> ownQuestion)
 {
-    if (!GameScreen || !GameScreen->HasUnsavedEdits()) {
+    if (GameScreen && GameScreen->HasUnsavedEdits()) {
+        // One question: its yes is also the command's own.
+        AskBeforeDiscardingEdits(std::move(command));
+    } else if (ownQuestion) {
+        ownQuestion();
+    } else {
         command();
-        return;
     }
+}
+
+void AOptionsWnd::OpenOverTheMenu(void (*open)())
+{
     HideAll();
     RedrawAll();
-    AskBeforeDiscardingEdits(std::move(command));
+    open();
+}
+
+void AOptionsWnd::Quit()
+{
+    AdoptCustomChoice();
+    Close(0);
+    QuitRequested = 1;
+}
+
+void AOptionsWnd::Restart()
+{
+    AdoptCustomChoice();
+    Close(0);
+    NewGameNeeded = 1;  // after the screens beneath handled the result
 }
 
 void AOptionsWnd::AdoptCustomChoice()
@@ -258,11 +273,7 @@ void AOptionsWnd::OnOk()
         return;
     }
     // The level set would change: ask first.
-    LeaveThen([this] {
-        HideAll();
-        RedrawAll();
-        OpenRestart();
-    });
+    LeaveThen([this] { Restart(); }, [this] { OpenOverTheMenu(OpenRestart); });
 }
 
 void AOptionsWnd::OnCancel() { Close(1); }
@@ -279,9 +290,7 @@ void AOptionsWnd::OnChildClosed(OEngine* child, int result)
         if (GameScreen)
             SetTicked(customBox, GameScreen->customMode != 0);
     } else if (child == ExitScreen && result == 0) {
-        AdoptCustomChoice();
-        Close(0);
-        QuitRequested = 1;
+        Quit();
         return;
     }
     // What the child changed (the custom box, the saved game) decides anew.

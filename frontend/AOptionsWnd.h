@@ -15,7 +15,8 @@ class OClipCheckBox;
 //
 // New game, load, the demo, a restart and the exit leave the level editor:
 // with unsaved edits there they ask first, as the editor does before its own
-// commands drop them (the restart and the exit then ask their own question).
+// commands drop them. That is the one question: the restart and the exit
+// then go on without their own, and a no leaves the menu as it stood.
 //
 // Buttons that would do nothing stay hidden: the top 10 while the custom
 // box is ticked, save and load where the game screen has nothing to store
@@ -61,7 +62,13 @@ private:
     void ApplyVisibility();
     void SwitchFullScreen();
     void AdoptCustomChoice();
-    // A command that leaves the level editor: carried out at once, or after
-    // a yes when the editor has unsaved edits (a no keeps the menu open).
-    void LeaveThen(std::function<void()> command);
+    // A command that leaves the level editor: after a yes when the editor
+    // has unsaved edits (a no keeps the menu open), otherwise after a yes to
+    // its own question when it has one, or at once.
+    void LeaveThen(std::function<void()> command, std::function<void()> ownQuestion = nullptr);
+    // Hides the menu under the dialog that open opens.
+    void OpenOverTheMenu(void (*open)());
+    // What a yes to the exit and to the restart question does.
+    void Quit();
+    void Restart();
 };

@@ -140,9 +140,10 @@ bool OMainWindow::OnCloseRequest()
 {
     if (!DiscardEditsScreen || !GameScreen || !GameScreen->HasUnsavedEdits())
         return true;
-    // A second close while the question shows waits for its answer.
-    if (CurrentScreen != DiscardEditsScreen)
-        AskBeforeDiscardingEdits([] { QuitRequested = 1; });
+    // Over whatever shows (the menu, help, another question), whose own
+    // answer is then not needed; while the question shows already, for
+    // another way out or for an earlier close, its yes now ends the program.
+    AskBeforeDiscardingEdits([] { QuitRequested = 1; });
     return false;
 }
 

@@ -34,7 +34,8 @@ public:
     void OnKeyRepeat(int virtualKey, int modifiers) override;
     void OnCharRepeat(int ch, int modifiers) override;
     // Closes at once, unless the level editor has unsaved edits: then its
-    // question comes first, and a yes ends the program at the next tick.
+    // question comes first, also over another question or dialog, and a yes
+    // ends the program at the next tick.
     bool OnCloseRequest() override;
 
 private:

@@ -88,6 +88,15 @@ void AskBeforeDiscardingEdits(std::function<void()> onYes)
     if (!box)
         return;
     box->onYes = std::move(onYes);
+    if (CurrentScreen == box)
+        return;  // asked already: its yes now goes on with this
+    // Over a dialog as every dialog opens over one: the dialog's pictures
+    // hidden first, so that the snapshot shows only its backdrop; its
+    // OnChildClosed shows them again.
+    if (AFramedWnd* parent = Dialog(CurrentScreen)) {
+        parent->HideAll();
+        parent->RedrawAll();
+    }
     // Darkened, as the editor's own questions, when it asks over the editor.
     Open(box, OverTheGame(), AreaWidth, AreaHeight);
 }

@@ -11,6 +11,8 @@
 // opens nothing. Also the main menu's sound box, which the game screen reads.
 ScreenOpeners FrontEndOpeners();
 
-// Opens the level editor's "Are you sure?" over the current screen, before
-// a way out of the editor drops its unsaved edits; a yes goes on with onYes.
+// Opens the level editor's "Lose unsaved changes?" over the current screen
+// (a dialog there is hidden under it until the answer), before a way out of
+// the editor drops its unsaved edits; a yes goes on with onYes. While the
+// question shows already, its yes goes on with onYes instead.
 void AskBeforeDiscardingEdits(std::function<void()> onYes);

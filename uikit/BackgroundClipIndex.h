@@ -19,7 +19,7 @@ struct BackgroundClipIndex {
         ExitTitle = 13,
         RestartTitle = 14,
         ResultPicture = 15,      // frame 0 the game ended, frame 1 the level set was completed
-        Unused16 = 16,
+        DiscardEditsTitle = 16,  // the level editor's question before unsaved edits are lost
         Unused17 = 17,
         Unused18 = 18,
         AttractSideOverlay = 19, // right-hand picture of the attract pair

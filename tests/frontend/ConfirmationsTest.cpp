@@ -8,6 +8,7 @@
 #include "engine/controls/OClipButton.h"
 #include "engine/image/OBitmap.h"
 #include "frontend/AClearTop10Wnd.h"
+#include "frontend/ADiscardEditsWnd.h"
 #include "frontend/AExitWnd.h"
 #include "frontend/ARestartWnd.h"
 #include "frontend/OMainWindow.h"
@@ -92,6 +93,8 @@ const BoxCase boxCases[] = {
      BackgroundClipIndex::ExitTitle},
     {"Restart", [](OWindow* w) -> AFramedWnd* { return new ARestartWnd(w, 0, 0, 310, 170); }, 310,
      BackgroundClipIndex::RestartTitle},
+    {"DiscardEdits", [](OWindow* w) -> AFramedWnd* { return new ADiscardEditsWnd(w, 0, 0, 290, 170); }, 290,
+     BackgroundClipIndex::DiscardEditsTitle},
 };
 
 class ConfirmationBoxTest : public ConfirmationTest, public ::testing::WithParamInterface<BoxCase> {};

@@ -1,7 +1,9 @@
 // Every way out of the level editor, in the whole program: a way that leaves
-// it asks the editor's "Are you sure?" while a painted cell is unsaved; no
-// keeps the editor and its board, yes goes on. Ways back to the editor that
-// do not leave it never ask.
+// it asks one question, "Lose unsaved changes?", while a painted cell is
+// unsaved, drawn over whatever shows with that hidden; no keeps the editor,
+// its board and the menu as they stood, yes goes on without a second
+// question. A close of the window during any question is not lost. Ways back
+// to the editor that do not leave it never ask.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -16,9 +18,11 @@
 #include "engine/controls/OClipCheckBox.h"
 #include "frontend/ADiscardEditsWnd.h"
 #include "frontend/AExitWnd.h"
+#include "frontend/AHelpPageWnd.h"
 #include "frontend/AOptionsWnd.h"
 #include "frontend/ARestartWnd.h"
 #include "uikit/BackgroundClipIndex.h"
+#include "uikit/BackgroundClips.h"
 #include "game/CellCode.h"
 #include "game/MissionControl.h"
 #include "platform/PlatformWindow.h"
@@ -33,15 +37,25 @@ constexpr int PaintedRow = 2;
 constexpr int PaintedX = 4 + 24 * PaintedColumn + 12;
 constexpr int PaintedY = 19 + 24 * PaintedRow + 12;
 
-enum class Edits { None, AnsweredNo, AnsweredYes };
+enum class Edits {
+    None,
+    AnsweredNo,
+    AnsweredYes,
+    // The window closed while the question shows (the editor's, or without
+    // edits the command's own), then yes.
+    ClosedDuringTheQuestion,
+};
 
 class EditorOpenTest;
 
 struct WayOut {
     const char* name;
-    // From the editor, the player's steps up to where the editor is left.
-    std::function<void(EditorOpenTest&)> take;
-    // The command's own question answered yes, after the editor's.
+    // From the editor, the player's steps up to the screen where the way
+    // out is chosen, then the choice.
+    std::function<void(EditorOpenTest&)> reach;
+    std::function<void(EditorOpenTest&)> choose;
+    // The command's own question (exit, restart), asked without edits.
+    OEngine** ownQuestion;
     std::function<void(EditorOpenTest&)> confirm;
     bool leaves;
     bool quits;  // the window closes
@@ -58,6 +72,7 @@ public:
     static MissionControl& Game() { return *static_cast<MissionControl*>(GameScreen); }
     static AOptionsWnd& Menu() { return *static_cast<AOptionsWnd*>(OptionsScreen); }
     static EditField* Editor() { return dynamic_cast<EditField*>(Game().editField); }
+    static ADiscardEditsWnd& Question() { return *static_cast<ADiscardEditsWnd*>(DiscardEditsScreen); }
 
     // A press and release at the middle of a control of the screen, as the
     // window hands them on.
@@ -99,6 +114,28 @@ public:
         ASSERT_NE(Editor()->CodeAt(PaintedColumn, PaintedRow), CellCode::Floor);
         ASSERT_TRUE(Game().HasUnsavedEdits());
     }
+    // The editor's question shows, in its own words, over the screen; a
+    // dialog there is hidden under it.
+    void ExpectTheQuestionOver(OEngine* screen)
+    {
+        ASSERT_EQ(CurrentScreen, DiscardEditsScreen);
+        EXPECT_EQ(DiscardEditsScreen->below, screen);
+        ASSERT_NE(Question().title, nullptr);
+        EXPECT_EQ(Question().title->width, BackgroundClips[BackgroundClipIndex::DiscardEditsTitle]->width);
+        EXPECT_EQ(Question().dim, screen == GameScreen);
+        if (screen == GameScreen)
+            return;
+        for (const OClipControl* control : screen->controls)
+            EXPECT_FALSE(control->visible) << "a control of the dialog beneath shows through";
+    }
+    // Help and the menu closed again.
+    void BackToTheEditor()
+    {
+        if (CurrentScreen == HelpScreen)
+            Click(HelpScreen, static_cast<AHelpPageWnd*>(HelpScreen)->okControl);
+        if (CurrentScreen == OptionsScreen)
+            Key(VK_ESCAPE);
+    }
 
 protected:
     void SetUp() override
@@ -119,77 +156,58 @@ protected:
 class LeavingTheEditorTest : public EditorOpenTest,
                              public ::testing::WithParamInterface<std::tuple<WayOut, Edits>> {};
 
-const auto noConfirmation = [](EditorOpenTest&) {};
+const auto nothing = [](EditorOpenTest&) {};
+const auto openMenu = [](EditorOpenTest& t) { t.OpenMenu(); };
+const auto closeTheWindow = [](EditorOpenTest& t) { t.CloseTheWindow(); };
+const auto playsAGame = [](const MissionControl& g) { return g.mode == MissionMode::Game && g.battleField; };
+const auto click = [](OClipButton* AOptionsWnd::*button) {
+    return [button](EditorOpenTest& t) { t.Click(OptionsScreen, t.Menu().*button); };
+};
 
 const WayOut waysOut[] = {
-    {"NewGame",
-     [](EditorOpenTest& t) {
-         t.OpenMenu();
-         t.Click(OptionsScreen, t.Menu().newGameButton);
-     },
-     noConfirmation, true, false, [](const MissionControl& g) { return g.mode == MissionMode::Game && g.battleField; }},
-    {"Demo",
-     [](EditorOpenTest& t) {
-         t.OpenMenu();
-         t.Click(OptionsScreen, t.Menu().demoButton);
-     },
-     noConfirmation, true, false, [](const MissionControl& g) { return g.attractMode && g.battleField; }},
+    {"NewGame", openMenu, click(&AOptionsWnd::newGameButton), nullptr, nothing, true, false, playsAGame},
+    {"Demo", openMenu, click(&AOptionsWnd::demoButton), nullptr, nothing, true, false,
+     [](const MissionControl& g) { return g.attractMode && g.battleField; }},
     // OK with the custom box changed.
     {"Restart",
      [](EditorOpenTest& t) {
          t.OpenMenu();
          t.Click(OptionsScreen, t.Menu().customBox);
-         t.Click(OptionsScreen, t.Menu().resumeButton);
      },
+     click(&AOptionsWnd::resumeButton), &RestartScreen,
      [](EditorOpenTest& t) { t.Confirm(RestartScreen, static_cast<ARestartWnd*>(RestartScreen)->yesButton); }, true,
-     false, [](const MissionControl& g) { return g.mode == MissionMode::Game && g.battleField; }},
-    {"Exit",
-     [](EditorOpenTest& t) {
-         t.OpenMenu();
-         t.Click(OptionsScreen, t.Menu().exitButton);
-     },
+     false, playsAGame},
+    {"Exit", openMenu, click(&AOptionsWnd::exitButton), &ExitScreen,
      [](EditorOpenTest& t) { t.Confirm(ExitScreen, static_cast<AExitWnd*>(ExitScreen)->yesButton); }, true, true,
      nullptr},
-    {"WindowClose", [](EditorOpenTest& t) { t.CloseTheWindow(); }, noConfirmation, true, true, nullptr},
-    {"WindowCloseOverTheMenu",
+    {"WindowClose", nothing, closeTheWindow, nullptr, nothing, true, true, nullptr},
+    {"WindowCloseOverTheMenu", openMenu, closeTheWindow, nullptr, nothing, true, true, nullptr},
+    {"WindowCloseOverTheHelp",
      [](EditorOpenTest& t) {
-         t.OpenMenu();
-         t.CloseTheWindow();
+         t.Key(VK_F1);
+         ASSERT_EQ(CurrentScreen, HelpScreen);
      },
-     noConfirmation, true, true, nullptr},
+     closeTheWindow, nullptr, nothing, true, true, nullptr},
     // Back to the editor without leaving it.
-    {"EscapeTwice",
-     [](EditorOpenTest& t) {
-         t.OpenMenu();
-         t.Key(VK_ESCAPE);
-     },
-     noConfirmation, false, false, nullptr},
-    {"Ok",
-     [](EditorOpenTest& t) {
-         t.OpenMenu();
-         t.Click(OptionsScreen, t.Menu().resumeButton);
-     },
-     noConfirmation, false, false, nullptr},
-    {"LevelEditor",
-     [](EditorOpenTest& t) {
-         t.OpenMenu();
-         t.Click(OptionsScreen, t.Menu().editorButton);
-     },
-     noConfirmation, false, false, nullptr},
+    {"EscapeTwice", openMenu, [](EditorOpenTest& t) { t.Key(VK_ESCAPE); }, nullptr, nothing, false, false, nullptr},
+    {"Ok", openMenu, click(&AOptionsWnd::resumeButton), nullptr, nothing, false, false, nullptr},
+    {"LevelEditor", openMenu, click(&AOptionsWnd::editorButton), nullptr, nothing, false, false, nullptr},
 };
 
 using Case = std::tuple<WayOut, Edits>;
 
 // Every way without edits and with them; a way that does not leave asks no
-// question to answer.
+// question to answer, nor to close the window during.
 std::vector<Case> Cases()
 {
     std::vector<Case> cases;
     for (const WayOut& way : waysOut) {
         cases.emplace_back(way, Edits::None);
         cases.emplace_back(way, Edits::AnsweredNo);
-        if (way.leaves)
+        if (way.leaves) {
             cases.emplace_back(way, Edits::AnsweredYes);
+            cases.emplace_back(way, Edits::ClosedDuringTheQuestion);
+        }
     }
     return cases;
 }
@@ -204,11 +222,13 @@ std::string NameOf(const Case& c)
         return std::string(way.name) + (way.leaves ? "EditedAnsweredNo" : "Edited");
     case Edits::AnsweredYes:
         return std::string(way.name) + "EditedAnsweredYes";
+    case Edits::ClosedDuringTheQuestion:
+        return std::string(way.name) + "EditedClosedDuringTheQuestion";
     }
     return way.name;
 }
 
-TEST_P(LeavingTheEditorTest, AsksOnlyWhenUnsavedEditsWouldBeLost)
+TEST_P(LeavingTheEditorTest, AsksOneQuestionOnlyWhenUnsavedEditsWouldBeLost)
 {
     const WayOut& way = std::get<0>(GetParam());
     const Edits edits = std::get<1>(GetParam());
@@ -217,22 +237,43 @@ TEST_P(LeavingTheEditorTest, AsksOnlyWhenUnsavedEditsWouldBeLost)
         ASSERT_NO_FATAL_FAILURE(PaintACell());
     }
     const int painted = editor->CodeAt(PaintedColumn, PaintedRow);
+    const uint8_t customMode = Game().customMode;
 
-    ASSERT_NO_FATAL_FAILURE(way.take(*this));
+    ASSERT_NO_FATAL_FAILURE(way.reach(*this));
+    // The screen the way is chosen on, as it stands then.
+    OEngine* chosenOn = CurrentScreen;
+    std::vector<bool> shown;
+    for (const OClipControl* control : chosenOn->controls)
+        shown.push_back(control->visible != 0);
+    const uint8_t customTicked = Menu().customBox->checked;
+    ASSERT_NO_FATAL_FAILURE(way.choose(*this));
 
-    const bool asks = way.leaves && edits != Edits::None;
-    ASSERT_EQ(CurrentScreen == DiscardEditsScreen, asks);
-    if (asks) {
-        auto* box = static_cast<ADiscardEditsWnd*>(DiscardEditsScreen);
-        EXPECT_EQ(box->TitleIndex(), BackgroundClipIndex::AreYouSureTitle);
-        EXPECT_EQ(box->dim, DiscardEditsScreen->below == GameScreen);
-        Click(box, edits == Edits::AnsweredYes ? box->yesButton : box->noButton);
+    if (way.leaves && edits != Edits::None) {
+        ASSERT_NO_FATAL_FAILURE(ExpectTheQuestionOver(chosenOn));
+        if (edits == Edits::ClosedDuringTheQuestion) {
+            CloseTheWindow();  // for another way out, or a second close
+            EXPECT_EQ(CurrentScreen, DiscardEditsScreen);
+            EXPECT_EQ(DiscardEditsScreen->below, chosenOn);
+            EXPECT_TRUE(PlatformIsWindow(window.hwnd));
+        }
+        Click(DiscardEditsScreen, edits == Edits::AnsweredNo ? Question().noButton : Question().yesButton);
+        // The one question: no other follows.
         EXPECT_NE(CurrentScreen, DiscardEditsScreen);
+        EXPECT_NE(CurrentScreen, ExitScreen);
+        EXPECT_NE(CurrentScreen, RestartScreen);
+    } else if (way.leaves && way.ownQuestion) {
+        ASSERT_EQ(CurrentScreen, *way.ownQuestion);
+        if (edits == Edits::ClosedDuringTheQuestion) {
+            // Nothing to lose: the window closes at once.
+            CloseTheWindow();
+            EXPECT_FALSE(PlatformIsWindow(window.hwnd));
+            return;
+        }
+        ASSERT_NO_FATAL_FAILURE(way.confirm(*this));
     }
 
     if (way.leaves && edits != Edits::AnsweredNo) {
-        ASSERT_NO_FATAL_FAILURE(way.confirm(*this));
-        if (way.quits) {
+        if (way.quits || edits == Edits::ClosedDuringTheQuestion) {
             // At once, or at the next tick after a question.
             if (PlatformIsWindow(window.hwnd))
                 Ticks(1);
@@ -244,11 +285,18 @@ TEST_P(LeavingTheEditorTest, AsksOnlyWhenUnsavedEditsWouldBeLost)
         EXPECT_TRUE(way.carriedOut(Game()));
         return;
     }
-    // Still in the editor, on the same board, the window open; the menu is
-    // left with Esc.
+    // Still in the editor, on the same board, the window open; the screen
+    // the way was chosen on whole again, its options as they stood.
     EXPECT_EQ(QuitRequested, 0);
-    if (CurrentScreen == OptionsScreen)
-        Key(VK_ESCAPE);
+    if (way.leaves) {
+        EXPECT_EQ(NewGameNeeded, 0);
+        EXPECT_EQ(CurrentScreen, chosenOn);
+        for (size_t i = 0; i < shown.size(); ++i)
+            EXPECT_EQ(chosenOn->controls[i]->visible != 0, shown[i]) << "control " << i;
+        EXPECT_EQ(Menu().customBox->checked, customTicked);
+    }
+    EXPECT_EQ(Game().customMode, customMode);
+    BackToTheEditor();
     EXPECT_EQ(CurrentScreen, GameScreen);
     Ticks(3);
     EXPECT_EQ(Game().mode, MissionMode::Editor);
@@ -261,21 +309,22 @@ TEST_P(LeavingTheEditorTest, AsksOnlyWhenUnsavedEditsWouldBeLost)
 INSTANTIATE_TEST_SUITE_P(Ways, LeavingTheEditorTest, ::testing::ValuesIn(Cases()),
                          [](const auto& info) { return NameOf(info.param); });
 
-// A second close while the question shows waits for its answer; its yes
-// ends the program at the next tick.
-TEST_F(EditorOpenTest, ASecondCloseWaitsForTheQuestionAndYesClosesTheWindow)
+// The editor's own question (delete, shrink) is not a way out: a close
+// during it asks over it, with it hidden; no comes back to it whole, and a
+// close then a yes ends the program.
+TEST_F(EditorOpenTest, ACloseDuringTheEditorsOwnQuestionAsksOverIt)
 {
     ASSERT_NO_FATAL_FAILURE(PaintACell());
+    Click(GameScreen, Editor()->shrinkRightButton);
+    ASSERT_EQ(CurrentScreen, ClearTop10Screen);
     CloseTheWindow();
-    ASSERT_EQ(CurrentScreen, DiscardEditsScreen);
+    ASSERT_NO_FATAL_FAILURE(ExpectTheQuestionOver(ClearTop10Screen));
+    Click(DiscardEditsScreen, Question().noButton);
+    ASSERT_EQ(CurrentScreen, ClearTop10Screen);
+    for (const OClipControl* control : ClearTop10Screen->controls)
+        EXPECT_TRUE(control->visible);
     CloseTheWindow();
-    EXPECT_EQ(CurrentScreen, DiscardEditsScreen);
-    EXPECT_EQ(DiscardEditsScreen->below, GameScreen);
-    EXPECT_TRUE(PlatformIsWindow(window.hwnd));
-
-    Key(VK_RETURN);  // yes, the first button
-    EXPECT_EQ(CurrentScreen, GameScreen);
-    EXPECT_TRUE(PlatformIsWindow(window.hwnd));
+    Click(DiscardEditsScreen, Question().yesButton);
     Ticks(1);
     EXPECT_FALSE(PlatformIsWindow(window.hwnd));
 }

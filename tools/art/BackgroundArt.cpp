@@ -1,5 +1,6 @@
 // The 21 shared background clips "clp/bg0.clp" .. "clp/bg20.clp": dialog
-// titles (also the level editor's "Are you sure?"), the rule under every
+// titles (also the level editor's "Are you sure?" and its question before
+// unsaved changes are lost), the rule under every
 // title, the game-over pictures, the pause and attract overlays and a few
 // spare emblems.
 //
@@ -184,7 +185,7 @@ void ProduceBackgrounds(DataSet& out)
     clips[13] = Title("Exit the game?");
     clips[14] = Title("Start a new game?");
     clips[15] = TwoStillFrames(Banner("The game is over", Mood::Lost), Banner("All levels completed!", Mood::Won));
-    clips[16] = Emblem([](Canvas& c) { Creatures::Hero(c, 24, 27, 13); });
+    clips[16] = Title("Lose unsaved changes?");
     clips[17] = Emblem([](Canvas& c) { Creatures::Monster(c, 24, 24, 17, 0x3CB0D8); });
     clips[18] = Emblem([](Canvas& c) { Creatures::Key(c, 24, 24, 15, UiStyle::kGold); });
     clips[19] = Overlay("Press any key for the menu", 320, 0xFFFFFF, 20);
