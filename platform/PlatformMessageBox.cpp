@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "platform/MessageLines.h"
 #include "platform/PlatformWindowState.h"
 #include "platform/Windows1252.h"
 
@@ -26,6 +27,11 @@ bool CanShowBox()
     return std::getenv("DISPLAY") != nullptr || std::getenv("WAYLAND_DISPLAY") != nullptr;
 }
 
+// The box grows with its longest line and is not wrapped by the desktop:
+// lines of this many characters keep it within 800 pixels (the game's
+// frame) in the message box's font.
+constexpr std::size_t BoxLineChars = 72;
+
 }  // namespace
 
 int PlatformMessageBox(const char* text, const char* caption, unsigned style)
@@ -40,7 +46,8 @@ int PlatformMessageBox(const char* text, const char* caption, unsigned style)
     std::fflush(stderr);
     if (CanShowBox()) {
         const Uint32 flags = (style & MB_ICONERROR) ? SDL_MESSAGEBOX_ERROR : SDL_MESSAGEBOX_INFORMATION;
-        SDL_ShowSimpleMessageBox(flags, title.c_str(), body.c_str(), nullptr);
+        const std::string lines = Utf8FromWindows1252(BreakIntoLines(text != nullptr ? text : "", BoxLineChars));
+        SDL_ShowSimpleMessageBox(flags, title.c_str(), lines.c_str(), nullptr);
     }
     return IDOK;
 }
