@@ -160,6 +160,9 @@ TEST_F(EditFieldPaintTest, AJumpPaintsEveryCellOnTheLineBetweenTheSeenPoints)
     // The pointer seen at the press, at each move and at the release, by
     // cell; each line between two of them is painted as far as it runs on
     // the board (column 15 and row 11 are its border, 16 and 12 beyond it).
+    // That every move of a stroke reaches the editor when the moves come in
+    // one burst is the platform's part (SdlQueueTest) and the end-to-end
+    // editor scenario's.
     struct Point {
         int column, row;
     };
@@ -176,8 +179,6 @@ TEST_F(EditFieldPaintTest, AJumpPaintsEveryCellOnTheLineBetweenTheSeenPoints)
         {"a diagonal", {{2, 2}, {7, 7}, {7, 7}}, {{2, 2}, {3, 3}, {4, 4}, {5, 5}, {6, 6}, {7, 7}}},
         {"the last move to the release", {{2, 3}, {5, 3}, {5, 6}}, {{2, 3}, {3, 3}, {4, 3}, {5, 3}, {5, 4}, {5, 5}, {5, 6}}},
         {"off the board and back", {{13, 3}, {19, 3}, {19, 6}, {13, 6}, {13, 6}}, {{13, 3}, {14, 3}, {13, 6}, {14, 6}}},
-        {"an L whose moves came in one burst", {{2, 7}, {8, 7}, {8, 10}, {8, 10}},
-         {{2, 7}, {3, 7}, {4, 7}, {5, 7}, {6, 7}, {7, 7}, {8, 7}, {8, 8}, {8, 9}, {8, 10}}},
     };
     const auto x = [](const Point& p) { return 4 + 24 * p.column + 5; };
     const auto y = [](const Point& p) { return 19 + 24 * p.row + 5; };
