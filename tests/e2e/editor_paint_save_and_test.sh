@@ -2,9 +2,16 @@
 # The level editor from the menu: a few cells painted with the mouse (the
 # hero, an exit, two walls, a row of walls in one stroke whose pointer
 # jumps from its first cell to its last, a stroke out of the top of the
-# window and an L whose moves come in one burst), the editor's save button
-# writes the first custom level with those codes; save-and-test plays it,
-# and the back button returns to the editor on the same file.
+# window and an L whose moves come in one burst). While they are unsaved,
+# the window's close over the main menu asks "Lose unsaved changes?" with
+# the menu hidden under it (no shows the menu again), and the menu's exit
+# asks that one question alone. The editor's save button writes the first
+# custom level with those codes; save-and-test plays it, and the back button
+# returns to the editor on the same file. Played as the custom set, the
+# level ends when the hero, an arrow key held, walks the three cells into
+# its exit: the statistics stay up while the key repeats, and a new press
+# closes them. Last, a close of the window while the question asks for a
+# new game ends the program once it is answered yes.
 set -u
 . "$(dirname "$0")/lib/common.sh"
 
@@ -99,6 +106,33 @@ every_cell cell_kept 14 7  14 9  14 10  2 9  3 9  4 9  5 9  6 9  7 9  2 10  3 10
     fail "a stroke painted cells it never crossed"
 keep edge-strokes
 
+# The main menu's buttons: demo (132) and exit (564), outside the question.
+menu_buttons_in() {
+    [ $(($(count_in "$1" 3C78D8 40 300 126 200 12) + $(count_in "$1" 3C78D8 40 300 558 200 12))) -gt 300 ]
+}
+# The question's gold title in the middle of the window, not the menu's.
+asked() { peek && ! menu_title_in "$work/last.png" && [ "$(count_in "$work/last.png" FFB030 70 300 230 200 40)" -gt 300 ]; }
+menu_whole() { peek && menu_shows && menu_buttons_in "$work/last.png"; }
+press Escape
+poll 30 menu_whole || fail "Esc in the editor did not open the menu"
+"$closer" "$window" || fail "could not ask the window to close"
+poll 30 asked || fail "the window's close asked nothing over the menu"
+keep question-over-menu
+! menu_buttons_in "$work/question-over-menu.png" || fail "the menu's buttons show through the question"
+press Escape
+poll 30 menu_whole || fail "the menu is not whole again after no"
+kill -0 "$program_pid" 2>/dev/null || fail "no to the question ended the program"
+# Exit, the menu's last button: one question, and no keeps the menu.
+click 400 564
+poll 30 asked || fail "the exit with unsaved changes asked nothing"
+keep one-question-exit
+press Escape
+poll 30 menu_whole || fail "no to the exit's question did not leave the menu as it stood"
+sleep 0.3
+menu_whole || fail "a second question followed the exit's"
+press Escape
+poll 30 menu_gone || fail "Esc did not close the menu"
+
 # The editor's own save button (635, 562).
 click 650 575
 poll 30 test -f "$level" || fail "the save button wrote no custom level"
@@ -136,5 +170,58 @@ keep back-in-editor
 [ "$(differing "$work/saved.png" 630 490 "$work/back-in-editor.png" 630 490 160 40)" -lt 50 ] ||
     fail "the editor came back on another level"
 cmp -s "$level" "$work/saved.cfg" || fail "test play changed the level file"
-exit_through_menu
+
+# The custom levels ticked and OK: the restart question (nothing unsaved),
+# yes plays the custom set. Selected in turn from the first button: the
+# last (exit), OK, the full-screen box, the custom-levels box.
+press Escape
+poll 30 menu_whole || fail "Esc in the editor did not open the menu"
+xdotool mousemove --window "$window" 400 300
+press Up Up Up Up Return Down Down Return
+poll 30 asked || fail "OK with the custom levels ticked asked nothing"
+press Return
+poll 30 menu_gone || fail "yes to a new game did not close the menu"
+# Held from a standing start: the hero walks right from (2, 2) into the exit
+# at (5, 2); the statistics open with the key held, and the X server's
+# auto-repeat of it goes on (a key sent to the window itself would not
+# repeat: the focused window gets it as from the keyboard).
+xdotool keydown Right
+# The title, and the first row's "Time:" in the statistics' salmon.
+statistics_in() {
+    [ "$(count_in "$1" FFB030 70 320 20 160 36)" -gt 300 ] && [ "$(count_in "$1" F87E6F 40 200 150 90 40)" -gt 200 ]
+}
+statistics_show() { peek && statistics_in "$work/last.png"; }
+statistics_gone() { peek && ! statistics_in "$work/last.png"; }
+poll 30 statistics_show || { xdotool keyup Right; fail "no statistics after the walk into the exit (or closed at once by the held key)"; }
+sleep 1
+peek
+keep statistics-held-arrow
+xdotool keyup Right
+statistics_in "$work/statistics-held-arrow.png" || fail "the held arrow's repeat closed the statistics"
+# A new press closes them: the set is done, the game over follows.
+press Return
+poll 30 statistics_gone || fail "a new press did not close the statistics"
+sleep 0.3
+press Return
+poll 30 menu_whole || fail "the game over did not lead back to the menu"
+
+# Back in the editor, a cell painted and left unsaved; new game asks, the
+# window's close comes while it does, and yes ends the program.
+click 400 348
+poll 30 menu_gone || fail "the editor button did not close the menu"
+sleep 0.5
+click 679 59
+click $(cell_x 10) $(cell_y 5)
+press Escape
+poll 30 menu_whole || fail "Esc in the editor did not open the menu"
+click 400 96
+poll 30 asked || fail "new game with unsaved changes asked nothing"
+"$closer" "$window" || fail "could not ask the window to close"
+sleep 0.5
+asked || fail "the close took the question away"
+kill -0 "$program_pid" 2>/dev/null || fail "the close ended the program before the answer"
+press Return
+wait_for_end
+[ -n "$status" ] || fail "yes after the close did not end the program"
+[ "$status" = "0" ] || fail "the program ended with status $status"
 echo "PASS"
