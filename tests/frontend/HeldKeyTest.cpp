@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <functional>
-#include <ostream>
 #include <string>
 
 #include "engine/controls/OClipButton.h"
@@ -62,30 +61,28 @@ struct HeldCase {
     const char* name;
     int key;  // held from before the dialog opens
     int ch;   // the character its repeats type, or 0
-    // Presses the key where play or the menu stands and opens the dialog
-    // with it held, as the game and the menu do.
+    // From the menu: presses the key where play or the menu stands and
+    // opens the dialog with it held, as the game and the menu do.
     std::function<void(HeldKeyTest&)> holdAndOpen;
     OEngine** dialog;
 };
 
-void PrintTo(const HeldCase& c, std::ostream* os) { *os << c.name; }
-
 const HeldCase heldCases[] = {
-    {"StatisticsAfterAWalkIntoTheExit", VK_RIGHT, 0,
+    {"statistics after a walk into the exit", VK_RIGHT, 0,
      [](HeldKeyTest& t) {
          t.Play();
          t.Press(VK_RIGHT);
          OpenStatistics(61000, 3, 1, 20, 500);  // the level end of a tick
      },
      &StatisticsScreen},
-    {"GameOverWhileFiring", VK_SPACE, ' ',
+    {"game over while firing", VK_SPACE, ' ',
      [](HeldKeyTest& t) {
          t.Play();
          t.Press(VK_SPACE);
          OpenGameOver();
      },
      &GameOverScreen},
-    {"SlideShowFromTheMenu", VK_RETURN, '\r',
+    {"slide show from the menu", VK_RETURN, '\r',
      [](HeldKeyTest& t) {
          HeldKeyTest::Select(HeldKeyTest::Menu().comicsButton);
          t.Press(VK_RETURN);
@@ -93,25 +90,28 @@ const HeldCase heldCases[] = {
      &ComicsScreen},
 };
 
-class HeldIntoADialogTest : public HeldKeyTest, public ::testing::WithParamInterface<HeldCase> {};
-
-TEST_P(HeldIntoADialogTest, ItsRepeatsLeaveTheDialogOpenAndANewPressClosesIt)
+// In one run of the program, each case from the menu.
+TEST_F(HeldKeyTest, ARepeatOfAKeyHeldIntoADialogLeavesItOpenAndANewPressClosesIt)
 {
-    const HeldCase& c = GetParam();
-    ASSERT_NO_FATAL_FAILURE(c.holdAndOpen(*this));
-    ASSERT_EQ(CurrentScreen, *c.dialog);
-    for (int i = 0; i < 10; ++i) {
-        Repeat(c.key, c.ch);
-        ASSERT_EQ(CurrentScreen, *c.dialog) << "closed by the repeat of a key held before it opened";
+    for (const HeldCase& c : heldCases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NO_FATAL_FAILURE(c.holdAndOpen(*this));
+        ASSERT_EQ(CurrentScreen, *c.dialog);
+        for (int i = 0; i < 10; ++i) {
+            Repeat(c.key, c.ch);
+            ASSERT_EQ(CurrentScreen, *c.dialog) << "closed by the repeat of a key held before it opened";
+        }
+
+        window.OnKeyUp(c.key, 0);
+        Press(c.key);
+        EXPECT_NE(CurrentScreen, *c.dialog);
+        window.OnKeyUp(c.key, 0);
+        if (CurrentScreen == GameScreen)
+            Press(VK_ESCAPE);  // the menu again
+        window.OnKeyUp(VK_ESCAPE, 0);
+        ASSERT_EQ(CurrentScreen, OptionsScreen);
     }
-
-    window.OnKeyUp(c.key, 0);
-    Press(c.key);
-    EXPECT_NE(CurrentScreen, *c.dialog);
 }
-
-INSTANTIATE_TEST_SUITE_P(Cases, HeldIntoADialogTest, ::testing::ValuesIn(heldCases),
-                         [](const auto& info) { return std::string(info.param.name); });
 
 // Held Down walks the menu's selection on, one control a repeat.
 TEST_F(HeldKeyTest, AKeyPressedOnTheScreenKeepsItsRepeat)

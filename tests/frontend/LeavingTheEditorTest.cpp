@@ -41,8 +41,7 @@ enum class Edits {
     None,
     AnsweredNo,
     AnsweredYes,
-    // The window closed while the question shows (the editor's, or without
-    // edits the command's own), then yes.
+    // The window closed while the question shows, then yes.
     ClosedDuringTheQuestion,
 };
 
@@ -61,6 +60,8 @@ struct WayOut {
     bool quits;  // the window closes
     // After the steps were taken (and a yes given) and a few ticks.
     std::function<bool(const MissionControl&)> carriedOut;
+    // The cases tried; one close during the question per kind of way.
+    std::vector<Edits> tried;
 };
 
 void PrintTo(const WayOut& way, std::ostream* os) { *os << way.name; }
@@ -164,10 +165,17 @@ const auto click = [](OClipButton* AOptionsWnd::*button) {
     return [button](EditorOpenTest& t) { t.Click(OptionsScreen, t.Menu().*button); };
 };
 
+const std::vector<Edits> everyCase = {Edits::None, Edits::AnsweredNo, Edits::AnsweredYes,
+                                      Edits::ClosedDuringTheQuestion};
+const std::vector<Edits> answered = {Edits::None, Edits::AnsweredNo, Edits::AnsweredYes};
+// Without edits and answered yes, a close over a dialog is a close.
+const std::vector<Edits> overADialog = {Edits::AnsweredNo, Edits::ClosedDuringTheQuestion};
+const std::vector<Edits> staying = {Edits::None, Edits::AnsweredNo};
+
 const WayOut waysOut[] = {
-    {"NewGame", openMenu, click(&AOptionsWnd::newGameButton), nullptr, nothing, true, false, playsAGame},
+    {"NewGame", openMenu, click(&AOptionsWnd::newGameButton), nullptr, nothing, true, false, playsAGame, everyCase},
     {"Demo", openMenu, click(&AOptionsWnd::demoButton), nullptr, nothing, true, false,
-     [](const MissionControl& g) { return g.attractMode && g.battleField; }},
+     [](const MissionControl& g) { return g.attractMode && g.battleField; }, answered},
     // OK with the custom box changed.
     {"Restart",
      [](EditorOpenTest& t) {
@@ -176,38 +184,35 @@ const WayOut waysOut[] = {
      },
      click(&AOptionsWnd::resumeButton), &RestartScreen,
      [](EditorOpenTest& t) { t.Confirm(RestartScreen, static_cast<ARestartWnd*>(RestartScreen)->yesButton); }, true,
-     false, playsAGame},
+     false, playsAGame, everyCase},
     {"Exit", openMenu, click(&AOptionsWnd::exitButton), &ExitScreen,
      [](EditorOpenTest& t) { t.Confirm(ExitScreen, static_cast<AExitWnd*>(ExitScreen)->yesButton); }, true, true,
-     nullptr},
-    {"WindowClose", nothing, closeTheWindow, nullptr, nothing, true, true, nullptr},
-    {"WindowCloseOverTheMenu", openMenu, closeTheWindow, nullptr, nothing, true, true, nullptr},
+     nullptr, everyCase},
+    // Closed again during its own question: the second close waits too.
+    {"WindowClose", nothing, closeTheWindow, nullptr, nothing, true, true, nullptr, everyCase},
+    {"WindowCloseOverTheMenu", openMenu, closeTheWindow, nullptr, nothing, true, true, nullptr,
+     {Edits::AnsweredNo, Edits::AnsweredYes}},
     {"WindowCloseOverTheHelp",
      [](EditorOpenTest& t) {
          t.Key(VK_F1);
          ASSERT_EQ(CurrentScreen, HelpScreen);
      },
-     closeTheWindow, nullptr, nothing, true, true, nullptr},
+     closeTheWindow, nullptr, nothing, true, true, nullptr, overADialog},
     // Back to the editor without leaving it.
-    {"EscapeTwice", openMenu, [](EditorOpenTest& t) { t.Key(VK_ESCAPE); }, nullptr, nothing, false, false, nullptr},
-    {"Ok", openMenu, click(&AOptionsWnd::resumeButton), nullptr, nothing, false, false, nullptr},
-    {"LevelEditor", openMenu, click(&AOptionsWnd::editorButton), nullptr, nothing, false, false, nullptr},
+    {"EscapeTwice", openMenu, [](EditorOpenTest& t) { t.Key(VK_ESCAPE); }, nullptr, nothing, false, false, nullptr,
+     staying},
+    {"Ok", openMenu, click(&AOptionsWnd::resumeButton), nullptr, nothing, false, false, nullptr, staying},
+    {"LevelEditor", openMenu, click(&AOptionsWnd::editorButton), nullptr, nothing, false, false, nullptr, staying},
 };
 
 using Case = std::tuple<WayOut, Edits>;
 
-// Every way without edits and with them; a way that does not leave asks no
-// question to answer, nor to close the window during.
 std::vector<Case> Cases()
 {
     std::vector<Case> cases;
     for (const WayOut& way : waysOut) {
-        cases.emplace_back(way, Edits::None);
-        cases.emplace_back(way, Edits::AnsweredNo);
-        if (way.leaves) {
-            cases.emplace_back(way, Edits::AnsweredYes);
-            cases.emplace_back(way, Edits::ClosedDuringTheQuestion);
-        }
+        for (Edits edits : way.tried)
+            cases.emplace_back(way, edits);
     }
     return cases;
 }
@@ -263,12 +268,6 @@ TEST_P(LeavingTheEditorTest, AsksOneQuestionOnlyWhenUnsavedEditsWouldBeLost)
         EXPECT_NE(CurrentScreen, RestartScreen);
     } else if (way.leaves && way.ownQuestion) {
         ASSERT_EQ(CurrentScreen, *way.ownQuestion);
-        if (edits == Edits::ClosedDuringTheQuestion) {
-            // Nothing to lose: the window closes at once.
-            CloseTheWindow();
-            EXPECT_FALSE(PlatformIsWindow(window.hwnd));
-            return;
-        }
         ASSERT_NO_FATAL_FAILURE(way.confirm(*this));
     }
 
