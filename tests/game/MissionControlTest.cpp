@@ -388,13 +388,15 @@ TEST_F(MissionControlTest, OpeningTheCustomSetFinishesADeleteCutShortFromItsReco
         const std::string said = testing::internal::GetCapturedStderr();
         AtomicFile::SetBeforeRenameHook(nullptr);
         EXPECT_NE(said.find("could not be renumbered"), std::string::npos) << said;
-        EXPECT_EQ(g.customMode, 0);
+        // The standard set this game; the choice stays for the next.
+        EXPECT_EQ(g.customMode, 1);
         EXPECT_EQ(g.levelPath, "levels/lev0000.cfg");
         EXPECT_TRUE(Exits().empty());
         EXPECT_TRUE(GameFiles::Exists(CustomLevelSet::RecordName));
         EXPECT_EQ(ReadLevelFile("custom/lev0001.cfg").GetInt("editor.num", -1), 2);
         for (const auto& entry : std::filesystem::directory_iterator(GameFiles::PathOf("custom")))
-            EXPECT_EQ(entry.path().extension(), ".cfg") << "set aside: " << entry.path();
+            EXPECT_EQ(entry.path().extension(), entry.path().filename() == ".hold" ? "" : ".cfg")
+                << "set aside: " << entry.path();
     }
 
     // The disk has room again: a new game on the custom set plays the
@@ -442,7 +444,7 @@ TEST_F(MissionControlTest, OneWindowAtATimeEditsTheCustomSet)
     testing::internal::CaptureStderr();
     EXPECT_EQ(inAnotherWindow(CustomLevelSet::OpenForEditing), 0);
     EXPECT_NE(testing::internal::GetCapturedStderr().find(CustomLevelSet::EditedElsewhereMessage), std::string::npos);
-    EXPECT_EQ(inAnotherWindow(CustomLevelSet::Open), 1);
+    EXPECT_EQ(inAnotherWindow([] { return CustomLevelSet::Open(); }), 1);
 
     // Test play is part of the editing.
     Editor()->fileName = "custom/lev0000.cfg";
