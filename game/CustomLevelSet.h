@@ -41,8 +41,6 @@ public:
     // say why. The set is then not to be played: a level a move left half
     // done would be refused and set aside.
     static bool Open(std::string* follow = nullptr);
-    // Whether the record of a change stands.
-    static bool IsRenumberingUnfinished();
 
     enum class Deletion {
         Refused,     // nothing was deleted; a message said why
