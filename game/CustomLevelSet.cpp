@@ -294,11 +294,14 @@ void CustomLevelSet::LeaveEditing()
 
 CustomLevelSet::Reading::Reading()
 {
-    // Within this process's own change, or another reading: it reads what is there.
-    if (changes > 0 || readers > 0) {
+    const auto join = [this] {
         ++readers;
         sharing = true;
         ready = true;
+    };
+    // Within this process's own change, or another reading: it reads what is there.
+    if (changes > 0 || readers > 0) {
+        join();
         return;
     }
     RemoveWhatKilledWritesLeft();
@@ -310,9 +313,7 @@ CustomLevelSet::Reading::Reading()
         // A record that asks for no change, and could not be set aside, is
         // read past.
         if (!RecordStands() || (tries > 0 && !ChangeWaits())) {
-            ++readers;
-            sharing = true;
-            ready = true;
+            join();
             return;
         }
         const bool asks = ChangeWaits();

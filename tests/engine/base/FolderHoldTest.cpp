@@ -2,13 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <filesystem>
 #include <string>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
+#include "tests/support/HoldingProcess.h"
 #include "tests/support/ScratchDir.h"
 
 namespace {
@@ -16,44 +13,16 @@ namespace {
 using Outcome = FolderHold::Outcome;
 
 // Another process holding the folder, shared or alone, until it is killed.
-class OtherHolder {
+class OtherHolder : public HoldingProcess {
 public:
     OtherHolder(const std::string& folder, bool alone)
+        : HoldingProcess([folder, alone] {
+              // Kept until the process is killed.
+              auto* hold = new FolderHold(folder, ".hold");
+              return (alone ? hold->TakeAlone(0) : hold->Share(0)) == Outcome::Held;
+          })
     {
-        int ready[2];
-        if (::pipe(ready) != 0)
-            return;
-        pid = ::fork();
-        if (pid == 0) {
-            FolderHold hold(folder, ".hold");
-            const char held = (alone ? hold.TakeAlone(0) : hold.Share(0)) == Outcome::Held ? 'y' : 'n';
-            (void)!::write(ready[1], &held, 1);
-            for (;;)
-                ::pause();
-        }
-        char answer = 0;
-        held = pid > 0 && ::read(ready[0], &answer, 1) == 1 && answer == 'y';
-        ::close(ready[0]);
-        ::close(ready[1]);
     }
-    ~OtherHolder() { Kill(); }
-    OtherHolder(const OtherHolder&) = delete;
-    OtherHolder& operator=(const OtherHolder&) = delete;
-
-    // As a crash would end it: nothing given up by hand.
-    void Kill()
-    {
-        if (pid <= 0)
-            return;
-        ::kill(pid, SIGKILL);
-        ::waitpid(pid, nullptr, 0);
-        pid = -1;
-    }
-
-    bool held = false;
-
-private:
-    pid_t pid = -1;
 };
 
 TEST(FolderHoldTest, ReadersShareItAndAWriterHasItAlone)
