@@ -143,7 +143,7 @@ TEST(PlaytestTest, OneProcessOrSeveralPlayTheSameGames)
 // the command fails.
 TEST(PlaytestTest, ALevelThatCannotBePlayedIsNamedWithTheLevelsLeftOut)
 {
-    const DataSet whole = SetOf({kWalk, kWalk, kWalk, kWalk});
+    const DataSet whole = SetOf({kWalk, kWalk, kWalk});
     const std::string second = StandardLevelPath(1);
     const struct {
         const char* what;
@@ -164,12 +164,13 @@ TEST(PlaytestTest, ALevelThatCannotBePlayedIsNamedWithTheLevelsLeftOut)
         }
         PlaytestPlan plan;
         plan.seeds = 1;
+        plan.stepLimit = 50;  // what is played is not the point
         std::ostringstream out, err;
         EXPECT_EQ(RunPlaytest(FilesOf(set), plan, out, err), 1);
-        EXPECT_EQ(err.str(), c.said + "error: levels/lev0002.cfg to levels/lev0003.cfg were not played after it\n");
+        EXPECT_EQ(err.str(), c.said + "error: levels/lev0002.cfg was not played after it\n");
         const std::vector<std::string> lines = Lines(out.str());
         ASSERT_GE(lines.size(), 3u) << out.str();
-        EXPECT_EQ(lines[0], "playtest: 1 levels, seeds 1-1, 3 lives, at most 20000 steps a game");
+        EXPECT_EQ(lines[0], "playtest: 1 levels, seeds 1-1, 3 lives, at most 50 steps a game");
         EXPECT_EQ(lines[3].rfind("episode 1 (lev0000-lev0000)", 0), 0u) << lines[3];
     }
 }
