@@ -174,7 +174,8 @@ public:
     void AskToConfirm(uint8_t& pending);
     // Deletes the board's level (CustomLevelSet::Delete), renumbers the set
     // and shows the level that took its number, else the one before, else a
-    // new board. A file that cannot be deleted is said so and changes nothing.
+    // new board. A file that cannot be deleted is said so and changes
+    // nothing; the board's number follows an older change finished first.
     void DeleteLevel();
 
     // Board operations. Those that change cells or the view (PlaceCode
@@ -244,12 +245,12 @@ public:
     // 9999 down), or "" when there is none down to 0000.
     static std::string PreviousCustomLevel(const std::string& before);
     // Renumbers the custom set to 0000, 0001, ... in the order of the
-    // numbers; returns the new name of the last level moved, or "" when
-    // none moved. Each level moves by CustomLevelSet::MoveLevel; nothing
-    // replaces another file. A move that fails stops the renumbering, which
-    // the next compaction takes up again. When follow names a level that
-    // moves, it is set to the level's new name. Nothing moves while a
-    // Delete waits to be finished (CustomLevelSet::Open finishes it).
+    // numbers, each gap closed as one recorded change
+    // (CustomLevelSet::CloseGaps); returns the new name of the last level
+    // moved, or "" when none moved. Nothing replaces another file. A move
+    // that fails stops the renumbering, which the next opening takes up
+    // again. When follow names a level that moves, it is set to the level's
+    // new name.
     static std::string CompactCustomSet(std::string* follow = nullptr);
     // Writes the board into its level file, whole or not at all. A board
     // without a custom file of its own takes the next number at the end of

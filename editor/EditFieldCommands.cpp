@@ -247,11 +247,15 @@ void EditField::DeleteLevel()
     // Only a level of the custom set is ever deleted.
     if (!IsCustomLevelName(fileName))
         return;
-    if (CustomLevelSet::Delete(FileNumber()) == CustomLevelSet::Deletion::Refused)
+    // The board's name follows its level through whatever an older change
+    // still renumbers first: the level deleted is the one on the board.
+    if (CustomLevelSet::Delete(fileName) == CustomLevelSet::Deletion::Refused) {
+        ShowLevelNumber();
         return;
+    }
     OMap::Clear();
     DeletePalettes();
-    CompactCustomSet();
+    CompactCustomSet(&fileName);
     // The next level now carries this number; at the end of the set, the
     // one before it.
     if (GameFiles::Exists(fileName)) {

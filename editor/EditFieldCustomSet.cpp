@@ -52,28 +52,7 @@ std::string EditField::PreviousCustomLevel(const std::string& before)
 
 std::string EditField::CompactCustomSet(std::string* follow)
 {
-    std::string result;
-    // A Delete waiting to be finished counts the levels as they stand: only
-    // its own record may move them.
-    if (CustomLevelSet::DeleteUnfinished())
-        return result;
-    std::string current;
-    for (int k = 0; k <= LevelSetNames::HighestNumber; ++k) {
-        const std::string expected = CustomLevelName(k);
-        current = NextCustomLevel(current);
-        if (current.empty())
-            return result;
-        if (current == expected)
-            continue;
-        // Stopping keeps the order of the set: nothing may overtake a level
-        // that could not move.
-        if (!CustomLevelSet::MoveLevel(current, expected))
-            return result;
-        if (follow && *follow == current)
-            *follow = expected;
-        result = expected;
-    }
-    return result;
+    return CustomLevelSet::CloseGaps(follow);
 }
 
 void EditField::ShowLevelNumber()

@@ -156,10 +156,10 @@ bool EditField::OpenLevel(const std::string& name)
 
 void EditField::OpenFirstBoard()
 {
-    // A Delete cut short is finished first; then the set is closed up, and
+    // A change cut short is finished first; then the set is closed up, and
     // the level the editor comes back to may move down with the others.
-    CustomLevelSet::Open();
     CompactCustomSet(&fileName);
+    const CustomLevelSet::Reading reading;
     if (fileName.empty())
         fileName = NextCustomLevel("");
     if (fileName.empty()) {

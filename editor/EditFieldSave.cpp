@@ -38,13 +38,13 @@ bool EditField::Save()
 
     // A board from anywhere but the custom set counts as never saved. A new
     // one goes straight to its number: no placeholder is ever written. The
-    // end of the set is known once a Delete cut short is finished (Open
-    // says so when it cannot be).
+    // end of the set is known once the set is closed up and no change is
+    // left cut short (Open tries once more, and says so when it cannot).
     std::string target = fileName;
     if (!IsCustomLevelName(target)) {
+        CompactCustomSet();
         if (!CustomLevelSet::Open())
             return false;
-        CompactCustomSet();
         const std::string last = PreviousCustomLevel("");
         const int number = last.empty() ? 0 : LevelNumberOf(last) + 1;
         if (number > LastCustomNumber) {

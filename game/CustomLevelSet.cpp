@@ -5,24 +5,29 @@
 #include <string_view>
 
 #include "engine/base/AtomicFile.h"
+#include "engine/base/FolderHold.h"
 #include "engine/base/FolderLock.h"
 #include "engine/base/GameFiles.h"
 #include "engine/base/LevelSetNames.h"
 #include "engine/base/SetAside.h"
-#include "engine/config/OConfig.h"
-#include "engine/datafile/EncryptedFile.h"
-#include "engine/datafile/FileKeys.h"
 #include "engine/screen/ShowMessage.h"
+#include "game/CustomSetNumbers.h"
 #include "game/LevelPath.h"
 
 namespace {
 
 constexpr std::string_view Set = LevelSetNames::CustomSet;
-constexpr char LevelKey[] = "deleting.level";
-constexpr char CountKey[] = "deleting.count";
 constexpr char UnfinishedMessage[] =
-    "The custom levels could not be renumbered after a level was deleted (the disk may be full or read-only). "
-    "Nothing more was changed; the game tries again the next time it opens them.";
+    "The custom levels could not be renumbered: %s. Nothing more was changed; the game tries again the next time "
+    "it opens them.";
+constexpr char NotDeletedMessage[] = "The level could not be deleted. Nothing was changed: %s.";
+constexpr char ReadElsewhereMessage[] =
+    "The custom levels are being read in another window of the game; nothing was changed.";
+constexpr char ChangedElsewhereMessage[] = "The custom levels cannot be played while another window of the game "
+                                           "renumbers them.";
+
+int readerWaitMs = 10000;
+int changeWaitMs = 3000;
 
 FolderLock& EditorLock()
 {
@@ -30,10 +35,66 @@ FolderLock& EditorLock()
     return lock;
 }
 
-std::string Slot(int number)
+FolderHold& SetHold()
 {
-    return LevelPathOf(Set, number);
+    static FolderHold hold{std::string(Set),
+                           std::string(CustomLevelSet::HoldName).substr(Set.size() + 1)};
+    return hold;
 }
+
+// This process's part in the hold: a change nested in another shares its
+// hold, a reader within a change reads what the change leaves.
+int changes = 0;
+int readers = 0;
+
+// The set alone for a change while it lives. Busy when readers (or
+// another change) kept it for longer than the wait; where the hold cannot
+// be had at all (a folder that cannot be made or written) the change goes
+// ahead and its steps say what fails.
+class Alone {
+public:
+    Alone()
+    {
+        if (changes++ == 0)
+            busy = SetHold().TakeAlone(changeWaitMs) == FolderHold::Outcome::Busy;
+    }
+    ~Alone()
+    {
+        if (--changes == 0) {
+            SetHold().Release();
+            if (readers > 0)
+                SetHold().Share(readerWaitMs);
+        }
+    }
+    Alone(const Alone&) = delete;
+    Alone& operator=(const Alone&) = delete;
+    bool Busy() const { return busy; }
+
+private:
+    bool busy = false;
+};
+
+// The editor's lock for the time of a change: this window's editor holds
+// it already, else it is taken for the change and given up after.
+class EditorHold {
+public:
+    EditorHold() : before(EditorLock().Held())
+    {
+        elsewhere = !before && EditorLock().Take() == FolderLock::Outcome::HeldElsewhere;
+    }
+    ~EditorHold()
+    {
+        if (!before)
+            EditorLock().Release();
+    }
+    EditorHold(const EditorHold&) = delete;
+    EditorHold& operator=(const EditorHold&) = delete;
+    bool Elsewhere() const { return elsewhere; }
+
+private:
+    bool before;
+    bool elsewhere = false;
+};
 
 // The files of the set whose temporaries an opening removes.
 bool IsSetFile(std::string_view name)
@@ -42,190 +103,241 @@ bool IsSetFile(std::string_view name)
     return IsCustomLevelPath(path) || path == CustomLevelSet::RecordName;
 }
 
-bool ReadLevel(const std::string& name, OConfig& level)
+void RemoveWhatKilledWritesLeft()
 {
-    std::string text;
-    return ReadEncryptedFile(name.c_str(), text, levelFileKey) && level.LoadFromText(text.c_str()) == 0;
+    AtomicFile::RemoveStaleTemporaries(Set, IsSetFile);
 }
 
-bool WriteNumber(const std::string& name, OConfig& level, int number)
+// A record that does not read changes nothing; it goes out of the way.
+void SetAsideRecord(const std::string& why)
 {
-    level.SetInt("editor.num", number);
-    return WriteEncryptedFile(name.c_str(), level.SaveToText(), levelFileKey);
+    std::string reason;
+    const std::string aside = SetAside::Move(CustomLevelSet::RecordName, &reason);
+    const std::string record = GameFiles::PathOf(CustomLevelSet::RecordName);
+    if (aside.empty())
+        std::fprintf(stderr, "%s %s: no level is changed by it; it stays (%s)\n", record.c_str(), why.c_str(),
+                     reason.c_str());
+    else
+        std::fprintf(stderr, "%s %s: no level is changed by it; kept as %s\n", record.c_str(), why.c_str(),
+                     GameFiles::PathOf(aside).c_str());
 }
 
-// What went wrong with the file, on standard error; false for the caller
-// to return.
-bool Failed(const std::string& name, const char* what)
+// Finishes the change whose record stands, if one does; the caller has the
+// set alone. False, trouble saying why, when a step fails.
+bool FinishRecord(std::string* follow, std::string& trouble)
 {
-    std::fprintf(stderr, "%s %s\n", GameFiles::PathOf(name).c_str(), what);
-    return false;
-}
-
-// The Delete of level, the levels level to count - 1 standing before it.
-struct PlannedDelete {
-    int level = 0;
-    int count = 0;
-};
-
-enum class RecordState { None, Readable, Unreadable };
-
-RecordState ReadRecord(PlannedDelete& deletion)
-{
-    if (!GameFiles::Exists(CustomLevelSet::RecordName))
-        return RecordState::None;
-    OConfig record;
-    if (record.LoadFromFile(CustomLevelSet::RecordName) != 0)
-        return RecordState::Unreadable;
-    deletion.level = record.GetInt(LevelKey, -1);
-    deletion.count = record.GetInt(CountKey, -1);
-    if (deletion.level < 0 || deletion.count <= deletion.level || deletion.count > LevelSetNames::HighestNumber + 1)
-        return RecordState::Unreadable;
-    return RecordState::Readable;
-}
-
-// A level already under its number gets it in "editor.num" too: a move cut
-// short between its rename and its new number left it naming the old one.
-bool RenumberInPlace(int number)
-{
-    const std::string name = Slot(number);
-    OConfig level;
-    if (!ReadLevel(name, level) || level.GetInt("editor.num", -1) == number)
+    CustomSetNumbers numbers = CustomSetNumbers::Listed();
+    Renumbering change;
+    std::string why;
+    switch (Renumbering::Read(numbers, change, why)) {
+    case Renumbering::Found::None:
         return true;
-    return WriteNumber(name, level, number) || Failed(name, "could not be given its number");
+    case Renumbering::Found::Unreadable:
+        SetAsideRecord(why);
+        return true;
+    case Renumbering::Found::Record:
+        break;
+    }
+    return change.Finish(numbers, follow, nullptr, trouble);
 }
 
-// Every step can be taken again: a finish cut short is finished by the next.
-bool Finish(const PlannedDelete& deletion)
+enum class Finishing { Done, Stopped, EditedElsewhere, ReadElsewhere };
+
+// The window that edits the set finishes its own change: its board
+// follows the renumbering. Any other finishes it only while none edits.
+Finishing FinishStanding(std::string* follow, std::string& trouble)
 {
-    const int end = deletion.count;
-    // A move the link-and-unlink way cut short leaves a level under its new
-    // name and its old one, above it: the new one is kept.
-    int below = -1;
-    for (int n = deletion.level; n < end; ++n) {
-        if (!GameFiles::Exists(Slot(n)))
-            continue;
-        if (below >= 0 && GameFiles::IsSameFile(Slot(below), Slot(n))) {
-            if (!GameFiles::Remove(Slot(n)))
-                return Failed(Slot(n), "could not be removed (a second name of the level below it)");
-            continue;
-        }
-        below = n;
+    const EditorHold editor;
+    if (editor.Elsewhere())
+        return Finishing::EditedElsewhere;
+    const Alone alone;
+    if (alone.Busy())
+        return Finishing::ReadElsewhere;
+    return FinishRecord(follow, trouble) ? Finishing::Done : Finishing::Stopped;
+}
+
+bool RecordStands()
+{
+    return GameFiles::Exists(CustomLevelSet::RecordName);
+}
+
+// Whether a record stands that asks for a change: one that does not read
+// asks nothing.
+bool ChangeWaits()
+{
+    if (!RecordStands())
+        return false;
+    Renumbering change;
+    std::string why;
+    return Renumbering::Read(CustomSetNumbers::Listed(), change, why) == Renumbering::Found::Record;
+}
+
+CustomLevelSet::Deletion DeleteAlone(std::string& name)
+{
+    std::string trouble;
+    if (!FinishRecord(&name, trouble)) {
+        ShowMessage(UnfinishedMessage, trouble.c_str());
+        return CustomLevelSet::Deletion::Refused;
     }
-    // Every level still there: the deletion itself is yet to come.
-    bool whole = true;
-    for (int n = deletion.level; n < end && whole; ++n)
-        whole = GameFiles::Exists(Slot(n));
-    if (whole && !GameFiles::Remove(Slot(deletion.level)))
-        return Failed(Slot(deletion.level), "could not be deleted");
-    // The rest one number down, in order.
-    int next = deletion.level;
-    for (int n = deletion.level; n < end; ++n) {
-        if (!GameFiles::Exists(Slot(n)))
-            continue;
-        if (n == next ? !RenumberInPlace(next) : !CustomLevelSet::MoveLevel(Slot(n), Slot(next)))
-            return false;
-        ++next;
+    CustomSetNumbers numbers = CustomSetNumbers::Listed();
+    const int number = LevelNumberOf(name);
+    if (!numbers.Has(number)) {
+        ShowMessage(NotDeletedMessage, (name + " is not there").c_str());
+        return CustomLevelSet::Deletion::Refused;
     }
-    return GameFiles::Remove(CustomLevelSet::RecordName) || Failed(CustomLevelSet::RecordName, "could not be removed");
+    const Renumbering change{number, numbers.FirstFreeAbove(number)};
+    if (!change.Write(trouble) || !change.DeleteLevel(numbers, trouble)) {
+        ShowMessage(NotDeletedMessage, trouble.c_str());
+        return CustomLevelSet::Deletion::Refused;
+    }
+    if (change.Finish(numbers, nullptr, nullptr, trouble))
+        return CustomLevelSet::Deletion::Done;
+    ShowMessage(UnfinishedMessage, trouble.c_str());
+    return CustomLevelSet::Deletion::Unfinished;
+}
+
+std::string CloseGapsAlone(std::string* follow)
+{
+    std::string result;
+    std::string trouble;
+    if (!FinishRecord(follow, trouble))
+        return result;
+    CustomSetNumbers numbers = CustomSetNumbers::Listed();
+    for (;;) {
+        // A gap at g with levels above it is a Delete of g already done.
+        const int gap = numbers.FirstFreeAbove(-1);
+        const int first = numbers.FirstStandingAbove(gap);
+        if (first < 0)
+            return result;
+        const Renumbering change{gap, numbers.FirstFreeAbove(first)};
+        if (!change.Write(trouble) || !change.Finish(numbers, follow, &result, trouble))
+            return result;
+    }
 }
 
 }  // namespace
 
-bool CustomLevelSet::MoveLevel(const std::string& from, const std::string& to)
+bool CustomLevelSet::Open(std::string* follow)
 {
-    OConfig level;
-    const bool readable = ReadLevel(from, level);
-    if (!GameFiles::Rename(from, to))
-        return Failed(from, ("could not be moved to " + to).c_str());
-    if (!readable || WriteNumber(to, level, LevelNumberOf(to)))
+    RemoveWhatKilledWritesLeft();
+    if (!RecordStands())
         return true;
-    // Back where its number is right; should that fail too, the next
-    // opening finds it under its new name and gives it the number.
-    GameFiles::Rename(to, from);
-    return Failed(to, "could not be given its number");
-}
-
-bool CustomLevelSet::DeleteUnfinished()
-{
-    return GameFiles::Exists(RecordName);
-}
-
-bool CustomLevelSet::Open()
-{
-    AtomicFile::RemoveStaleTemporaries(Set, IsSetFile);
-    PlannedDelete deletion;
-    switch (ReadRecord(deletion)) {
-    case RecordState::None:
+    std::string trouble;
+    switch (FinishStanding(follow, trouble)) {
+    case Finishing::Done:
         return true;
-    case RecordState::Unreadable: {
-        // Never written so: nothing is renumbered by it.
-        const std::string aside = SetAside::Move(RecordName);
-        const std::string what =
-            aside.empty() ? "cannot be read and stays" : "cannot be read: kept as " + GameFiles::PathOf(aside);
-        Failed(RecordName, what.c_str());
-        return true;
-    }
-    case RecordState::Readable:
-        break;
-    }
-    // The window that edits the set finishes its own Delete.
-    FolderLock& lock = EditorLock();
-    const bool heldBefore = lock.Held();
-    const FolderLock::Outcome outcome = heldBefore ? FolderLock::Outcome::Held : lock.Take();
-    if (outcome == FolderLock::Outcome::HeldElsewhere) {
+    case Finishing::Stopped:
+        ShowMessage(UnfinishedMessage, trouble.c_str());
+        return false;
+    case Finishing::EditedElsewhere:
         ShowMessage("%s", EditedElsewhereMessage);
         return false;
+    case Finishing::ReadElsewhere:
+        ShowMessage("%s", ReadElsewhereMessage);
+        return false;
     }
-    const bool finished = Finish(deletion);
-    if (!heldBefore)
-        lock.Release();
-    if (!finished)
-        ShowMessage("%s", UnfinishedMessage);
-    return finished;
+    return false;
 }
 
-CustomLevelSet::Deletion CustomLevelSet::Delete(int number)
+CustomLevelSet::Deletion CustomLevelSet::Delete(std::string& name)
 {
-    if (!Open())
-        return Deletion::Refused;
-    PlannedDelete deletion{number, number + 1};
-    while (deletion.count <= LevelSetNames::HighestNumber && GameFiles::Exists(Slot(deletion.count)))
-        ++deletion.count;
-    OConfig record;
-    record.SetInt(LevelKey, deletion.level);
-    record.SetInt(CountKey, deletion.count);
-    if (!GameFiles::Exists(Slot(number)) || record.SaveToFile(RecordName) != 0) {
-        ShowMessage("The level could not be deleted.");
+    if (!IsCustomLevelPath(name)) {
+        ShowMessage(NotDeletedMessage, (name + " is no custom level").c_str());
         return Deletion::Refused;
     }
-    if (!GameFiles::Remove(Slot(number))) {
-        GameFiles::Remove(RecordName);
-        ShowMessage("The level could not be deleted.");
+    const EditorHold editor;
+    if (editor.Elsewhere()) {
+        ShowMessage("%s", EditedElsewhereMessage);
         return Deletion::Refused;
     }
-    if (Finish(deletion))
-        return Deletion::Done;
-    ShowMessage("%s", UnfinishedMessage);
-    return Deletion::Unfinished;
+    const Alone alone;
+    if (alone.Busy()) {
+        ShowMessage("%s", ReadElsewhereMessage);
+        return Deletion::Refused;
+    }
+    return DeleteAlone(name);
+}
+
+std::string CustomLevelSet::CloseGaps(std::string* follow)
+{
+    const EditorHold editor;
+    if (editor.Elsewhere())
+        return "";
+    const Alone alone;
+    if (alone.Busy()) {
+        std::fprintf(stderr, "%s: the gaps stay; readers in another window kept the set\n",
+                     GameFiles::PathOf(Set).c_str());
+        return "";
+    }
+    return CloseGapsAlone(follow);
 }
 
 bool CustomLevelSet::OpenForEditing()
 {
     FolderLock& lock = EditorLock();
-    const bool heldBefore = lock.Held();
+    if (lock.Held())
+        return true;
     if (lock.Take() == FolderLock::Outcome::HeldElsewhere) {
         ShowMessage("%s", EditedElsewhereMessage);
         return false;
     }
     if (Open())
         return true;
-    if (!heldBefore)
-        lock.Release();
+    lock.Release();
     return false;
 }
 
 void CustomLevelSet::LeaveEditing()
 {
     EditorLock().Release();
+}
+
+CustomLevelSet::Reading::Reading()
+{
+    const auto join = [this] {
+        ++readers;
+        sharing = true;
+        ready = true;
+    };
+    // Within this process's own change, or another reading: it reads what is there.
+    if (changes > 0 || readers > 0) {
+        join();
+        return;
+    }
+    RemoveWhatKilledWritesLeft();
+    for (int tries = 0; tries < 3; ++tries) {
+        // Where the hold cannot be had (no folder, one that cannot be
+        // written) no change can run either.
+        if (SetHold().Share(readerWaitMs) == FolderHold::Outcome::Busy)
+            break;
+        // A record that asks for no change, and could not be set aside, is
+        // read past.
+        if (!RecordStands() || (tries > 0 && !ChangeWaits())) {
+            join();
+            return;
+        }
+        const bool asks = ChangeWaits();
+        SetHold().Release();
+        std::string trouble;
+        const Finishing finishing = FinishStanding(nullptr, trouble);
+        if (finishing == Finishing::Stopped) {
+            ShowMessage(UnfinishedMessage, trouble.c_str());
+            return;
+        }
+        if (finishing != Finishing::Done && asks)
+            break;
+    }
+    ShowMessage("%s", ChangedElsewhereMessage);
+}
+
+CustomLevelSet::Reading::~Reading()
+{
+    if (sharing && --readers == 0 && changes == 0)
+        SetHold().Release();
+}
+
+void CustomLevelSet::SetHoldWaits(int readerMs, int changeMs)
+{
+    readerWaitMs = readerMs;
+    changeWaitMs = changeMs;
 }

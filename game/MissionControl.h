@@ -52,6 +52,9 @@ public:
     std::string levelPath;                  // e.g. "levels/lev0003.cfg"
     std::string levelSet;                   // "levels" or "custom"
     MissionMode mode = MissionMode::Startup;
+    // The next game plays the standard set, the custom choice kept: the
+    // custom set could not be read just now (a message said why).
+    uint8_t standardSetOnce = 0;
 
     // Ends the process after a fatal failure ("exit" by default); tests put a
     // recorder here. Callers stop at once when it returns.
@@ -94,8 +97,10 @@ public:
 
     // Builds the editor or the first level for the current mode. The editor
     // holds the custom set (CustomLevelSet::OpenForEditing) until a game
-    // replaces it; when it cannot, a game starts instead. A custom set is
-    // opened first (CustomLevelSet::Open finishes a Delete cut short).
+    // replaces it; when it cannot, a game starts instead. A custom game
+    // reads its levels as CustomLevelSet::Reading lets it (a change cut
+    // short is finished first); when the set cannot be read now, the
+    // standard set is played for that game and the choice kept.
     void EnterMode();
     // The level after current in the set, "" when there is none; in
     // Playback a random demo's level.
@@ -121,8 +126,14 @@ private:
     // No first level: attract mode gives way to a new game, an empty
     // custom set to the standard one; the standard set is never missing.
     void NoFirstLevel();
-    // The level end; false when the tick stops here.
+    // The level end; false when the tick stops here. The next custom level
+    // is reached under CustomLevelSet::Reading; when the set cannot be read
+    // now, the game ends there.
     bool EndLevel();
+    // The statistics of the level finished with its bonus, and the next
+    // level of the set read, checked and built; false when none stands
+    // (endState then says why) or the program has ended.
+    bool LoadNextLevel(int bonus);
     // Message, options saved, exit: the data cannot be played.
     void EndAfterFailure(const char* message);
     // "Corrupted levels set was found.": a custom file is set aside first.

@@ -2,6 +2,7 @@
 // bonus, and the failures that end the program.
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 #include <vector>
 
 #include "engine/base/GameFiles.h"
@@ -68,12 +69,15 @@ void MissionControl::EnterMode()
 
     levelPath.clear();
     levelSet = customMode ? LevelSetNames::CustomSet : LevelSetNames::StandardSet;
-    // A custom set whose Delete cannot be finished now is not played: the
-    // standard set is, as for an empty one.
-    if (customMode && !attractMode && !CustomLevelSet::Open()) {
-        NoFirstLevel();
-        return;
-    }
+    // No other window renumbers the set while its first level is read. One
+    // that cannot be read now is not played: the standard set is, this
+    // game, and the choice stays for the next.
+    std::optional<CustomLevelSet::Reading> reading;
+    if (customMode && !attractMode && !standardSetOnce)
+        reading.emplace();
+    if (customMode && !attractMode && (!reading || !reading->Ready()))
+        levelSet = LevelSetNames::StandardSet;
+    standardSetOnce = 0;
     if (attractMode) {
         if (!LoadNextDemo())
             return;
@@ -259,16 +263,8 @@ bool MissionControl::EndLevel()
         // more, attract mode has given way to a new game.
         if (!LoadNextDemo())
             return true;
-    } else {
-        levelPath = NextLevelPath(levelPath);
-        if (levelPath.empty())
-            endState = GameEndState::SetCompleted;
-        OpenStatistics(finished->levelTime, finished->ammoUsed, finished->kills, finished->levelPoints, bonus);
-        if (endState == GameEndState::SetCompleted)
-            return false;  // the game-over dialog follows the statistics
-        ReleaseField();
-        if (!LoadLevel())
-            return false;
+    } else if (!LoadNextLevel(bonus)) {
+        return false;
     }
 
     battleField->score = carriedScore;
@@ -277,6 +273,28 @@ bool MissionControl::EndLevel()
         battleField->LoadHeroState(&savedGame);
     ShowLevelNumber();
     return true;
+}
+
+bool MissionControl::LoadNextLevel(int bonus)
+{
+    BattleField* finished = battleField;
+    // No other window renumbers the custom set between the probe and the
+    // check: the game plays the set as it stands when it reaches each level.
+    std::optional<CustomLevelSet::Reading> reading;
+    if (levelSet == LevelSetNames::CustomSet)
+        reading.emplace();
+    if (reading && !reading->Ready()) {
+        endState = GameEndState::GameEnded;  // a set half renumbered is not played on
+    } else {
+        levelPath = NextLevelPath(levelPath);
+        if (levelPath.empty())
+            endState = GameEndState::SetCompleted;
+    }
+    OpenStatistics(finished->levelTime, finished->ammoUsed, finished->kills, finished->levelPoints, bonus);
+    if (endState != GameEndState::Playing)
+        return false;  // the game-over dialog follows the statistics
+    ReleaseField();
+    return LoadLevel();
 }
 
 void MissionControl::EndAfterFailure(const char* message)

@@ -1,4 +1,6 @@
 // The one saved game, kept as text under "savedgame" in the options file.
+#include <optional>
+
 #include "engine/base/LevelSetNames.h"
 #include "engine/config/OConfig.h"
 #include "engine/datafile/EncryptedFile.h"
@@ -61,9 +63,14 @@ void MissionControl::ResumeSavedGame()
     levelPath = path;
     levelSet = set;
     customMode = set == LevelSetNames::CustomSet ? 1 : 0;
-    if (customMode && !CustomLevelSet::Open()) {
-        // Not playable now (Open said why): a new game on the standard set.
-        customMode = 0;
+    // No other window renumbers the set while the level is read and checked.
+    std::optional<CustomLevelSet::Reading> reading;
+    if (customMode)
+        reading.emplace();
+    if (reading && !reading->Ready()) {
+        // Not playable now (Reading said why): a new game on the standard
+        // set, the custom choice kept.
+        standardSetOnce = 1;
         NewGameNeeded = 1;
         return;
     }

@@ -108,13 +108,26 @@ bool WithinLimit(const std::string& path, size_t size, GameFiles::Kind kind, con
     return false;
 }
 
+// What the file is read as: its content tells a clip, a level and a demo
+// apart, so a regular file is read as any file of the data set; anything
+// else is refused with the limit of what the game takes under that name
+// ("demo/demo00.cfg" a demo, "levels/lev0000.cfg" a level).
+GameFiles::Kind KindToRead(const std::string& path)
+{
+    std::error_code error;
+    if (std::filesystem::is_regular_file(path, error))
+        return GameFiles::Kind::Data;
+    const std::filesystem::path file(path);
+    return GameFiles::KindOf(file.parent_path().filename().string() + "/" + file.filename().string());
+}
+
 }  // namespace
 
 int RunInspect(const std::string& path, std::ostream& out, std::ostream& err)
 {
     std::string bytes;
     try {
-        if (!ReadAsGameFile(path, GameFiles::Kind::Data, bytes)) {
+        if (!ReadAsGameFile(path, KindToRead(path), bytes)) {
             err << "error: cannot open " << path << '\n';
             return 1;
         }

@@ -133,10 +133,16 @@ bool AtomicFile::Write(const char* path, const void* data, size_t size)
     bool ok = WriteAll(fd, static_cast<const char*>(data), size);
     ok = ok && ::fsync(fd) == 0;
     ok = (::close(fd) == 0) && ok;
-    ok = ok && (!beforeRename || beforeRename(temp.c_str()));
+    if (ok && beforeRename && !beforeRename(temp.c_str())) {
+        errno = ENOSPC;
+        ok = false;
+    }
     ok = ok && ::rename(temp.c_str(), target.c_str()) == 0;
     if (!ok) {
+        // errno tells the caller why, not the clean-up.
+        const int error = errno;
         ::unlink(temp.c_str());
+        errno = error;
         return false;
     }
     SyncDirectory(DirectoryOf(target));

@@ -14,6 +14,7 @@
 // process is gone (this one's own id included), never another file's.
 class AtomicFile {
 public:
+    // False, with errno telling why, when the file could not be written.
     static bool Write(const char* path, const void* data, size_t size);
     static bool Write(const char* path, std::string_view data);
 
@@ -28,8 +29,8 @@ public:
     static void RemoveStaleTemporaries(std::string_view folder, bool (*isFile)(std::string_view fileName));
 
     // Test seam: called with the temporary's path just before the rename; a
-    // hook that returns false makes the write fail there, as a crash or a full
-    // disk would. Null (the default) means no hook.
+    // hook that returns false makes the write fail there, as a full disk
+    // would (errno ENOSPC). Null (the default) means no hook.
     using BeforeRenameHook = bool (*)(const char* tempPath);
     static void SetBeforeRenameHook(BeforeRenameHook hook);
 };

@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstdio>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -253,6 +254,21 @@ bool GameFiles::IsDirectory(std::string_view name)
     return !IsUnkeptPlayerName(name) && ::stat(PathOf(name).c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
+std::vector<std::string> GameFiles::ListFolder(std::string_view name)
+{
+    std::vector<std::string> names;
+    DIR* folder = IsUnkeptPlayerName(name) ? nullptr : ::opendir(PathOf(name).c_str());
+    if (!folder)
+        return names;
+    while (const dirent* entry = ::readdir(folder)) {
+        const std::string_view entryName = entry->d_name;
+        if (entryName != "." && entryName != "..")
+            names.emplace_back(entryName);
+    }
+    ::closedir(folder);
+    return names;
+}
+
 bool GameFiles::MakeDirectory(std::string_view name)
 {
     if (IsUnkeptPlayerName(name) || (IsPlayerName(name) && !MakeDirectories(PlayerDirectory())))
@@ -283,7 +299,11 @@ bool GameFiles::Rename(std::string_view from, std::string_view to)
 {
     std::string source = PathOf(from);
     std::string target = PathOf(to);
-    if (IsUnkeptPlayerName(from) || !EntryExists(source) || !PrepareForWrite(to))
+    if (IsUnkeptPlayerName(from) || !EntryExists(source)) {
+        errno = ENOENT;
+        return false;
+    }
+    if (!PrepareForWrite(to))
         return false;
     if (beforeRename && !beforeRename(source.c_str(), target.c_str())) {
         errno = EACCES;
@@ -299,11 +319,19 @@ bool GameFiles::Rename(std::string_view from, std::string_view to)
     // A file system without the no-replace rename: a hard link fails on an
     // existing target just the same (and on a folder, which then stays).
     // Between the two calls the entry stands under both names.
-    if (EntryExists(target) || ::link(source.c_str(), target.c_str()) != 0)
+    if (EntryExists(target)) {
+        errno = EEXIST;
         return false;
-    if ((!beforeRemove || beforeRemove(source.c_str())) && ::unlink(source.c_str()) == 0)
+    }
+    if (::link(source.c_str(), target.c_str()) != 0)
+        return false;
+    if (beforeRemove && !beforeRemove(source.c_str()))
+        errno = EACCES;
+    else if (::unlink(source.c_str()) == 0)
         return true;
+    const int error = errno;
     ::unlink(target.c_str());
+    errno = error;
     return false;
 }
 

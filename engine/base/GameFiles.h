@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // The one place where the game's files are opened, probed, created, renamed
 // and deleted. The code names every file by its relative name ("zb2.cfg",
@@ -51,6 +52,9 @@ public:
     // Exists for a path taken as it is.
     static bool PathExists(const std::string& path);
     static bool IsDirectory(std::string_view name);
+    // The names of the folder's entries ("." and ".." aside), in no order;
+    // none when it cannot be read.
+    static std::vector<std::string> ListFolder(std::string_view name);
     // Creates the folder (and, for a player name, the player directory
     // beneath it); true when it exists afterwards.
     static bool MakeDirectory(std::string_view name);

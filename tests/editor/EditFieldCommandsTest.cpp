@@ -18,6 +18,7 @@
 #include "editor/ImageList.h"
 #include "engine/base/AtomicFile.h"
 #include "engine/base/GameFiles.h"
+#include "game/CustomLevelSet.h"
 #include "engine/clip/OClip.h"
 #include "engine/controls/OClipButton.h"
 #include "engine/controls/OClipCheckBox.h"
@@ -497,12 +498,18 @@ TEST_F(EditFieldCommandsTest, ADeleteTheFolderRefusesSaysSoAndChangesNothing)
 {
     // A folder that cannot be changed refuses every write, rename and
     // deletion; a level file that cannot be deleted (made immutable) only
-    // its own deletion, after the Delete's record was written.
+    // its own deletion, after the Delete's record was written; a folder
+    // that turns read-only once the record is written keeps the record too,
+    // and no later opening deletes anything by it.
     struct Case {
         const char* what;
         bool wholeFolder;
+        bool afterRecord;
+        const char* cause;  // what the message names
     };
-    for (const Case& c : {Case{"the folder", true}, Case{"the level's file", false}}) {
+    for (const Case& c : {Case{"the folder", true, false, "custom/deleting.cfg could not be written"},
+                          Case{"the level's file", false, false, "custom/lev0000.cfg could not be deleted"},
+                          Case{"the folder after the record", false, true, "custom/lev0000.cfg could not be deleted"}}) {
         SCOPED_TRACE(c.what);
         std::filesystem::remove_all(playerDir.File("custom"));
         WriteSet(2);
@@ -514,6 +521,8 @@ TEST_F(EditFieldCommandsTest, ADeleteTheFolderRefusesSaysSoAndChangesNothing)
         const std::string level1 = playerDir.Read("custom/lev0001.cfg");
         if (c.wholeFolder) {
             AtomicFile::SetBeforeRenameHook([](const char*) { return false; });
+            GameFiles::SetBeforeRemoveHook([](const char*) { return false; });
+        } else if (c.afterRecord) {
             GameFiles::SetBeforeRemoveHook([](const char*) { return false; });
         } else {
             GameFiles::SetBeforeRemoveHook(
@@ -527,7 +536,15 @@ TEST_F(EditFieldCommandsTest, ADeleteTheFolderRefusesSaysSoAndChangesNothing)
         const std::string said = testing::internal::GetCapturedStderr();
         AtomicFile::SetBeforeRenameHook(nullptr);
         GameFiles::SetBeforeRemoveHook(nullptr);
-        EXPECT_NE(said.find("The level could not be deleted."), std::string::npos) << said;
+        EXPECT_NE(said.find(std::string("The level could not be deleted. Nothing was changed: ") + c.cause),
+                  std::string::npos)
+            << said;
+        if (c.afterRecord) {
+            // The record stands, asking nothing: the level never left. The
+            // next opening that can write removes it and deletes nothing.
+            EXPECT_EQ(CustomFolder(), (std::vector<std::string>{"deleting.cfg", "lev0000.cfg", "lev0001.cfg"}));
+            EXPECT_TRUE(CustomLevelSet::Open());
+        }
         EXPECT_EQ(CustomFolder(), (std::vector<std::string>{"lev0000.cfg", "lev0001.cfg"}));
         EXPECT_EQ(playerDir.Read("custom/lev0000.cfg"), level0);
         EXPECT_EQ(playerDir.Read("custom/lev0001.cfg"), level1);

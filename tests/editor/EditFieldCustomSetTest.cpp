@@ -12,6 +12,7 @@
 
 #include "engine/base/AtomicFile.h"
 #include "engine/base/GameFiles.h"
+#include "game/CustomLevelSet.h"
 #include "engine/config/OConfig.h"
 #include "engine/datafile/EncryptedFile.h"
 #include "engine/datafile/FileKeys.h"
@@ -61,12 +62,14 @@ protected:
         return level;
     }
 
-    // Every entry of the custom folder, sorted.
+    // Every entry of the custom folder but the windows' hold file, sorted.
     std::vector<std::string> CustomFolder() const
     {
         std::vector<std::string> names;
-        for (const auto& entry : std::filesystem::directory_iterator(playerDir.File("custom")))
-            names.push_back(entry.path().filename().string());
+        for (const auto& entry : std::filesystem::directory_iterator(playerDir.File("custom"))) {
+            if ("custom/" + entry.path().filename().string() != CustomLevelSet::HoldName)
+                names.push_back(entry.path().filename().string());
+        }
         std::sort(names.begin(), names.end());
         return names;
     }
@@ -153,12 +156,13 @@ TEST_F(EditFieldCustomSetTest, AMoveThatFailsKeepsTheLevelAndLeavesTheRestForLat
     WriteLevel(4, "four");
     const std::string two = playerDir.Read("custom/lev0002.cfg");
     const std::string four = playerDir.Read("custom/lev0004.cfg");
-    // The first move fails; none after it may take its place.
+    // The first move fails at its new number (the second write, after the
+    // record's); none after it may take its place, the record keeps the rest.
     writesSeen = 0;
-    writeToFail = 1;
+    writeToFail = 2;
     AtomicFile::SetBeforeRenameHook(FailOneWrite);
     EXPECT_EQ(EditField::CompactCustomSet(), "");
-    EXPECT_EQ(CustomFolder(), (std::vector<std::string>{"lev0000.cfg", "lev0002.cfg", "lev0004.cfg"}));
+    EXPECT_EQ(CustomFolder(), (std::vector<std::string>{"deleting.cfg", "lev0000.cfg", "lev0002.cfg", "lev0004.cfg"}));
     EXPECT_EQ(playerDir.Read("custom/lev0002.cfg"), two);
     EXPECT_EQ(playerDir.Read("custom/lev0004.cfg"), four);
 
@@ -191,6 +195,13 @@ TEST_F(EditFieldCustomSetTest, NoMoveReplacesWhatAppearsUnderTheNewNumber)
         });
         EXPECT_EQ(EditField::CompactCustomSet(), "") << readable;
         GameFiles::SetBeforeRenameHook(nullptr);
+        EXPECT_EQ(playerDir.Read("custom/lev0002.cfg"), two) << readable;
+        EXPECT_EQ(playerDir.Read("custom/lev0001.cfg"), "theirs") << readable;
+        EXPECT_EQ(CustomFolder(),
+                  (std::vector<std::string>{"deleting.cfg", "lev0000.cfg", "lev0001.cfg", "lev0002.cfg"}));
+        // The next opening finds no gap left to close: the record goes, the
+        // files stay as they are.
+        EXPECT_TRUE(CustomLevelSet::Open());
         EXPECT_EQ(playerDir.Read("custom/lev0002.cfg"), two) << readable;
         EXPECT_EQ(playerDir.Read("custom/lev0001.cfg"), "theirs") << readable;
         EXPECT_EQ(CustomFolder(), (std::vector<std::string>{"lev0000.cfg", "lev0001.cfg", "lev0002.cfg"}));

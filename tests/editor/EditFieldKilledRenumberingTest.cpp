@@ -8,9 +8,6 @@
 #include <string>
 #include <vector>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include "engine/base/AtomicFile.h"
 #include "engine/base/GameFiles.h"
 #include "game/CustomLevelSet.h"
@@ -21,18 +18,42 @@ namespace {
 int operationsSeen = 0;
 int killAt = 0;
 
-// The process ends at once, as a kill would, just before its killAt-th
-// change to a file: a deletion (the unlink of a link-and-unlink move
-// included), a rename, a whole-file write's last step.
+// A run stops dead just before its killAt-th change to a file (a deletion,
+// the unlink of a link-and-unlink move included, a rename, a whole-file
+// write's last step), as a kill would stop it: nothing of the game catches
+// what is thrown, and what the throw unwinds only gives up what the system
+// gives up for a process that ends (the editor's lock, the set's hold). No
+// process is started for it.
+struct Killed {};
 bool KillHere()
 {
     if (++operationsSeen == killAt)
-        ::_exit(0);
+        throw Killed();
     return true;
 }
 bool KillBeforeRemove(const char*) { return KillHere(); }
 bool KillBeforeRename(const char*, const char*) { return KillHere(); }
 bool KillBeforeWrite(const char*) { return KillHere(); }
+
+// Runs the change with the kill armed; false when it was killed.
+template <typename Change>
+bool RunUntilKilled(Change change)
+{
+    operationsSeen = 0;
+    GameFiles::SetBeforeRemoveHook(KillBeforeRemove);
+    GameFiles::SetBeforeRenameHook(KillBeforeRename);
+    AtomicFile::SetBeforeRenameHook(KillBeforeWrite);
+    bool completed = true;
+    try {
+        change();
+    } catch (const Killed&) {
+        completed = false;
+    }
+    GameFiles::SetBeforeRemoveHook(nullptr);
+    GameFiles::SetBeforeRenameHook(nullptr);
+    AtomicFile::SetBeforeRenameHook(nullptr);
+    return completed;
+}
 
 bool Refuse(const char*) { return false; }
 bool RefuseRename(const char*, const char*) { return false; }
@@ -75,97 +96,122 @@ protected:
     }
 };
 
-TEST_F(EditFieldKilledRenumberingTest, ADeleteKilledAnywhereIsFinishedFromItsRecordByTheNextOpening)
+// Every way the set's numbering changes, from a set laid out by hand.
+struct Transaction {
+    const char* name;
+    std::vector<int> numbers;          // the levels laid out, authored by their number
+    const char* board;                 // the board it runs from; null: the editor's opening runs it
+    int changes[2];                    // the file changes it makes: renamed, linked and unlinked
+    std::vector<std::string> done;     // the authors afterwards, in their order
+    std::vector<std::string> undone;   // when it was killed before its first step
+};
+
+const Transaction kTransactions[] = {
+    // The record, the deletion, two moves (each a rename, or a link and an
+    // unlink, then a new number), the record's removal.
+    {"a Delete", {0, 1, 2, 3}, "custom/lev0001.cfg", {7, 9}, {"0", "2", "3"}, {"0", "1", "2", "3"}},
+    // A gap (a level set aside, a set made by hand): the record, one move,
+    // the record's removal.
+    {"the closing of a gap", {0, 1, 2, 4}, nullptr, {4, 5}, {"0", "1", "2", "4"}, {"0", "1", "2", "4"}},
+};
+
+TEST_F(EditFieldKilledRenumberingTest, AChangeKilledAnywhereIsFinishedFromItsRecordByTheNextOpening)
 {
-    const std::vector<std::string> authors = {"zero", "one", "two", "three"};
-    const std::vector<std::string> afterDelete = {"zero", "two", "three"};
-    // The rename that refuses to replace, and the link and unlink that
-    // stand in for it where the file system has none.
-    for (bool linked : {false, true}) {
-        GameFiles::SetNoReplaceRenameRefused(linked);
-        bool deleted = false;
-        for (killAt = 1; !deleted; ++killAt) {
-            for (bool byEditor : {false, true}) {
-                SCOPED_TRACE(std::string(linked ? "linked" : "renamed") + ", killed before change " +
-                             std::to_string(killAt) + ", opened by the " + (byEditor ? "editor" : "game"));
-                std::filesystem::remove_all(playerDir.File("custom"));
-                for (size_t n = 0; n < authors.size(); ++n)
-                    WriteCustomLevel(static_cast<int>(n), authors[n], WalledBoard(16, 12));
-                Open("custom/lev0001.cfg");
+    for (const Transaction& t : kTransactions) {
+        std::filesystem::remove_all(playerDir.File("custom"));
+        for (int n : t.numbers)
+            WriteCustomLevel(n, std::to_string(n), WalledBoard(16, 12));
+        const auto laidOut = Contents();
+        // The rename that refuses to replace, and the link and unlink that
+        // stand in for it where the file system has none.
+        for (bool linked : {false, true}) {
+            GameFiles::SetNoReplaceRenameRefused(linked);
+            bool completed = false;
+            for (killAt = 1; !completed; ++killAt) {
+                for (bool byEditor : {false, true}) {
+                    SCOPED_TRACE(std::string(t.name) + (linked ? ", linked" : ", renamed") + ", killed before change " +
+                                 std::to_string(killAt) + ", opened by the " + (byEditor ? "editor" : "game"));
+                    std::filesystem::remove_all(playerDir.File("custom"));
+                    std::filesystem::create_directory(playerDir.File("custom"));
+                    for (const auto& [entry, bytes] : laidOut)
+                        playerDir.Write("custom/" + entry, bytes);
 
-                // Level 0001 deleted, 0002 and 0003 renumbered, in a run that is killed.
-                const pid_t run = ::fork();
-                ASSERT_GE(run, 0);
-                if (run == 0) {
-                    GameFiles::SetBeforeRemoveHook(KillBeforeRemove);
-                    GameFiles::SetBeforeRenameHook(KillBeforeRename);
-                    AtomicFile::SetBeforeRenameHook(KillBeforeWrite);
-                    field->DeleteLevel();
-                    ::_exit(1);
-                }
-                int status = 0;
-                ASSERT_EQ(::waitpid(run, &status, 0), run);
-                ASSERT_TRUE(WIFEXITED(status));
-                deleted = WEXITSTATUS(status) == 1;
-                const bool recorded = GameFiles::Exists(CustomLevelSet::RecordName);
+                    // The change, in a run that is killed: a Delete from the
+                    // board (its editor stays as it was until a run deletes),
+                    // or the renumbering an editor's opening begins with.
+                    if (t.board && !field)
+                        Open(t.board);
+                    completed = RunUntilKilled([&] {
+                        if (t.board)
+                            field->DeleteLevel();
+                        else
+                            EditField::CompactCustomSet();
+                    });
+                    if (completed)
+                        field.reset();
+                    const bool recorded = GameFiles::Exists(CustomLevelSet::RecordName);
+                    EXPECT_EQ(recorded || completed, killAt > 1);
 
-                // A full, then a read-only disk: the finish stops where it
-                // cannot go on, keeps the record and says so. Only names that
-                // the Delete removes anyway may have gone; nothing is moved or
-                // rewritten, nothing set aside.
-                if (!byEditor) {
-                    for (bool readOnly : {false, true}) {
-                        const auto before = Contents();
-                        const std::vector<std::string> kept = Authors();
-                        Fail(true, readOnly);
-                        testing::internal::CaptureStderr();
-                        const bool opened = CustomLevelSet::Open();
-                        const std::string said = testing::internal::GetCapturedStderr();
-                        Fail(false, false);
-                        if (opened)
-                            continue;  // nothing was left that needs writing
-                        EXPECT_TRUE(recorded);
-                        EXPECT_TRUE(GameFiles::Exists(CustomLevelSet::RecordName));
-                        EXPECT_NE(said.find("could not be renumbered"), std::string::npos) << said;
-                        for (const auto& [entry, bytes] : Contents()) {
-                            ASSERT_TRUE(before.count(entry)) << entry;
-                            EXPECT_EQ(bytes, before.at(entry)) << entry;
-                        }
-                        const std::vector<std::string> now = Authors();
-                        for (const std::string& author : kept) {
-                            EXPECT_TRUE(author == "one" || std::find(now.begin(), now.end(), author) != now.end())
-                                << author;
-                        }
-                        if (readOnly) {
-                            EXPECT_EQ(Contents(), before);
+                    // A full, then a read-only disk: the finish stops where it
+                    // cannot go on, keeps the record and says so. Only a second
+                    // name of a level may have gone; nothing is moved or
+                    // rewritten, nothing set aside.
+                    if (!byEditor) {
+                        for (bool readOnly : {false, true}) {
+                            const auto before = Contents();
+                            const std::vector<std::string> kept = Authors();
+                            Fail(true, readOnly);
+                            testing::internal::CaptureStderr();
+                            const bool opened = CustomLevelSet::Open();
+                            const std::string said = testing::internal::GetCapturedStderr();
+                            Fail(false, false);
+                            if (opened)
+                                continue;  // nothing was left that needs writing
+                            EXPECT_TRUE(recorded);
+                            EXPECT_TRUE(GameFiles::Exists(CustomLevelSet::RecordName));
+                            EXPECT_NE(said.find("could not be renumbered"), std::string::npos) << said;
+                            for (const auto& [entry, bytes] : Contents()) {
+                                ASSERT_TRUE(before.count(entry)) << entry;
+                                EXPECT_EQ(bytes, before.at(entry)) << entry;
+                            }
+                            const std::vector<std::string> now = Authors();
+                            for (const std::string& author : kept)
+                                EXPECT_NE(std::find(now.begin(), now.end(), author), now.end()) << author;
+                            if (readOnly) {
+                                EXPECT_EQ(Contents(), before);
+                            }
                         }
                     }
-                }
 
-                // The next run opens the set.
-                if (byEditor)
-                    Open();
-                else
-                    EXPECT_TRUE(CustomLevelSet::Open());
-                EXPECT_EQ(refusals, 0);
-                // Nothing but levels, every one naming itself, without a gap.
-                const std::vector<std::string> folder = CustomFolder();
-                for (size_t n = 0; n < folder.size(); ++n) {
-                    const std::string name = "custom/" + folder[n];
-                    ASSERT_EQ(name, EditField::CustomLevelName(static_cast<int>(n)));
-                    OConfig level = ReadLevel(name);
-                    EXPECT_EQ(level.GetString("editor.set", ""), "custom") << name;
-                    EXPECT_EQ(level.GetInt("editor.num", -1), static_cast<int>(n)) << name;
+                    // The next run opens the set: its editor, or a custom game
+                    // reaching a level.
+                    if (byEditor) {
+                        OEngine elsewhere{nullptr, 0, 0, 800, 600};
+                        const EditField reopened(&sets.mainConfig, &elsewhere, sets.editorTiles,
+                                                 sets.interfaceLooks, sets.themeThumbs, "");
+                        EXPECT_EQ(refusals, 0);
+                    } else {
+                        EXPECT_TRUE(CustomLevelSet::Reading().Ready());
+                    }
+                    // Nothing but levels, every one naming itself, without a gap
+                    // (but the one a game plays up to when no record was left).
+                    const std::vector<std::string> folder = CustomFolder();
+                    const bool gapStays = !t.board && !byEditor && !recorded && !completed;
+                    for (size_t n = 0; n < folder.size(); ++n) {
+                        const std::string name = "custom/" + folder[n];
+                        const int number = static_cast<int>(n) + (gapStays && n == 3 ? 1 : 0);
+                        ASSERT_EQ(name, EditField::CustomLevelName(number));
+                        OConfig level = ReadLevel(name);
+                        EXPECT_EQ(level.GetString("editor.set", ""), "custom") << name;
+                        EXPECT_EQ(level.GetInt("editor.num", -1), number) << name;
+                    }
+                    // Every level once, in its order; the deleted one still
+                    // there only when the run was killed before its deletion.
+                    EXPECT_EQ(Authors(), completed || killAt > 2 ? t.done : t.undone);
                 }
-                // Every level once, in its order; the deleted one still there
-                // only when the run was killed before its record stood.
-                EXPECT_EQ(Authors(), recorded || deleted ? afterDelete : authors);
-                EXPECT_EQ(recorded || deleted, killAt > 1);
             }
+            EXPECT_EQ(killAt - 1, t.changes[linked ? 1 : 0] + 1);
         }
-        // The record, the deletion, both moves (each a rename, the link way
-        // with its unlink, and a new number) and the record's removal.
-        EXPECT_EQ(killAt, linked ? 11 : 9);
     }
 }
 

@@ -206,7 +206,9 @@ TEST_F(EditFieldSaveTest, AKillBetweenTheStepsOfASaveLosesNoLevel)
 {
     // A gap first: the save renumbers the set, then writes the level.
     struct Case {
-        int failingWrite;                 // 1: the renumbering's, 2: the level's, 0: none
+        // 1: the renumbering's record, 2: the moved level's number, 3: the
+        // level's, 0: none
+        int failingWrite;
         bool saved;
         std::string twoAt;                // where the level "two" is afterwards
         std::vector<std::string> folder;  // what is left
@@ -214,7 +216,9 @@ TEST_F(EditFieldSaveTest, AKillBetweenTheStepsOfASaveLosesNoLevel)
     const Case cases[] = {
         // The gap stays for the next renumbering; the new level goes at the end.
         {1, true, "custom/lev0002.cfg", {"lev0000.cfg", "lev0002.cfg", "lev0003.cfg"}},
-        {2, false, "custom/lev0001.cfg", {"lev0000.cfg", "lev0001.cfg"}},
+        // The renumbering cut short is finished before the save takes a number.
+        {2, true, "custom/lev0001.cfg", {"lev0000.cfg", "lev0001.cfg", "lev0002.cfg"}},
+        {3, false, "custom/lev0001.cfg", {"lev0000.cfg", "lev0001.cfg"}},
         {0, true, "custom/lev0001.cfg", {"lev0000.cfg", "lev0001.cfg", "lev0002.cfg"}},
     };
     for (const Case& c : cases) {

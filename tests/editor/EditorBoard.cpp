@@ -10,6 +10,7 @@
 #include "engine/datafile/EncryptedFile.h"
 #include "engine/datafile/FileKeys.h"
 #include "game/CellCode.h"
+#include "game/CustomLevelSet.h"
 
 char CodeChar(int code)
 {
@@ -205,8 +206,10 @@ std::vector<std::string> EditorBoardTest::CustomFolder() const
 {
     std::vector<std::string> names;
     std::error_code ignored;
-    for (const auto& entry : std::filesystem::directory_iterator(playerDir.File("custom"), ignored))
-        names.push_back(entry.path().filename().string());
+    for (const auto& entry : std::filesystem::directory_iterator(playerDir.File("custom"), ignored)) {
+        if ("custom/" + entry.path().filename().string() != CustomLevelSet::HoldName)
+            names.push_back(entry.path().filename().string());
+    }
     std::sort(names.begin(), names.end());
     return names;
 }

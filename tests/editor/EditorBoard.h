@@ -50,7 +50,8 @@ protected:
     static void WriteCustomLevel(int n, const std::string& author, const BoardPicture& board);
     // The level's tree read back; error set when it cannot be read.
     static OConfig ReadLevel(const std::string& name);
-    // Every entry of the custom folder, sorted; none without the folder.
+    // Every entry of the custom folder but the windows' hold file, sorted;
+    // none without the folder.
     std::vector<std::string> CustomFolder() const;
 
     static int refusals;

@@ -387,14 +387,19 @@ TEST_F(MissionControlTest, OpeningTheCustomSetFinishesADeleteCutShortFromItsReco
         }
         const std::string said = testing::internal::GetCapturedStderr();
         AtomicFile::SetBeforeRenameHook(nullptr);
-        EXPECT_NE(said.find("could not be renumbered"), std::string::npos) << said;
-        EXPECT_EQ(g.customMode, 0);
+        // Said once: the resume's new game plays the standard set at once.
+        const size_t first = said.find("could not be renumbered");
+        EXPECT_NE(first, std::string::npos) << said;
+        EXPECT_EQ(said.find("could not be renumbered", first + 1), std::string::npos) << said;
+        // The standard set this game; the choice stays for the next.
+        EXPECT_EQ(g.customMode, 1);
         EXPECT_EQ(g.levelPath, "levels/lev0000.cfg");
         EXPECT_TRUE(Exits().empty());
         EXPECT_TRUE(GameFiles::Exists(CustomLevelSet::RecordName));
         EXPECT_EQ(ReadLevelFile("custom/lev0001.cfg").GetInt("editor.num", -1), 2);
         for (const auto& entry : std::filesystem::directory_iterator(GameFiles::PathOf("custom")))
-            EXPECT_EQ(entry.path().extension(), ".cfg") << "set aside: " << entry.path();
+            EXPECT_EQ(entry.path().extension(), entry.path().filename() == ".hold" ? "" : ".cfg")
+                << "set aside: " << entry.path();
     }
 
     // The disk has room again: a new game on the custom set plays the
@@ -442,7 +447,7 @@ TEST_F(MissionControlTest, OneWindowAtATimeEditsTheCustomSet)
     testing::internal::CaptureStderr();
     EXPECT_EQ(inAnotherWindow(CustomLevelSet::OpenForEditing), 0);
     EXPECT_NE(testing::internal::GetCapturedStderr().find(CustomLevelSet::EditedElsewhereMessage), std::string::npos);
-    EXPECT_EQ(inAnotherWindow(CustomLevelSet::Open), 1);
+    EXPECT_EQ(inAnotherWindow([] { return CustomLevelSet::Open(); }), 1);
 
     // Test play is part of the editing.
     Editor()->fileName = "custom/lev0000.cfg";
@@ -482,6 +487,49 @@ TEST_F(MissionControlTest, OneWindowAtATimeEditsTheCustomSet)
     EXPECT_EQ(g.mode, MissionMode::Editor);
     EXPECT_NE(Editor(), nullptr);
     g.NewGame();
+}
+
+TEST_F(MissionControlTest, ACustomGamePlaysTheSetAsItStandsWhenItReachesEachLevel)
+{
+    // Three custom levels; the game plays the first.
+    for (int n : {0, 1, 2})
+        WriteFlowLevel("custom", n);
+    WriteFlowLevel("levels", 0);
+    MissionControl& g = MakeGame();
+    g.customMode = 1;
+    g.NewGame();
+    ASSERT_EQ(g.levelPath, "custom/lev0000.cfg");
+
+    // Level 0001 is deleted meanwhile (as an editor elsewhere would): the
+    // game reaches the level that now has the number.
+    std::string deleted = "custom/lev0001.cfg";
+    ASSERT_EQ(CustomLevelSet::Delete(deleted), CustomLevelSet::Deletion::Done);
+    FinishLevel();
+    EXPECT_EQ(g.levelPath, "custom/lev0001.cfg");
+    EXPECT_EQ(g.endState, GameEndState::Playing);
+
+    // Its next Delete cut short there (a full disk): the game does not play
+    // on into the half-renumbered set, and it says why; no level is set
+    // aside, nothing ends the program, and the choice of the custom set stays.
+    WriteFlowLevel("custom", 2);
+    OtherGameWindow other;
+    ASSERT_TRUE(other.held);
+    ASSERT_TRUE(GameFiles::Remove("custom/lev0002.cfg"));
+    OConfig record;
+    record.SetInt("deleting.level", 2);
+    record.SetInt("deleting.count", 3);
+    ASSERT_EQ(record.SaveToFile(CustomLevelSet::RecordName), 0);
+    testing::internal::CaptureStderr();
+    FinishLevel();
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("cannot be played while another window of the game renumbers them"), std::string::npos)
+        << said;
+    EXPECT_EQ(g.endState, GameEndState::GameEnded);
+    EXPECT_EQ(Opened().back(), "statistics");
+    EXPECT_TRUE(Exits().empty());
+    EXPECT_EQ(g.customMode, 1);
+    for (const auto& entry : std::filesystem::directory_iterator(GameFiles::PathOf("custom")))
+        EXPECT_NE(entry.path().extension(), ".bad") << entry.path();
 }
 
 TEST_F(MissionControlTest, ARecordedLevelLeavesItsDemoWithTheLevelsName)

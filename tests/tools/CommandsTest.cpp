@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <sstream>
@@ -323,6 +324,33 @@ TEST(CommandsTest, InspectListsADemo)
     EXPECT_EQ(run.err.rfind("error: ", 0), 0u);
 }
 
+// What is no regular file is refused with the limit of the file the game
+// takes under that name.
+TEST(CommandsTest, InspectRefusesWhatIsNoFileWithTheLimitOfItsKind)
+{
+    const Deadline deadline(30);
+    ScratchDir dir;
+    const struct {
+        const char* name;
+        const char* limit;
+    } places[] = {{"demo/demo00.cfg", "16 MB"}, {"levels/lev0000.cfg", "8 MB"}, {"clp/x.clp", "64 MB"}};
+    for (const auto& place : places) {
+        for (bool fifo : {true, false}) {
+            SCOPED_TRACE(std::string(place.name) + (fifo ? ", a FIFO" : ", a link to the zero device"));
+            const std::string path = dir.File(place.name);
+            std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+            std::filesystem::remove(path);
+            if (fifo)
+                MakeFifo(path);
+            else
+                std::filesystem::create_symlink("/dev/zero", path);
+            const Outcome run = Command({"inspect", path});
+            EXPECT_EQ(run.code, 1);
+            EXPECT_EQ(run.err, "error: " + path + " is not a regular file of at most " + place.limit + "\n");
+        }
+    }
+}
+
 // A demo in a data set (DIR/demo/demoNN.cfg) is replayed on it: the steps
 // played back, whether the hero reached the exit, how long he stood still
 // and stayed in one room without scoring, and how he fared. Out of a data
@@ -384,6 +412,11 @@ TEST(CommandsTest, DemoToolsReadTheSetAsTheGameDoes)
     using Spoil = std::function<void(const std::string& set)>;
     const Spoil none = [](const std::string&) {};
     const std::string notRegular = " is not a regular file of at most ";
+    std::string lastLevel;
+    for (const auto& [path, bytes] : DemoLevelSet().Files()) {
+        if (path.rfind("levels/lev", 0) == 0)
+            lastLevel = std::max(lastLevel, path);
+    }
     const std::string noSetLevel = " names no level file of a set (levels/levNNNN.cfg or custom/levNNNN.cfg)";
     const struct {
         const char* what;
@@ -416,7 +449,10 @@ TEST(CommandsTest, DemoToolsReadTheSetAsTheGameDoes)
          [&](const std::string& set) { return set + "/zb2.cfg" + notRegular + "64 MB"; }},
         {"playtest: a FIFO as the first level", true, "",
          [](const std::string& set) { MakeFifo(set + "/levels/lev0000.cfg"); },
-         [&](const std::string& set) { return set + "/levels/lev0000.cfg" + notRegular + "8 MB"; }},
+         [&](const std::string& set) {
+             return "levels/lev0000.cfg was not played: " + set + "/levels/lev0000.cfg" + notRegular +
+                    "8 MB\nerror: levels/lev0001.cfg to " + lastLevel + " were not played after it";
+         }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

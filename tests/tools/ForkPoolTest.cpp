@@ -50,7 +50,12 @@ TEST(ForkPoolTest, AJobThatThrowsFailsTheWhole)
             throw std::runtime_error("no");
         return job;
     };
-    EXPECT_THROW(ForkPool::Map<int>(8, 3, work), std::runtime_error);
+    try {
+        ForkPool::Map<int>(8, 3, work);
+        ADD_FAILURE() << "no throw";
+    } catch (const std::runtime_error& fault) {
+        EXPECT_STREQ(fault.what(), "job 5 failed: no");
+    }
     EXPECT_GE(ForkPool::Cores(), 1);
 }
 

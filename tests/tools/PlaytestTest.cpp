@@ -92,7 +92,8 @@ TEST(PlaytestTest, TheCommandPlaysEveryLevelOfTheSet)
     ScratchDir dir;
     SetOf({kWalk, kCrowd}).WriteTo(dir.Path());
     std::ostringstream out, err;
-    ASSERT_EQ(RunCommand({"playtest", dir.Path()}, out, err), 0) << err.str();
+    ASSERT_EQ(RunCommand({"playtest", dir.Path()}, out, err), 1) << err.str();
+    EXPECT_EQ(err.str(), "error: 2 of the 5 targets not met\n");
     const std::vector<std::string> lines = Lines(out.str());
     ASSERT_EQ(lines.size(), 11u) << out.str();
     EXPECT_EQ(lines[0], "playtest: 2 levels, seeds 1-10, 3 lives, at most 20000 steps a game");
@@ -135,6 +136,43 @@ TEST(PlaytestTest, OneProcessOrSeveralPlayTheSameGames)
     }
     EXPECT_EQ(outcomes[0], outcomes[1]);
     EXPECT_NE(outcomes[0].find("\nlev0001   4/4 "), std::string::npos) << outcomes[0];
+}
+
+// A level that cannot be played ends what is played, as a gap ends the set
+// in the game: it is named with the reason, so are the levels above it, and
+// the command fails.
+TEST(PlaytestTest, ALevelThatCannotBePlayedIsNamedWithTheLevelsLeftOut)
+{
+    const DataSet whole = SetOf({kWalk, kWalk, kWalk});
+    const std::string second = StandardLevelPath(1);
+    const struct {
+        const char* what;
+        bool missing;  // else cut short
+        std::string said;
+    } cases[] = {
+        {"cut short", false, "error: levels/lev0001.cfg was not played: the level levels/lev0001.cfg does not read\n"},
+        {"missing", true, "error: levels/lev0001.cfg was not played: it is missing\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        DataSet set;
+        for (const auto& [path, bytes] : whole.Files()) {
+            if (path != second)
+                set.Add(path, bytes);
+            else if (!c.missing)
+                set.Add(path, bytes.substr(0, 40));
+        }
+        PlaytestPlan plan;
+        plan.seeds = 1;
+        plan.stepLimit = 50;  // what is played is not the point
+        std::ostringstream out, err;
+        EXPECT_EQ(RunPlaytest(FilesOf(set), plan, out, err), 1);
+        EXPECT_EQ(err.str(), c.said + "error: levels/lev0002.cfg was not played after it\n");
+        const std::vector<std::string> lines = Lines(out.str());
+        ASSERT_GE(lines.size(), 3u) << out.str();
+        EXPECT_EQ(lines[0], "playtest: 1 levels, seeds 1-1, 3 lives, at most 50 steps a game");
+        EXPECT_EQ(lines[3].rfind("episode 1 (lev0000-lev0000)", 0), 0u) << lines[3];
+    }
 }
 
 // A game still going at the step limit is lost, with no life lost, and

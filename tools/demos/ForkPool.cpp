@@ -9,6 +9,7 @@
 #include <atomic>
 #include <cerrno>
 #include <cstddef>
+#include <cstdio>
 #include <cstring>
 #include <new>
 #include <stdexcept>
@@ -16,10 +17,12 @@
 
 namespace {
 
-// The memory the children share: the next job to take, then per job its
-// result and a done flag after it.
+// The memory the children share: the next job to take and what the first
+// job that threw said, then per job its result and a done flag after it.
 struct Shared {
     std::atomic<int> next{0};
+    std::atomic<bool> faulted{false};
+    char fault[512] = {};
 };
 
 constexpr size_t Align = alignof(std::max_align_t);
@@ -63,12 +66,17 @@ void ForkPool::Run(int count, int workers, size_t resultSize, void* results,
         }
         if (child == 0) {
             int status = 0;
+            int job = -1;
             try {
-                for (int job = shared->next.fetch_add(1); job < count; job = shared->next.fetch_add(1)) {
+                for (job = shared->next.fetch_add(1); job < count; job = shared->next.fetch_add(1)) {
                     unsigned char* into = slots + slot * static_cast<size_t>(job);
                     work(job, into);
                     into[resultSize] = 1;
                 }
+            } catch (const std::exception& thrown) {
+                status = 1;
+                if (!shared->faulted.exchange(true))
+                    std::snprintf(shared->fault, sizeof shared->fault, "job %d failed: %s", job, thrown.what());
             } catch (...) {
                 status = 1;
             }
@@ -85,6 +93,9 @@ void ForkPool::Run(int count, int workers, size_t resultSize, void* results,
         if (waited < 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
             fault = "a child process failed";
     }
+    // What the job that threw said names the cause.
+    if (!fault.empty() && shared->faulted.load())
+        fault = shared->fault;
     for (int job = 0; job < count && fault.empty(); ++job) {
         const unsigned char* from = slots + slot * static_cast<size_t>(job);
         if (!from[resultSize])

@@ -17,7 +17,8 @@ public:
 
     // The result of every job 0 .. count - 1, work(job) run in one of at
     // most workers children. Throws std::runtime_error when a child cannot
-    // be started, fails (its job threw, or it died) or left a job undone.
+    // be started, fails (its job threw: the job and what it said, or it
+    // died) or left a job undone.
     template <typename Result>
     static std::vector<Result> Map(int count, int workers, const std::function<Result(int job)>& work)
     {

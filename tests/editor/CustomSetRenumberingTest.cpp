@@ -1,0 +1,361 @@
+#include "editor/EditField.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <poll.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "engine/base/AtomicFile.h"
+#include "engine/base/GameFiles.h"
+#include "engine/controls/OClipButton.h"
+#include "engine/controls/OClipEdit.h"
+#include "game/CustomLevelSet.h"
+#include "tests/editor/EditorBoard.h"
+
+namespace {
+
+// A level of the set: its number and its author.
+using Standing = std::vector<std::pair<int, std::string>>;
+
+bool Refuse(const char*) { return false; }
+bool RefuseRename(const char*, const char*) { return false; }
+// A disk nearly full: small files are written, large ones are not.
+bool RefuseLarge(const char* temp)
+{
+    struct stat st {};
+    return ::stat(temp, &st) == 0 && st.st_size < 4096;
+}
+
+class CustomSetRenumberingTest : public EditorBoardTest {
+protected:
+    ~CustomSetRenumberingTest() override
+    {
+        GameFiles::SetNoReplaceRenameRefused(false);
+        ReadOnly(false);
+        AtomicFile::SetBeforeRenameHook(nullptr);
+        CustomLevelSet::SetHoldWaits(10000, 3000);
+    }
+
+    static void ReadOnly(bool on)
+    {
+        AtomicFile::SetBeforeRenameHook(on ? Refuse : nullptr);
+        GameFiles::SetBeforeRenameHook(on ? RefuseRename : nullptr);
+        GameFiles::SetBeforeRemoveHook(on ? Refuse : nullptr);
+    }
+
+    // Levels 0 .. count - 1, authored by their number.
+    static void LayOut(int count)
+    {
+        for (int n = 0; n < count; ++n)
+            WriteCustomLevel(n, std::to_string(n), WalledBoard(16, 12));
+    }
+
+    // Every level of the folder with its author ("?" for one that does not read).
+    Standing Levels() const
+    {
+        Standing levels;
+        for (const std::string& entry : CustomFolder()) {
+            const std::string name = "custom/" + entry;
+            if (!EditField::IsCustomLevelName(name))
+                continue;
+            OConfig level = ReadLevel(name);
+            levels.emplace_back(EditField::LevelNumberOf(name),
+                                level.error ? "?" : level.GetString("level.ownername", ""));
+        }
+        return levels;
+    }
+
+    // The levels' bytes, by name.
+    std::map<std::string, std::string> LevelBytes() const
+    {
+        std::map<std::string, std::string> bytes;
+        for (const std::string& entry : CustomFolder()) {
+            if (EditField::IsCustomLevelName("custom/" + entry))
+                bytes[entry] = playerDir.Read("custom/" + entry);
+        }
+        return bytes;
+    }
+
+    void WriteRecord(int level, int count) const
+    {
+        playerDir.Write(CustomLevelSet::RecordName,
+                        "deleting.level=" + std::to_string(level) + "\ndeleting.count=" + std::to_string(count) + "\n");
+    }
+};
+
+// A record is read strictly: whatever the game never writes so is set aside
+// beside itself, with a note, and changes no level, for a custom game's
+// reading as for the editor's opening. A count beyond the set reads as a
+// change whose levels have all moved down across a gap: nothing is left to
+// do, and the record goes.
+TEST_F(CustomSetRenumberingTest, ARecordThatDoesNotReadChangesNoLevel)
+{
+    const auto text = [this](std::string bytes) {
+        return [this, bytes] { playerDir.Write(CustomLevelSet::RecordName, bytes); };
+    };
+    const std::string record = playerDir.File(CustomLevelSet::RecordName);
+    const struct {
+        const char* what;
+        std::function<void()> write;
+        bool byEditor = false;
+        bool aside = true;
+    } cases[] = {
+        {"not a number", text("deleting.level=abc\ndeleting.count=6\n"), true},
+        {"empty", text("")},
+        {"an empty field", text("deleting.level=\ndeleting.count=6\n")},
+        {"bytes FF FE", text("\xFF\xFE")},
+        {"a field of bytes FF FE", text("deleting.level=\xFF\xFE\ndeleting.count=6\n")},
+        {"a NUL after the number", text(std::string("deleting.level=2") + '\0' + "\ndeleting.count=6\n")},
+        {"a sign", text("deleting.level=+2\ndeleting.count=6\n")},
+        {"negative", text("deleting.level=-1\ndeleting.count=6\n")},
+        {"quoted", text("deleting.level=\"2\"\ndeleting.count=6\n")},
+        {"no count", text("deleting.level=2\n")},
+        {"a count below the level", text("deleting.level=4\ndeleting.count=2\n")},
+        {"a count beyond four digits", text("deleting.level=2\ndeleting.count=10001\n")},
+        {"beyond the set", text("deleting.level=2\ndeleting.count=9000\n"), false, false},
+        {"a level beyond the set", text("deleting.level=8\ndeleting.count=9\n")},
+        {"a count where a level stands", text("deleting.level=2\ndeleting.count=4\n")},
+        {"a folder", [&] { std::filesystem::create_directory(record); }},
+        {"a FIFO", [&] { ::mkfifo(record.c_str(), 0666); }},
+        {"a link to a device", [&] { std::filesystem::create_symlink("/dev/zero", record); }},
+        {"10 MB", text("deleting.level=2\ndeleting.count=6\n" + std::string(10 * 1024 * 1024, '\n'))},
+    };
+    LayOut(6);
+    const auto before = LevelBytes();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.write();
+        const auto kind = std::filesystem::symlink_status(record).type();
+        testing::internal::CaptureStderr();
+        if (c.byEditor) {
+            Open();
+            EXPECT_EQ(field->fileName, "custom/lev0000.cfg");
+            EXPECT_EQ(field->nameBox->text, "0");
+        } else {
+            EXPECT_TRUE(CustomLevelSet::Reading().Ready());
+        }
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(LevelBytes(), before);
+        EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(record)));
+        if (c.aside) {
+            EXPECT_EQ(std::filesystem::symlink_status(record + ".bad").type(), kind);
+            EXPECT_NE(said.find("no level is changed by it; kept as " + record + ".bad"), std::string::npos) << said;
+            std::filesystem::remove_all(record + ".bad");
+        }
+    }
+    EXPECT_EQ(refusals, 0);
+}
+
+// Six levels, the fourth a large one; a disk so nearly full that the Delete
+// of level 0002 gets its record written and the level deleted, but cannot
+// rewrite the fourth under its new number. The player then steps to it,
+// 0003, and deletes it: it is that level that goes, once the older Delete
+// can be finished, and nothing changes while it cannot.
+TEST_F(CustomSetRenumberingTest, ADeleteAfterAnUnfinishedOneDeletesTheLevelOnTheBoard)
+{
+    LayOut(6);
+    WriteCustomLevel(3, "3", WalledBoard(61, 45));
+    Open("custom/lev0002.cfg");
+    AtomicFile::SetBeforeRenameHook(RefuseLarge);
+    testing::internal::CaptureStderr();
+    field->DeleteLevel();
+    std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("The custom levels could not be renumbered: custom/lev0002.cfg could not be given its number "
+                        "(No space left on device). Nothing more was changed"),
+              std::string::npos)
+        << said;
+    EXPECT_EQ(Levels(), (Standing{{0, "0"}, {1, "1"}, {3, "3"}, {4, "4"}, {5, "5"}}));
+    EXPECT_EQ(field->fileName, "custom/lev0001.cfg");
+    field->OnButton(field->nextButton);
+    ASSERT_EQ(field->fileName, "custom/lev0003.cfg");
+    ASSERT_EQ(field->nameBox->text, "3");
+
+    const struct {
+        const char* what;
+        void (*disk)();
+        const char* said;
+        Standing after;
+        const char* fileName;  // the board afterwards
+        const char* shown;     // its level's author
+    } cases[] = {
+        {"the disk still full", [] { AtomicFile::SetBeforeRenameHook(RefuseLarge); },
+         "could not be renumbered: custom/lev0002.cfg could not be given its number",
+         {{0, "0"}, {1, "1"}, {3, "3"}, {4, "4"}, {5, "5"}}, "custom/lev0003.cfg", "3"},
+        {"the folder read-only", [] { ReadOnly(true); },
+         "could not be renumbered: custom/lev0003.cfg could not be moved to custom/lev0002.cfg (Permission denied)",
+         {{0, "0"}, {1, "1"}, {3, "3"}, {4, "4"}, {5, "5"}}, "custom/lev0003.cfg", "3"},
+        {"room again", [] {}, "", {{0, "0"}, {1, "1"}, {2, "4"}, {3, "5"}}, "custom/lev0002.cfg", "4"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ReadOnly(false);
+        c.disk();
+        testing::internal::CaptureStderr();
+        field->DeleteLevel();
+        said = testing::internal::GetCapturedStderr();
+        ReadOnly(false);
+        if (*c.said) {
+            EXPECT_NE(said.find(c.said), std::string::npos) << said;
+        } else {
+            EXPECT_EQ(said.find("could not"), std::string::npos) << said;
+        }
+        EXPECT_EQ(Levels(), c.after);
+        EXPECT_EQ(GameFiles::Exists(CustomLevelSet::RecordName), *c.said != '\0');
+        for (const auto& [number, author] : c.after)
+            EXPECT_EQ(ReadLevel(EditField::CustomLevelName(number)).GetInt("editor.num", -1), number);
+        EXPECT_EQ(field->fileName, c.fileName);
+        EXPECT_EQ(field->nameBox->text, c.shown);
+        EXPECT_EQ(ShownNumber(), std::string(c.fileName).substr(10, 4));
+    }
+    EXPECT_EQ(refusals, 0);
+}
+
+// What stands under a level's name where a record renumbers: a folder or a
+// FIFO moves as it stands, as any level that does not read; where it cannot
+// move (a folder has no second name), the message names it and says why,
+// and nothing more changes.
+TEST_F(CustomSetRenumberingTest, WhatStandsInTheWayOfARenumberingIsNamed)
+{
+    const struct {
+        const char* what;
+        bool folder;      // else a FIFO
+        int at;           // where it stands
+        bool gap;         // the record's level is gone (else the Delete never began)
+        bool linked;
+        const char* said;  // "": the change is finished
+        Standing after;
+    } cases[] = {
+        {"a folder where a Delete never began", true, 1, false, false, "",
+         {{0, "0"}, {1, "?"}, {2, "2"}, {3, "3"}}},
+        {"a folder above the gap", true, 2, true, false, "", {{0, "0"}, {1, "?"}, {2, "3"}}},
+        {"a FIFO above the gap, linked", false, 2, true, true, "", {{0, "0"}, {1, "?"}, {2, "3"}}},
+        {"a folder above the gap, linked", true, 2, true, true,
+         "The custom levels could not be renumbered: custom/lev0002.cfg, a folder, could not be moved to "
+         "custom/lev0001.cfg (",
+         {{0, "0"}, {2, "?"}, {3, "3"}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(playerDir.File("custom"));
+        LayOut(4);
+        const std::string at = playerDir.File(EditField::CustomLevelName(c.at));
+        std::filesystem::remove(at);
+        if (c.folder)
+            std::filesystem::create_directory(at);
+        else
+            ::mkfifo(at.c_str(), 0666);
+        if (c.gap)
+            std::filesystem::remove(playerDir.File("custom/lev0001.cfg"));
+        WriteRecord(1, 4);
+        GameFiles::SetNoReplaceRenameRefused(c.linked);
+        testing::internal::CaptureStderr();
+        const bool opened = CustomLevelSet::Open();
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(opened, *c.said == '\0');
+        EXPECT_EQ(GameFiles::Exists(CustomLevelSet::RecordName), !opened);
+        if (!opened) {
+            EXPECT_NE(said.find(c.said), std::string::npos) << said;
+        }
+        EXPECT_EQ(said.find("full or read-only"), std::string::npos) << said;
+        EXPECT_EQ(Levels(), c.after);
+    }
+}
+
+// A reader in another window (a custom game reaching its next level) that
+// reads the set at every step of a Delete: while the change runs it is kept
+// out, so it never sees the gap or the level under two names that the set
+// shows in between; before and after, it sees a whole set. The change, in
+// turn, waits for a reader that holds the set.
+TEST_F(CustomSetRenumberingTest, AReaderInAnotherWindowNeverSeesAChangeHalfDone)
+{
+    LayOut(4);
+    const Standing before = {{0, "0"}, {1, "1"}, {2, "2"}, {3, "3"}};
+    const Standing after = {{0, "0"}, {1, "2"}, {2, "3"}};
+    // What a game would play: the levels from 0000 up to the first gap, each
+    // naming its own number; "!" for one that does not.
+    const auto played = [this] {
+        Standing levels;
+        for (int n = 0; GameFiles::Exists(EditField::CustomLevelName(n)); ++n) {
+            OConfig level = ReadLevel(EditField::CustomLevelName(n));
+            levels.emplace_back(n, level.GetInt("editor.num", -1) == n ? level.GetString("level.ownername", "") : "!");
+        }
+        return levels;
+    };
+    int go[2], paused[2], resume[2];
+    ASSERT_EQ(::pipe(go), 0);
+    ASSERT_EQ(::pipe(paused), 0);
+    ASSERT_EQ(::pipe(resume), 0);
+    static int pausedOut = -1, resumeIn = -1;
+    const pid_t other = ::fork();
+    ASSERT_GE(other, 0);
+    if (other == 0) {
+        // The other window: a Delete of level 0001 that pauses before each
+        // of its changes to a file until the reader has looked.
+        pausedOut = paused[1];
+        resumeIn = resume[0];
+        const auto pause = [] {
+            char c = 'p';
+            (void)!::write(pausedOut, &c, 1);
+            (void)!::read(resumeIn, &c, 1);
+            return true;
+        };
+        static auto* pauseHere = +pause;
+        GameFiles::SetBeforeRemoveHook([](const char*) { return pauseHere(); });
+        GameFiles::SetBeforeRenameHook([](const char*, const char*) { return pauseHere(); });
+        AtomicFile::SetBeforeRenameHook([](const char*) { return pauseHere(); });
+        char c = 0;
+        (void)!::read(go[0], &c, 1);
+        std::string name = "custom/lev0001.cfg";
+        ::_exit(CustomLevelSet::Delete(name) == CustomLevelSet::Deletion::Done ? 0 : 1);
+    }
+    ::close(paused[1]);
+    CustomLevelSet::SetHoldWaits(5, 3000);
+
+    // Held by a reader, the set waits for it: no change has begun.
+    {
+        const CustomLevelSet::Reading reading;
+        ASSERT_TRUE(reading.Ready());
+        ASSERT_EQ(::write(go[1], "g", 1), 1);
+        pollfd watch{paused[0], POLLIN, 0};
+        EXPECT_EQ(::poll(&watch, 1, 30), 0);
+        EXPECT_EQ(played(), before);
+    }
+    // At every pause: the set as it stands, and a reader's view of it.
+    int pauses = 0;
+    int halfDone = 0;
+    testing::internal::CaptureStderr();
+    for (char c = 0; ::read(paused[0], &c, 1) == 1; ++pauses) {
+        const Standing standing = played();
+        halfDone += standing != before && standing != after;
+        const CustomLevelSet::Reading reading;
+        if (reading.Ready()) {
+            EXPECT_TRUE(played() == before || played() == after) << "pause " << pauses;
+        }
+        ASSERT_EQ(::write(resume[1], "r", 1), 1);
+    }
+    const std::string said = testing::internal::GetCapturedStderr();
+    int status = 0;
+    ASSERT_EQ(::waitpid(other, &status, 0), other);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    // The record, the deletion, two moves of a rename and a new number, the
+    // record's removal; the set stood half done in between.
+    EXPECT_EQ(pauses, 7);
+    EXPECT_GT(halfDone, 0);
+    EXPECT_NE(said.find("cannot be played while another window of the game renumbers them"), std::string::npos);
+    const CustomLevelSet::Reading reading;
+    EXPECT_TRUE(reading.Ready());
+    EXPECT_EQ(played(), after);
+    for (int fd : {go[0], go[1], paused[0], resume[0], resume[1]})
+        ::close(fd);
+}
+
+}  // namespace
