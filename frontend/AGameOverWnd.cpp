@@ -182,7 +182,7 @@ void AGameOverWnd::Activate(OEngine** current)
 
     const double y0 = resultPicture->y + resultPicture->height;
     const bool qualified =
-        GameScreen && Qualifies(GameScreen->scores, GameScreen->score, GameScreen->customMode != 0);
+        GameScreen && Qualifies(GameScreen->scores, GameScreen->score, GameScreen->PlayedCustomSet());
     if (qualified) {
         PlaceScore(y0 + 100);
         okControl->x = CentredX(okControl);

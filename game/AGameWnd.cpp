@@ -81,6 +81,8 @@ bool AGameWnd::CanLoadGame() { return true; }
 
 bool AGameWnd::HasUnsavedEdits() { return false; }
 
+bool AGameWnd::PlayedCustomSet() { return customMode != 0; }
+
 void AGameWnd::OnButton(OClipButton*) {}
 
 void AGameWnd::Update(int elapsedMs)

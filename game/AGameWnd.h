@@ -87,6 +87,10 @@ public:
     // Whether leaving what the screen shows now would drop the level
     // editor's unsaved edits: false here.
     virtual bool HasUnsavedEdits();
+    // Whether the game played the custom level set, the one kept out of the
+    // top 10: the custom choice here; the game flow answers by the set it
+    // played, which is the standard one while the custom set cannot be read.
+    virtual bool PlayedCustomSet();
 
 private:
     void ApplyDefaults();

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "engine/base/LevelSetNames.h"
 #include "engine/clip/OClip.h"
 #include "engine/controls/OClipButton.h"
 #include "engine/datafile/EncryptedFile.h"
@@ -237,6 +238,11 @@ bool MissionControl::HasUnsavedEdits()
 {
     const EditorWorld* editor = InputEditor();
     return editor && editor->HasUnsavedChanges();
+}
+
+bool MissionControl::PlayedCustomSet()
+{
+    return levelSet == LevelSetNames::CustomSet;
 }
 
 void MissionControl::OnChildClosed(OEngine* child, int result)

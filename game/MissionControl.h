@@ -76,6 +76,7 @@ public:
     bool CanSaveGame() override;
     bool CanLoadGame() override;
     bool HasUnsavedEdits() override;
+    bool PlayedCustomSet() override;
 
     // Input (MissionControlInput.cpp).
     OClipControl* OnMouseMove(int x, int y) override;

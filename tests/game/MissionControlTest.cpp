@@ -391,9 +391,11 @@ TEST_F(MissionControlTest, OpeningTheCustomSetFinishesADeleteCutShortFromItsReco
         const size_t first = said.find("could not be renumbered");
         EXPECT_NE(first, std::string::npos) << said;
         EXPECT_EQ(said.find("could not be renumbered", first + 1), std::string::npos) << said;
-        // The standard set this game; the choice stays for the next.
+        // The standard set this game, which the top 10 counts; the choice
+        // stays for the next.
         EXPECT_EQ(g.customMode, 1);
         EXPECT_EQ(g.levelPath, "levels/lev0000.cfg");
+        EXPECT_FALSE(g.PlayedCustomSet());
         EXPECT_TRUE(Exits().empty());
         EXPECT_TRUE(GameFiles::Exists(CustomLevelSet::RecordName));
         EXPECT_EQ(ReadLevelFile("custom/lev0001.cfg").GetInt("editor.num", -1), 2);
@@ -499,6 +501,7 @@ TEST_F(MissionControlTest, ACustomGamePlaysTheSetAsItStandsWhenItReachesEachLeve
     g.customMode = 1;
     g.NewGame();
     ASSERT_EQ(g.levelPath, "custom/lev0000.cfg");
+    EXPECT_TRUE(g.PlayedCustomSet());
 
     // Level 0001 is deleted meanwhile (as an editor elsewhere would): the
     // game reaches the level that now has the number.
