@@ -188,8 +188,10 @@ bool PlayerView::WayTo(const std::vector<int>& fromHero, int target, int& way, c
         const int before = fromHero[static_cast<size_t>(first)] - StepInto(first, heavy);
         int previous = -1;
         for (int w = 0; w < 4 && previous < 0; ++w) {
+            // The exit ends the level: a way ends there, never passes it.
             const int next = Next(first, w);
-            if (next >= 0 && next != here && fromHero[static_cast<size_t>(next)] == before)
+            if (next >= 0 && next != here && ground[static_cast<size_t>(next)] != Ground::Exit &&
+                fromHero[static_cast<size_t>(next)] == before)
                 previous = next;
         }
         if (previous < 0)
