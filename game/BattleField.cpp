@@ -8,6 +8,7 @@
 #include "engine/screen/OEngine.h"
 #include "game/AClipNum.h"
 #include "game/CellCode.h"
+#include "game/FieldGeometry.h"
 #include "game/PrimaryWeapon.h"
 #include "game/SecondaryWeapon.h"
 
@@ -64,10 +65,10 @@ BattleField::BattleField(OConfig* mainConfig, OConfig* level, OEngine* screen, G
         difficulty.Read(*mainConfig);
     }
 
-    cellWidth = 48;
-    cellHeight = 48;
-    innerColumns = 14;
-    innerRows = 10;
+    cellWidth = FieldGeometry::CellPixels;
+    cellHeight = FieldGeometry::CellPixels;
+    innerColumns = FieldGeometry::InnerColumns;
+    innerRows = FieldGeometry::InnerRows;
     originY = 19;
     originX = 4;
 

@@ -9,7 +9,9 @@
 #include "uikit/UiSounds.h"
 #include "game/AClipNum.h"
 #include "game/CellCode.h"
+#include "game/HitPoints.h"
 #include "game/SaturatingMath.h"
+#include "game/WeaponTable.h"
 
 namespace {
 
@@ -257,7 +259,7 @@ void BattleField::Detonate(OMapObject* shot)
         return;
     shot->state = Stopped;
     if (shot->code == CellCode::Rocket)
-        ExplodeRange(shot->column, shot->row, 1);
+        ExplodeRange(shot->column, shot->row, WeaponTable::RocketBlastRange);
     else
         Explode(shot->column, shot->row);
     Queue(shot);
@@ -340,20 +342,20 @@ void BattleField::OnOverlap(OMapObject* mover, OMapObject* other)
         OMapObject* o = partner(h);
         if (IsFlame(o->code)) {
             if (!hero->invulnerable && IsFresh(o))
-                DamageHero(5);
+                DamageHero(HitPoints::Flame);
             return;
         }
         if (o->code == CellCode::MonsterBullet) {
             if (o->state != Stopped) {
                 if (!hero->invulnerable)
-                    DamageHero(4);
+                    DamageHero(HitPoints::MonsterBullet);
                 StopProjectile(o);
             }
             return;
         }
         if (h == mover && o->code == CellCode::Trap) {
             if (o->state == 1 && !hero->invulnerable)
-                DamageHero(10);
+                DamageHero(HitPoints::ActiveTrap);
             return;
         }
     }
@@ -366,20 +368,20 @@ void BattleField::OnOverlap(OMapObject* mover, OMapObject* other)
     case CellCode::HeroBullet:
         if (!IsDying(monster) && o->state == InFlight) {
             StopProjectile(o);
-            DamageEnemy(1, monster);
+            DamageEnemy(HitPoints::HeroBullet, monster);
         }
         break;
     case CellCode::Hero:
         if (o == hero && !IsDying(monster)) {
             if (!hero->invulnerable)
-                DamageHero(20);
-            DamageEnemy(20, monster);
+                DamageHero(HitPoints::Touch);
+            DamageEnemy(HitPoints::Touch, monster);
         }
         break;
     case CellCode::LaserBeam:
         if (!IsDying(monster) && o->state == InFlight) {
             StopProjectile(o);
-            DamageEnemy(2, monster);
+            DamageEnemy(HitPoints::LaserBeam, monster);
         }
         break;
     case CellCode::Rocket:
@@ -392,7 +394,7 @@ void BattleField::OnOverlap(OMapObject* mover, OMapObject* other)
         break;
     case CellCode::HeroFlame:
         if (IsFresh(o) && !IsDying(monster))
-            DamageEnemy(5, monster);
+            DamageEnemy(HitPoints::Flame, monster);
         break;
     default:
         break;
@@ -406,7 +408,7 @@ namespace {
 // health.
 void TakeHit(int points, int& health, int& armour)
 {
-    const long long d = static_cast<long long>(points) * 10;
+    const long long d = static_cast<long long>(points) * HitPoints::PointWorth;
     if (d < armour) {
         armour = SaturatingAdd(armour, -(d / 2));
         health = SaturatingAdd(health, -(d / 2));

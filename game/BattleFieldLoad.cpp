@@ -269,6 +269,17 @@ void BattleField::AttachClip(OMapObject* object)
     }
     object->clip = clip;
 
+    // The supplies sparkle quicker than the keys turn.
+    switch (PickUpKindOf(object->code)) {
+    case PickUpKind::Supply:
+        clip->SetFrameDelay(50, -1);
+        break;
+    case PickUpKind::Key:
+        clip->SetFrameDelay(100, -1);
+        break;
+    default:
+        break;
+    }
     switch (object->code) {
     case CellCode::SolidWall:
     case CellCode::BreakableWall:
@@ -283,21 +294,8 @@ void BattleField::AttachClip(OMapObject* object)
         clip->SetFrameDelay(30, -1);
         break;
     case CellCode::Bomb:
-    case CellCode::ExtraLife:
-    case CellCode::SmallHealth:
-    case CellCode::BigHealth:
-    case CellCode::SmallArmour:
-    case CellCode::BigArmour:
-    case CellCode::MegaPack:
-    case CellCode::InvulnerabilityPowerUp:
-    case CellCode::SpeedUp:
     case CellCode::RemoteMine:
         clip->SetFrameDelay(50, -1);
-        break;
-    case CellCode::Key1:
-    case CellCode::Key2:
-    case CellCode::Key3:
-        clip->SetFrameDelay(100, -1);
         break;
     case CellCode::Monster1:
     case CellCode::Monster2:

@@ -10,6 +10,7 @@
 #include "game/BattleField.h"
 #include "game/CellCode.h"
 #include "game/RandomRange.h"
+#include "game/WeaponTable.h"
 
 namespace {
 
@@ -63,7 +64,6 @@ double SixDecimals(double speed)
 constexpr int MonsterTick = 30;
 // A chain stops growing at this many members, its head included.
 constexpr int ChainLength = 10;
-constexpr double BulletSpeed = 15.0;
 // The distance-map value of a cell monsters may not enter.
 constexpr int Forbidden = -2;
 
@@ -466,8 +466,9 @@ void BattleField::MonsterFire(Enemy* m, int flyTime)
     const int bHalf = (horizontal ? bullet->hitWidth : bullet->hitHeight) / 2;
     const double o = m->motion.offset;
     // From the monster's leading edge.
-    bullet->motion = m->motion.velocity < 0 ? Motion{m->motion.axis, -BulletSpeed, o - mHalf + bHalf}
-                                            : Motion{m->motion.axis, BulletSpeed, o + mHalf - bHalf};
+    const double speed = WeaponTable::MonsterBulletSpeed;
+    bullet->motion = m->motion.velocity < 0 ? Motion{m->motion.axis, -speed, o - mHalf + bHalf}
+                                            : Motion{m->motion.axis, speed, o + mHalf - bHalf};
     bullet->request = bullet->motion;
     bullet->state = 2;
     bullet->timer = flyTime;

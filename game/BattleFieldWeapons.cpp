@@ -10,6 +10,7 @@
 #include "game/PrimaryWeapon.h"
 #include "game/SaturatingMath.h"
 #include "game/SecondaryWeapon.h"
+#include "game/WeaponTable.h"
 
 namespace {
 
@@ -17,21 +18,6 @@ constexpr int InFlight = 2;
 constexpr int Rolling = 1;
 // Seeker mines roll this many pixels per step.
 constexpr double RollSpeed = 15.0;
-
-struct Weapon {
-    int code;
-    int cost;     // also the ammunition it needs
-    double speed; // pixels per step
-    int sound;    // -1: none
-};
-
-// By PrimaryWeapon.
-constexpr Weapon Primary[4] = {
-    {CellCode::HeroBullet, 1, 15, GameSoundId::BulletFired},
-    {CellCode::Rocket, 5, 10, GameSoundId::RocketFired},
-    {CellCode::LaserBeam, 4, 0, GameSoundId::LaserFired},
-    {CellCode::Grenade, 5, 7, -1},
-};
 
 struct Direction {
     int dc;
@@ -69,7 +55,7 @@ void BattleField::FirePrimary()
     if (facing == 0 || hero->fireCooldown >= 1 || hero->primaryWeapon > 3)
         return;
     const auto kind = static_cast<PrimaryWeapon>(hero->primaryWeapon);
-    const Weapon& weapon = Primary[hero->primaryWeapon];
+    const PrimaryWeaponRule& weapon = PrimaryWeaponRuleOf(kind);
     if (hero->ammo < weapon.cost)
         return;
 
@@ -163,16 +149,16 @@ void BattleField::UseSecondary()
     };
     switch (static_cast<SecondaryWeapon>(h.secondaryWeapon)) {
     case SecondaryWeapon::Bombs:
-        if (h.ammo >= 2) {
-            lay(CellCode::Bomb)->timer = 2000;
-            h.ammo -= 2;
+        if (h.ammo >= SecondaryWeaponCost(SecondaryWeapon::Bombs)) {
+            lay(CellCode::Bomb)->timer = WeaponTable::BombTimer;
+            h.ammo -= SecondaryWeaponCost(SecondaryWeapon::Bombs);
         }
         break;
     case SecondaryWeapon::RemoteMines:
         // Too little ammunition still arms: mines laid before can be fired.
-        if (h.ammo >= 5) {
+        if (h.ammo >= SecondaryWeaponCost(SecondaryWeapon::RemoteMines)) {
             remoteMines.push_back(lay(CellCode::RemoteMine));
-            h.ammo -= 5;
+            h.ammo -= SecondaryWeaponCost(SecondaryWeapon::RemoteMines);
         }
         h.secondaryWeapon = static_cast<uint8_t>(SecondaryWeapon::RemoteMinesArmed);
         break;
@@ -181,9 +167,9 @@ void BattleField::UseSecondary()
         h.secondaryWeapon = static_cast<uint8_t>(SecondaryWeapon::RemoteMines);
         break;
     case SecondaryWeapon::SeekerMines:
-        if (h.ammo >= 5) {
+        if (h.ammo >= SecondaryWeaponCost(SecondaryWeapon::SeekerMines)) {
             seekerMines.push_back(lay(CellCode::SeekerMine));
-            h.ammo -= 5;
+            h.ammo -= SecondaryWeaponCost(SecondaryWeapon::SeekerMines);
         }
         break;
     default:

@@ -78,6 +78,33 @@ bool IsMovingCellCode(int code)
     return code != CellCode::Floor && !IsFixedCellCode(code);
 }
 
+PickUpKind PickUpKindOf(int code)
+{
+    switch (code) {
+    case CellCode::Goodie:
+        return PickUpKind::Goodie;
+    case CellCode::ExtraLife:
+    case CellCode::SmallHealth:
+    case CellCode::BigHealth:
+    case CellCode::SmallArmour:
+    case CellCode::BigArmour:
+    case CellCode::MegaPack:
+    case CellCode::InvulnerabilityPowerUp:
+    case CellCode::SpeedUp:
+        return PickUpKind::Supply;
+    case CellCode::Key1:
+    case CellCode::Key2:
+    case CellCode::Key3:
+        return PickUpKind::Key;
+    case CellCode::RangePowerUp:
+    case CellCode::BlastPowerUp:
+    case CellCode::FreezePowerUp:
+        return PickUpKind::PowerUp;
+    default:
+        return PickUpKind::None;
+    }
+}
+
 int MonsterTypeIndex(int code)
 {
     if (code >= CellCode::Monster1 && code <= CellCode::Monster8)

@@ -74,6 +74,13 @@ const CellCodeInfo* CellCodeInfoOf(int code);
 bool IsCellCode(int code);
 bool IsFixedCellCode(int code);   // 0, 2, 4, 8 to 25, 41 to 43
 bool IsMovingCellCode(int code);  // neither Floor nor fixed: 3, 5 to 7, 26 to 40, 44 to 46
+// The pick-ups the hero takes by touching them, by how they show: the
+// goodie, the supplies (life, health, armour, the mega pack,
+// invulnerability and speed-up), the keys and the power-ups of range,
+// blast and freeze.
+enum class PickUpKind { None, Goodie, Supply, Key, PowerUp };
+PickUpKind PickUpKindOf(int code);
+inline bool IsPickUpCode(int code) { return PickUpKindOf(code) != PickUpKind::None; }
 // Monster1 to Monster8 and the nest: the column of the difficulty table
 // (code - 27, the nest 8); -1 for any other code.
 int MonsterTypeIndex(int code);

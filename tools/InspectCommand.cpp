@@ -18,6 +18,7 @@
 #include "tools/demos/DemoInspect.h"
 #include "tools/demos/DemoPlayback.h"
 #include "tools/demos/DemoStage.h"
+#include "tools/demos/KeyBurst.h"
 #include "tools/demos/StandardDemos.h"
 #include "tools/levels/LevelInspect.h"
 
@@ -90,7 +91,9 @@ bool ReplayDemo(const std::string& path, OConfig& demo, std::ostream& out, std::
         out << "replay ticks=" << replay.ticks << " exit=" << (replay.finished ? 1 : 0) << '\n';
         out << "still ticks=" << replay.stillTicks << " seconds=" << DemoSeconds(replay.stillTicks) << '\n';
         out << "room ticks=" << replay.roomTicks << " seconds=" << DemoSeconds(replay.roomTicks) << '\n';
-        out << "hero kills=" << replay.kills << " lives-lost=" << replay.deaths << " score=" << replay.score << '\n';
+        out << "hero kills=" << replay.kills << " lives-lost=" << replay.deaths << " score=" << replay.score
+            << " own-flames-harm=" << replay.ownFlameHarm << '\n';
+        out << "keys most=" << replay.keyBurst << " within " << KeyBurst::ThirdOfASecond << " ticks\n";
         return true;
     } catch (const std::runtime_error& e) {
         err << "error: the demo could not be replayed on the data set in " << dir << ": " << e.what() << '\n';

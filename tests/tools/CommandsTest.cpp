@@ -353,14 +353,15 @@ TEST(CommandsTest, InspectRefusesWhatIsNoFileWithTheLimitOfItsKind)
 
 // A demo in a data set (DIR/demo/demoNN.cfg) is replayed on it: the steps
 // played back, whether the hero reached the exit, how long he stood still
-// and stayed in one room without scoring, and how he fared. Out of a data
-// set the listing stays and a note says why there is no replay; only a set
-// that lacks the demo's level is a fault of the demo.
+// and stayed in one room without scoring, how he fared and the most keys
+// pressed within a third of a second. Out of a data set the listing stays
+// and a note says why there is no replay; only a set that lacks the demo's
+// level is a fault of the demo.
 TEST(CommandsTest, InspectReplaysADemoOnItsDataSet)
 {
     DemoStage stage(FilesOf(DemoLevelSet()));
     WaitingPlayer player(100);
-    const DemoRecorder::Take take = DemoRecorder::Record(stage, DemoLevelPath, 1, player, {2000, 1000, 1000});
+    const DemoRecorder::Take take = DemoRecorder::Record(stage, DemoLevelPath, 1, player, {2000, 1000, 1000, 4});
     ASSERT_GE(take.stillTicks, 99);
     ScratchDir dir;
     DemoLevelSet().WriteTo(dir.File("set"));
@@ -386,7 +387,8 @@ TEST(CommandsTest, InspectReplaysADemoOnItsDataSet)
     EXPECT_EQ(run.out, alone.out + "replay ticks=" + std::to_string(take.ticks) + " exit=1\n" +
                            "still ticks=" + std::to_string(take.stillTicks) + " seconds=" + DemoSeconds(take.stillTicks) +
                            "\nroom ticks=" + std::to_string(take.roomTicks) + " seconds=" +
-                           DemoSeconds(take.roomTicks) + "\nhero kills=0 lives-lost=0 score=0\n");
+                           DemoSeconds(take.roomTicks) + "\nhero kills=0 lives-lost=0 score=0 own-flames-harm=0\n" +
+                           "keys most=" + std::to_string(take.keyBurst) + " within 10 ticks\n");
 
     const Outcome lacking = Command({"inspect", dir.File("set/demo/demo01.cfg")});
     EXPECT_EQ(lacking.code, 1);
@@ -403,7 +405,7 @@ TEST(CommandsTest, DemoToolsReadTheSetAsTheGameDoes)
     const Deadline deadline(30);
     DemoStage stage(FilesOf(DemoLevelSet()));
     WaitingPlayer player(10);
-    const std::string recorded = DemoRecorder::Record(stage, DemoLevelPath, 1, player, {2000, 1000, 2000}).file;
+    const std::string recorded = DemoRecorder::Record(stage, DemoLevelPath, 1, player, {2000, 1000, 2000, 4}).file;
     const auto naming = [&recorded](const std::string& level) {
         std::string demo = recorded;
         demo.replace(demo.find(DemoLevelPath), DemoLevelPath.size(), level);

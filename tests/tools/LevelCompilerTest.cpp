@@ -388,6 +388,49 @@ TEST(LevelVarietyTest, NamesAStartSharedBeyondItsAllowance)
     }
 }
 
+// Eleven levels may not all open in one room of the grid, each on a cell
+// of its own; ten may. (Their empty rooms are alike, which is allowed
+// here.)
+TEST(LevelVarietyTest, NamesARoomOfTheGridMoreThanTenLevelsStartIn)
+{
+    std::vector<LevelGrid> levels;
+    for (int level = 0; level < 11; ++level) {
+        Map map = With(Rooms(2, 1), {{1, 1, '.'}});
+        map[static_cast<size_t>(1 + level % 9)][static_cast<size_t>(2 + level / 9)] = '@';
+        levels.push_back(Grid(map));
+    }
+    const LevelVariety::Limits limits{.sharedRooms = 100};
+    const std::vector<std::string> problems = LevelVariety::Check(levels, limits);
+    ASSERT_EQ(problems.size(), 1u) << testing::PrintToString(problems);
+    EXPECT_EQ(problems[0].rfind("11 levels start in room 1,1 (at most 10): lev0000.txt, lev0001.txt,", 0), 0u)
+        << problems[0];
+    levels.pop_back();
+    EXPECT_EQ(LevelVariety::Check(levels, limits), std::vector<std::string>{});
+}
+
+// The goodies follow the rooms' shapes: at most half of them on the two
+// rows inside the top wall of a room and the two inside its bottom wall.
+TEST(LevelVarietyTest, NamesGoodiesThatKeepToTheRoomsTopAndBottomRows)
+{
+    const struct Case {
+        const char* name;
+        std::vector<std::tuple<int, int, char>> goodies;
+        std::vector<std::string> problems;
+    } cases[] = {
+        {"along the middle", {{3, 5, 'o'}, {5, 5, 'o'}, {7, 4, 'o'}}, {}},
+        {"half on the top rows", {{3, 1, 'o'}, {5, 2, 'o'}, {7, 5, 'o'}, {9, 6, 'o'}}, {}},
+        {"most on the top and bottom rows",
+         {{3, 1, 'o'}, {5, 9, 'o'}, {20, 10, 'o'}, {7, 5, 'o'}},
+         {"3 of the 4 goodies (75%) lie on the two rows inside a room's top or bottom wall (at most 50%)"}},
+        {"rows 3 and 8 are inside", {{3, 3, 'o'}, {5, 8, 'o'}, {7, 1, 'o'}}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<LevelGrid> levels = {Grid(With(Rooms(2, 1), c.goodies))};
+        EXPECT_EQ(LevelVariety::Check(levels), c.problems);
+    }
+}
+
 // The figure's parts on a one-room level whose way runs straight along the
 // top row from the hero at (1, 1) to the exit at (9, 1): 8 steps, 1 point.
 TEST(LevelDifficultyTest, CountsTheRouteMonstersTrapsAndPickUps)

@@ -150,7 +150,7 @@ TEST_F(StandardLevelsTest, MonstersGrowFiercerFromEpisodeToEpisode)
 }
 
 // The table gives a line a level, by its title, then how far the set
-// repeats itself.
+// repeats itself and where its goodies lie.
 TEST_F(StandardLevelsTest, TableListsEveryLevelAndTheVariety)
 {
     std::ostringstream out;
@@ -164,10 +164,11 @@ TEST_F(StandardLevelsTest, TableListsEveryLevelAndTheVariety)
     EXPECT_EQ(lines[levels->size()].rfind(std::to_string(levels->size() - 1) + "  Zorblat's lair", 0), 0u)
         << lines[levels->size()];
     EXPECT_EQ(lines[levels->size() + 1].rfind("shared rooms ", 0), 0u) << lines[levels->size() + 1];
-    ASSERT_GE(lines.size(), levels->size() + 5);
-    EXPECT_EQ(lines[lines.size() - 3].rfind("most alike lev", 0), 0u) << lines[lines.size() - 3];
-    EXPECT_EQ(lines[lines.size() - 2].rfind("most alike rooms lev", 0), 0u) << lines[lines.size() - 2];
-    EXPECT_EQ(lines.back().rfind("starts: ", 0), 0u) << lines.back();
+    ASSERT_GE(lines.size(), levels->size() + 6);
+    EXPECT_EQ(lines[lines.size() - 4].rfind("most alike lev", 0), 0u) << lines[lines.size() - 4];
+    EXPECT_EQ(lines[lines.size() - 3].rfind("most alike rooms lev", 0), 0u) << lines[lines.size() - 3];
+    EXPECT_EQ(lines[lines.size() - 2].rfind("starts: ", 0), 0u) << lines[lines.size() - 2];
+    EXPECT_EQ(lines.back().rfind("goodies: ", 0), 0u) << lines.back();
 }
 
 // What ships repeats itself no more than the builder allows: no room is

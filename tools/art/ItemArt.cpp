@@ -350,33 +350,26 @@ namespace TileArtParts {
 
 TileArt Item(int code)
 {
-    switch (code) {
-    case CellCode::Goodie:
+    switch (PickUpKindOf(code)) {
+    case PickUpKind::Goodie:
         return Animated(6, [](Canvas& canvas, int frame) {
             const double pulse = std::sin(frame * M_PI / 3);
             Glow(canvas, kMid, kMid, 15 + 2 * pulse, 0xFFD447, 0.6);
             Ball(canvas, kMid, kMid, 8.5 + 0.8 * pulse, 0xFFC020);
         });
-    case CellCode::ExtraLife:
-    case CellCode::SmallHealth:
-    case CellCode::BigHealth:
-    case CellCode::SmallArmour:
-    case CellCode::BigArmour:
-    case CellCode::MegaPack:
-    case CellCode::InvulnerabilityPowerUp:
-    case CellCode::SpeedUp:
+    case PickUpKind::Supply:
         return Animated(8, [code](Canvas& canvas, int frame) {
             PickUp(canvas, code, frame);
             Sparkle(canvas, frame, 8);
         });
-    case CellCode::RangePowerUp:
-    case CellCode::BlastPowerUp:
-    case CellCode::FreezePowerUp:
+    case PickUpKind::PowerUp:
         return Animated(6, [code](Canvas& canvas, int frame) { PickUp(canvas, code, frame); });
-    case CellCode::Key1:
-    case CellCode::Key2:
-    case CellCode::Key3:
+    case PickUpKind::Key:
         return Animated(8, [code](Canvas& canvas, int frame) { KeyPicture(canvas, code - CellCode::Key1, frame); });
+    case PickUpKind::None:
+        break;
+    }
+    switch (code) {
     case CellCode::Door1:
     case CellCode::Door2:
     case CellCode::Door3: {

@@ -1,23 +1,21 @@
 #include "tools/demos/DangerMap.h"
 
+#include <cstdlib>
+
 #include "game/BattleField.h"
 #include "game/CellCode.h"
+#include "game/WeaponTable.h"
 #include "tools/demos/GridWay.h"
 #include "tools/demos/PlayerView.h"
 
 namespace {
 
-// Cells a monster's bullet flies per millisecond of its flight time: 15
-// pixels a step of 30 ms, on 48-pixel cells.
-constexpr double BulletCellsPerMs = 15.0 / 30.0 / 48.0;
+constexpr double StepMs = 30.0;
 // How far ahead of a flying bullet the hero keeps clear.
 constexpr int BulletAhead = 3;
 // A rocket of the hero's flies until it meets something: as far as a room
 // is wide.
 constexpr int RocketAhead = 16;
-// A grenade flies 7 pixels a step of 30 ms, on 48-pixel cells.
-constexpr double GrenadePixelsPerMs = 7.0 / 30.0;
-constexpr double CellPixels = 48.0;
 
 }  // namespace
 
@@ -28,8 +26,10 @@ void DangerMap::Set(int cell, uint8_t flag, const Enemy* monster)
     const auto at = static_cast<size_t>(cell);
     flags[at] |= flag;
     unsafe[at] = 1;
-    if (flag == Touch)
+    if (flag & Touch)
         touched[at] = 1;
+    if (flag & Own)
+        own[at] = 1;
     if (monster && !by[at])
         by[at] = monster;
 }
@@ -44,11 +44,11 @@ void DangerMap::Line(const PlayerView& view, int cell, int way, int reach, uint8
     }
 }
 
-void DangerMap::Cross(const PlayerView& view, int cell, int range)
+void DangerMap::Cross(const PlayerView& view, int cell, int range, uint8_t flag)
 {
-    Set(cell, Blast);
+    Set(cell, flag);
     for (int way = 0; way < 4; ++way)
-        Line(view, cell, way, range, Blast);
+        Line(view, cell, way, range, flag);
 }
 
 void DangerMap::Mark(const PlayerView& view, const Enemy* spared)
@@ -59,7 +59,10 @@ void DangerMap::Mark(const PlayerView& view, const Enemy* spared)
     unsafe.assign(n, 0);
     touched.assign(n, 0);
     occupied.assign(n, 0);
+    own.assign(n, 0);
     by.assign(n, nullptr);
+    // Cells a monster's bullet flies per millisecond of its flight time.
+    const double bulletCellsPerMs = WeaponTable::MonsterBulletSpeed / StepMs / field.cellWidth;
     for (const Enemy* m : field.monsters) {
         if (m->state == EnemyState::Dying)
             continue;
@@ -84,9 +87,12 @@ void DangerMap::Mark(const PlayerView& view, const Enemy* spared)
         if (way >= 0)
             Line(view, cell, way, 2, Touch, m);
         if (PlayerView::Shoots(m->code) && m->leader == nullptr && way >= 0 && m != spared)
-            Line(view, cell, way, 1 + static_cast<int>(m->bulletRange * BulletCellsPerMs), Fire, m);
+            Line(view, cell, way, 1 + static_cast<int>(m->bulletRange * bulletCellsPerMs), Fire, m);
     }
+    // The hero's own explosions reach as far as his range, the blast
+    // power-up's included, at the moment they go off.
     const int range = field.hero->explosionRange;
+    const double cellPixels = field.cellWidth;
     for (const OMapObject* object : field.movers) {
         const int cell = view.Cell(object->column, object->row);
         const int way = GridWay::OfMotion(object->motion);
@@ -98,36 +104,59 @@ void DangerMap::Mark(const PlayerView& view, const Enemy* spared)
             break;
         case CellCode::MonsterBomb: {
             const auto found = field.bombRanges.find(const_cast<OMapObject*>(object));
-            Cross(view, cell, found == field.bombRanges.end() ? 2 : found->second);
+            Cross(view, cell, found == field.bombRanges.end() ? 2 : found->second, Blast);
             break;
         }
         case CellCode::MonsterFlame:
-        case CellCode::HeroFlame:
             Set(cell, Blast);
+            break;
+        case CellCode::HeroFlame:
+            Set(cell, Blast | Own);
             break;
         case CellCode::Rocket:
         case CellCode::Grenade: {
             // It goes off where it meets a monster or a wall, a grenade at
-            // the latest where its flight ends.
+            // the latest where its flight ends: anywhere on its way, since
+            // a monster may step into it.
             const bool rocket = object->code == CellCode::Rocket;
+            const int blast = rocket ? WeaponTable::RocketBlastRange : range;
             const GridWay* w = way >= 0 ? &GridWay::Of(way) : nullptr;
             const double ahead = w ? object->motion.offset * w->sign : 0.0;
+            const double pixelsPerMs = PrimaryWeaponRuleOf(PrimaryWeapon::Grenades).speed / StepMs;
             const int reach = rocket ? RocketAhead
-                                     : static_cast<int>((ahead + object->timer * GrenadePixelsPerMs) / CellPixels + 0.5);
+                                     : static_cast<int>((ahead + object->timer * pixelsPerMs) / cellPixels + 0.5);
             int at = cell;
+            if (at >= 0)
+                Cross(view, at, blast, Blast | Own);
             for (int k = 0; k < reach && at >= 0 && w && !view.MonsterIn(at); ++k) {
                 const int next = view.Next(at, way);
                 if (next < 0 || PlayerView::StopsShots(view.CodeAt(next)))
                     break;
                 at = next;
+                Cross(view, at, blast, Blast | Own);
             }
-            if (at >= 0)
-                Cross(view, at, rocket ? 1 : range);
+            break;
+        }
+        case CellCode::SeekerMine: {
+            Cross(view, cell, range, Blast | Own);
+            // Rolling, it goes off where its time ends.
+            if (way < 0 || object->state != 1)
+                break;
+            const double pixelsPerMs = std::abs(object->motion.velocity) / StepMs;
+            int at = cell;
+            const int reach = static_cast<int>(object->timer * pixelsPerMs / cellPixels + 0.5);
+            for (int k = 0; k < reach; ++k) {
+                const int next = view.Next(at, way);
+                if (next < 0 || !view.MonsterMayEnter(next))
+                    break;
+                at = next;
+            }
+            Cross(view, at, range, Blast | Own);
             break;
         }
         case CellCode::Bomb:
-        case CellCode::SeekerMine:
-            Cross(view, cell, range);
+        case CellCode::RemoteMine:
+            Cross(view, cell, range, Blast | Own);
             break;
         default:
             break;

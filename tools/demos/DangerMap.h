@@ -16,6 +16,8 @@ public:
         Fire = 2,    // a shooter's line of fire along its way
         Bullet = 4,  // a bullet's way ahead
         Blast = 8,   // a flame, or where a bomb, a rocket or a grenade goes off
+        Own = 16,    // the blast of the hero's own bombs, mines, rockets and grenades,
+                     // and their flames: from the laying until the flames are gone
     };
 
     // spared: a monster whose line of fire is left out (the one the hero
@@ -28,8 +30,10 @@ public:
     const std::vector<char>& Unsafe() const { return unsafe; }
     // Only the cells a monster may touch.
     const std::vector<char>& Touched() const { return touched; }
-    // The cells monsters stand in: all an escape avoids.
+    // The cells monsters stand in.
     const std::vector<char>& Occupied() const { return occupied; }
+    // The cells the hero's own blasts may reach (Own).
+    const std::vector<char>& OwnBlast() const { return own; }
     // The first monster whose touch or fire marked the cell, or null.
     const Enemy* By(int cell) const { return by[static_cast<std::size_t>(cell)]; }
 
@@ -38,11 +42,12 @@ private:
     // Along a way from a cell, up to reach cells or what stops a shot.
     void Line(const PlayerView& view, int cell, int way, int reach, uint8_t flag, const Enemy* monster = nullptr);
     // An explosion's cross of the range round the cell.
-    void Cross(const PlayerView& view, int cell, int range);
+    void Cross(const PlayerView& view, int cell, int range, uint8_t flags);
 
     std::vector<uint8_t> flags;
     std::vector<char> unsafe;
     std::vector<char> touched;
     std::vector<char> occupied;
+    std::vector<char> own;
     std::vector<const Enemy*> by;
 };

@@ -32,5 +32,7 @@ DemoPlayback::Result DemoPlayback::Play(DemoStage& stage, OConfig& demo, int tic
     result.deaths = watch.Deaths();
     result.kills = field->kills;
     result.score = field->score;
+    result.keyBurst = watch.Keys().Most();
+    result.ownFlameHarm = watch.OwnFlameHarm();
     return result;
 }

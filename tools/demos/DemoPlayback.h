@@ -15,6 +15,8 @@ public:
         int deaths = 0;         // lives lost
         int kills = 0;          // monsters killed
         int score = 0;          // at the end
+        int keyBurst = 0;       // the most keys within a third of a second (KeyBurst)
+        int ownFlameHarm = 0;   // health and armour lost with a flame of his own beside him
     };
 
     // Plays until the level is finished, the hero has no life left or

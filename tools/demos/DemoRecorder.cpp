@@ -42,10 +42,20 @@ DemoRecorder::Take DemoRecorder::Record(DemoStage& stage, const std::string& lev
                 throw std::runtime_error(demoOf + " stayed in one room without scoring for more than " +
                                          std::to_string(limits.room) + " steps, up to step " +
                                          std::to_string(field->tickCount));
+            if (watch.Keys().Most() > limits.keys)
+                throw std::runtime_error("the player of the demo of " + levelPath + " pressed " +
+                                         std::to_string(watch.Keys().Most()) + " keys within " +
+                                         std::to_string(KeyBurst::ThirdOfASecond) + " steps from step " +
+                                         std::to_string(watch.Keys().MostFrom()) + " (at most " +
+                                         std::to_string(limits.keys) + ")");
+            if (watch.OwnFlameHarm() > 0)
+                throw std::runtime_error(demoOf + " was hurt with a flame of his own beside him at step " +
+                                         std::to_string(watch.OwnFlameHarmTick()));
         }
         take.ticks = field->tickCount;
         take.stillTicks = watch.Still().LongestTicks();
         take.roomTicks = watch.Room().LongestTicks();
+        take.keyBurst = watch.Keys().Most();
         // As the game screen ends a recorded level.
         field->WriteRecording();
     }

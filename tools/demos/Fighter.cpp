@@ -8,6 +8,7 @@
 #include "game/BattleField.h"
 #include "game/CellCode.h"
 #include "game/SecondaryWeapon.h"
+#include "game/WeaponTable.h"
 #include "tools/demos/DangerMap.h"
 #include "tools/demos/GridWay.h"
 #include "tools/demos/HeroKeys.h"
@@ -27,34 +28,28 @@ constexpr int TurnAhead = 60;
 constexpr int AheadReach = 6;
 constexpr int CloseReach = 3;
 constexpr int PlentyAmmo = 16;
-// The laser's cost; with less he waits for a monster only within a
-// bullet's reach.
-constexpr int LaserCost = 4;
 // The steps ahead of a monster he lies in wait for, and how far down his
 // line he watches for it.
 constexpr int AmbushReach = 5;
 constexpr int AmbushLine = 8;
 constexpr int BulletLine = 3;
-// A bomb costs 2.
-constexpr int BombCost = 2;
 // The monster following him: this many cells behind at most.
 constexpr int FollowerReach = 3;
 // The safe cell out of the bomb's blast: this many steps on at most.
 constexpr int BombEscape = 5;
 
-// Presses the weapon's key when he holds another, then fires.
-void Fire(BattleField& field, const PlayerView& view, int key)
+// Presses the weapon's key when he holds another, then fires; false when
+// his hands are too busy for both.
+bool Fire(BattleField& field, HeroKeys& keys, const PlayerView& view, int key)
 {
-    if (WeaponChoice::KeyOfHeld(view) != key)
-        HeroKeys::Press(field, key);
-    HeroKeys::Press(field, HeroKeys::Space);
+    return keys.PressBoth(field, WeaponChoice::KeyOfHeld(view) != key ? key : 0, HeroKeys::Space);
 }
 
 bool Ready(const BattleField& field) { return field.hero->fireCooldown < 1; }
 
 }  // namespace
 
-bool Fighter::FireAhead(BattleField& field, const PlayerView& view)
+bool Fighter::FireAhead(BattleField& field, HeroKeys& keys, const PlayerView& view)
 {
     const int facing = view.FacingWay();
     if (facing < 0 || !Ready(field))
@@ -65,10 +60,8 @@ bool Fighter::FireAhead(BattleField& field, const PlayerView& view)
         if (!m->active || std::abs(m->column - view.Column(here)) + std::abs(m->row - view.Row(here)) > reach)
             continue;
         const WeaponChoice::Shot shot = WeaponChoice::Choose(view, here, facing, *m);
-        if (shot.key) {
-            Fire(field, view, shot.key);
-            return true;
-        }
+        if (shot.key)
+            return Fire(field, keys, view, shot.key);
     }
     return false;
 }
@@ -118,7 +111,9 @@ std::vector<char> ReachOf(const PlayerView& view, const Enemy& target)
 // within a laser's or a bullet's range.
 bool Watches(const PlayerView& view, int cell, int way, const std::vector<char>& reach)
 {
-    const int range = view.Field().hero->ammo >= LaserCost ? AmbushLine : BulletLine;
+    // Without the laser's cost he waits only within a bullet's reach.
+    const int laserCost = PrimaryWeaponRuleOf(PrimaryWeapon::Laser).cost;
+    const int range = view.Field().hero->ammo >= laserCost ? AmbushLine : BulletLine;
     for (int k = 1; k <= range; ++k) {
         cell = view.Next(cell, way);
         if (cell < 0 || PlayerView::StopsShots(view.CodeAt(cell)))
@@ -171,8 +166,8 @@ int Apart(const PlayerView& view, int cell, const Enemy& target)
 
 }  // namespace
 
-bool Fighter::Engage(BattleField& field, const PlayerView& view, const DangerMap& danger, const Enemy& target,
-                     bool lieInWait)
+bool Fighter::Engage(BattleField& field, HeroKeys& keys, const PlayerView& view, const DangerMap& danger,
+                     const Enemy& target, bool lieInWait)
 {
     if (field.hero->ammo < 1)
         return false;
@@ -181,7 +176,7 @@ bool Fighter::Engage(BattleField& field, const PlayerView& view, const DangerMap
     if (facing >= 0 && Ready(field)) {
         const WeaponChoice::Shot shot = WeaponChoice::Choose(view, here, facing, target);
         if (shot.key) {
-            Fire(field, view, shot.key);
+            Fire(field, keys, view, shot.key);
             return true;
         }
     }
@@ -192,15 +187,15 @@ bool Fighter::Engage(BattleField& field, const PlayerView& view, const DangerMap
     const int from = view.TurnCell();
     const bool there = spot.cell == here || spot.cell == from;
     if (!there)
-        return HeroKeys::Walk(field, view, distance, spot.cell);
+        return keys.Walk(field, view, distance, spot.cell);
     if (!spot.fires) {
         // He waits against the wall for the monster to come into his line.
-        HeroKeys::Head(field, spot.wall);
+        keys.Head(field, spot.wall);
         return true;
     }
     const PackMan& hero = *field.hero;
     if (Ready(field) || hero.fireCooldown <= TurnAhead) {
-        HeroKeys::Head(field, spot.way);  // to face the monster
+        keys.Head(field, spot.way);  // to face the monster
         return true;
     }
     // While the weapon gets ready he keeps off the monster: on, when he
@@ -213,25 +208,25 @@ bool Fighter::Engage(BattleField& field, const PlayerView& view, const DangerMap
     if (ahead >= 0 && Apart(view, ahead, target) < apart) {
         const int back = view.Next(here, GridWay::Opposite(moving));
         if (back >= 0 && view.Walkable(back, false, false) && danger.Safe(back)) {
-            HeroKeys::Head(field, GridWay::Opposite(moving));
+            keys.Head(field, GridWay::Opposite(moving), true);
             return true;
         }
     }
     for (int way = 0; way < 4; ++way) {
         const int next = view.Next(spot.cell, way);
         if (next < 0 || !view.Walkable(next, false, false)) {
-            HeroKeys::Head(field, way);
+            keys.Head(field, way);
             return true;
         }
     }
     return true;
 }
 
-bool Fighter::BombBehind(BattleField& field, const PlayerView& view, const DangerMap& danger)
+bool Fighter::BombBehind(BattleField& field, HeroKeys& keys, const PlayerView& view, const DangerMap& danger)
 {
     const PackMan& hero = *field.hero;
     const int moving = GridWay::OfMotion(hero.motion);
-    if (moving < 0 || hero.ammo < BombCost)
+    if (moving < 0 || hero.ammo < SecondaryWeaponCost(SecondaryWeapon::Bombs))
         return false;
     for (const OMapObject* object : field.movers)
         if (object->code == CellCode::Bomb)
@@ -277,8 +272,6 @@ bool Fighter::BombBehind(BattleField& field, const PlayerView& view, const Dange
     }
     if (!escape)
         return false;
-    if (hero.secondaryWeapon != static_cast<uint8_t>(SecondaryWeapon::Bombs))
-        HeroKeys::Press(field, HeroKeys::Bombs);
-    HeroKeys::Press(field, HeroKeys::Alt);
-    return true;
+    const bool held = hero.secondaryWeapon == static_cast<uint8_t>(SecondaryWeapon::Bombs);
+    return keys.PressBoth(field, held ? 0 : HeroKeys::Bombs, HeroKeys::Alt);
 }

@@ -3,6 +3,7 @@
 class BattleField;
 class DangerMap;
 class Enemy;
+class HeroKeys;
 class PlayerView;
 
 // Fights one monster with what the hero carries: he walks to the nearest
@@ -16,15 +17,15 @@ public:
     // danger spares the target's line of fire: he means to shoot first.
     // With lieInWait, when no cell near has it in line, he waits against
     // a wall by a line it may soon cross (for a monster that bars his way).
-    static bool Engage(BattleField& field, const PlayerView& view, const DangerMap& danger, const Enemy& target,
-                       bool lieInWait);
+    static bool Engage(BattleField& field, HeroKeys& keys, const PlayerView& view, const DangerMap& danger,
+                       const Enemy& target, bool lieInWait);
 
     // Fires when he faces a monster that a weapon fits from where he is;
     // true when he fired.
-    static bool FireAhead(BattleField& field, const PlayerView& view);
+    static bool FireAhead(BattleField& field, HeroKeys& keys, const PlayerView& view);
 
     // Lays a bomb where he stands for a monster that follows him close
     // behind, when a safe cell out of its blast lies a few steps on; true
     // when he laid one.
-    static bool BombBehind(BattleField& field, const PlayerView& view, const DangerMap& danger);
+    static bool BombBehind(BattleField& field, HeroKeys& keys, const PlayerView& view, const DangerMap& danger);
 };

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/BattleField.h"
+#include "game/HitPoints.h"
 #include "tools/demos/PlayerView.h"
 
 namespace {
@@ -19,7 +20,7 @@ constexpr int GiveUpSteps = 300;
 constexpr int NearAmmo = 16;
 constexpr int HuntAmmo = 20;
 // What a bullet does to a monster's health: the least his ammunition does.
-constexpr int BulletDamage = 10;
+constexpr int BulletDamage = HitPoints::Worth(HitPoints::HeroBullet);
 
 bool Chained(const Enemy& monster) { return monster.leader || monster.follower; }
 

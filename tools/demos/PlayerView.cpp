@@ -11,9 +11,6 @@
 
 namespace {
 
-// A room's interior, between the wall lines it shares.
-constexpr int RoomColumns = 15;
-constexpr int RoomRows = 11;
 // The way of each facing of the hero's sprite (1 left, 2 right, 3 up, 4 down).
 constexpr int WayOfFacing[5] = {-1, 1, 0, 3, 2};
 
@@ -53,7 +50,11 @@ PlayerView::PlayerView(const BattleField& field)
 
 int PlayerView::RoomOf(int cell) const
 {
-    return (Row(cell) / RoomRows) * (field.width / RoomColumns + 1) + Column(cell) / RoomColumns;
+    // From one wall line to the next, as the field pages its rooms; the
+    // right and bottom outer walls count as rooms of their own.
+    const int columns = field.innerColumns + 1;
+    const int rows = field.innerRows + 1;
+    return (Row(cell) / rows) * (field.width / columns + 1) + Column(cell) / columns;
 }
 
 int PlayerView::HeroCell() const { return field.hero->row * field.width + field.hero->column; }
@@ -187,8 +188,10 @@ bool PlayerView::WayTo(const std::vector<int>& fromHero, int target, int& way, c
         const int before = fromHero[static_cast<size_t>(first)] - StepInto(first, heavy);
         int previous = -1;
         for (int w = 0; w < 4 && previous < 0; ++w) {
+            // The exit ends the level: a way ends there, never passes it.
             const int next = Next(first, w);
-            if (next >= 0 && next != here && fromHero[static_cast<size_t>(next)] == before)
+            if (next >= 0 && next != here && ground[static_cast<size_t>(next)] != Ground::Exit &&
+                fromHero[static_cast<size_t>(next)] == before)
                 previous = next;
         }
         if (previous < 0)
@@ -208,7 +211,44 @@ bool PlayerView::WayTo(const std::vector<int>& fromHero, int target, int& way, c
         way = second >= 0 ? between(from, second) : -1;
     else
         way = back;
+    if (way >= 0 && way == GridWay::Opposite(GridWay::OfMotion(field.hero->motion)) && GoesOnPastDoor(first, second))
+        way = -1;
     return true;
+}
+
+bool PlayerView::GoesOnPastDoor(int first, int second) const
+{
+    // The door that opens on his way, and the cell he goes into it from.
+    auto opening = [&](int cell) {
+        const OMapObject* door = cell >= 0 ? field.cells[static_cast<size_t>(cell)] : nullptr;
+        return door && door->code >= CellCode::Door1 && door->code <= CellCode::Door3 && door->state == 1 ? door
+                                                                                                          : nullptr;
+    };
+    const OMapObject* door = opening(first);
+    int before = HeroCell();
+    if (!door) {
+        door = opening(second);
+        before = first;
+    }
+    if (!door)
+        return false;
+    // How far he has gone on past the centre of that cell.
+    const PackMan& h = *field.hero;
+    const int moving = GridWay::OfMotion(h.motion);
+    const double cellPixels = h.motion.axis == MotionAxis::Horizontal ? field.cellWidth : field.cellHeight;
+    double past = h.motion.offset * GridWay::Of(moving).sign;
+    if (before != HeroCell()) {
+        if (Next(before, moving) != HeroCell())
+            return false;
+        past += cellPixels;
+    }
+    const double speed = std::abs(h.motion.velocity);
+    // He turns back before the next centre, where the turn he asked for
+    // would take him off the way; else once the door is gone by the time
+    // he is back (it goes when its timer runs out, a step of 30 ms at a
+    // time).
+    const int doorSteps = door->timer / 30 + 1;
+    return past > 0 && past + 2 * speed < cellPixels && past / speed < doorSteps + 1;
 }
 
 std::vector<const Enemy*> PlayerView::Monsters() const
@@ -229,30 +269,6 @@ int PlayerView::NearestMonster(int cell) const
         if (m->state != EnemyState::Dying)
             nearest = std::min(nearest, std::abs(m->column - Column(cell)) + std::abs(m->row - Row(cell)));
     return nearest;
-}
-
-bool PlayerView::IsPickUp(int code)
-{
-    switch (code) {
-    case CellCode::Goodie:
-    case CellCode::ExtraLife:
-    case CellCode::SmallHealth:
-    case CellCode::BigHealth:
-    case CellCode::SmallArmour:
-    case CellCode::BigArmour:
-    case CellCode::MegaPack:
-    case CellCode::InvulnerabilityPowerUp:
-    case CellCode::SpeedUp:
-    case CellCode::Key1:
-    case CellCode::Key2:
-    case CellCode::Key3:
-    case CellCode::RangePowerUp:
-    case CellCode::BlastPowerUp:
-    case CellCode::FreezePowerUp:
-        return true;
-    default:
-        return false;
-    }
 }
 
 bool PlayerView::Refused(int code) const

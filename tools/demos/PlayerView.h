@@ -59,9 +59,10 @@ public:
     // The arrow for the way to the target on distances from the hero's
     // cell (Distances from HeroCell): on through the cell he heads for, or
     // back to the centre of his own cell first when the way does not lead
-    // on. False when the target is out of reach; way is the GridWay to
-    // press, -1 when he goes on as he is.
-    // heavy: as the distances were searched.
+    // on (though not while a door on the way still opens behind him:
+    // he turns back in time to be there once it is gone). False when the
+    // target is out of reach; way is the GridWay to press, -1 when he goes
+    // on as he is. heavy: as the distances were searched.
     bool WayTo(const std::vector<int>& fromHero, int target, int& way,
                const std::vector<char>* heavy = nullptr) const;
 
@@ -72,7 +73,6 @@ public:
     // Steps from the cell to the nearest living monster (by column and row).
     int NearestMonster(int cell) const;
 
-    static bool IsPickUp(int code);
     // A health or armour pick-up the hero, full of it, would not take.
     bool Refused(int code) const;
     // Stops a shot, and an explosion's arm (walls and doors).
@@ -81,6 +81,10 @@ public:
 
 private:
     static int StepInto(int cell, const std::vector<char>* heavy);
+    // The hero has gone past the cell before a door on his way (first and
+    // second: the cells after his own) while the door opens: turned back
+    // now, he would only pass it again, so he goes on a little.
+    bool GoesOnPastDoor(int first, int second) const;
     // What a cell is to walk on.
     enum class Ground : char { Free, Blocked, Door, Exit, Trap, Laid };
 

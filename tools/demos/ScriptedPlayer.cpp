@@ -25,6 +25,9 @@ constexpr int Detour = 6;
 // steps off his way.
 constexpr int ShortAmmo = 8;
 constexpr int HandySteps = 3;
+// Steps farther than the nearest safe cell that the refuge he runs to may
+// lie before he gives it up.
+constexpr int RefugeSlack = 4;
 
 }  // namespace
 
@@ -36,6 +39,7 @@ ScriptedPlayer::ScriptedPlayer(int collectTicks, int minimumTicks)
 void ScriptedPlayer::Drive(BattleField& field)
 {
     foes.Observe(field);
+    keys.Observe(field);
     if (!field.hero || field.hero->state != PackManState::Alive)
         return;
     const PlayerView view(field);
@@ -50,13 +54,13 @@ void ScriptedPlayer::Drive(BattleField& field)
     seenRooms[static_cast<size_t>(view.RoomOf(here))] = 1;
     danger.Mark(view, foes.Current(field));
     if (Escape(field, view)) {
-        Fighter::FireAhead(field, view);
+        Fighter::FireAhead(field, keys, view);
         return;
     }
-    if (Fighter::BombBehind(field, view, danger))
+    if (Fighter::BombBehind(field, keys, view, danger))
         return;
     Steer(field, view);
-    Fighter::FireAhead(field, view);
+    Fighter::FireAhead(field, keys, view);
 }
 
 bool ScriptedPlayer::Seen(const PlayerView& view, int cell) const
@@ -69,7 +73,7 @@ bool ScriptedPlayer::Wanted(const PlayerView& view, int cell, Aim aim) const
     const int code = view.CodeAt(cell);
     switch (aim) {
     case Aim::Collect:
-        return PlayerView::IsPickUp(code) && !reached[static_cast<size_t>(cell)] && Seen(view, cell) &&
+        return IsPickUpCode(code) && !reached[static_cast<size_t>(cell)] && Seen(view, cell) &&
                !view.Refused(code);
     case Aim::Ammo:
     case Aim::Handy:
@@ -134,27 +138,44 @@ bool ScriptedPlayer::Escape(BattleField& field, const PlayerView& view)
 {
     const int here = view.HeroCell();
     const int from = view.TurnCell();
-    if (danger.Safe(here) && danger.Safe(from))
+    if (danger.Safe(here) && danger.Safe(from)) {
+        refuge = -1;
         return false;
-    // The nearest safe cell, past anything but a monster itself, through
-    // as few cells in a monster's reach as he can.
+    }
+    // The nearest safe cell, past anything but a monster itself and the
+    // blast of his own bombs, through as few cells in a monster's reach as
+    // he can; out of that blast, when he stands in it, the shortest way.
+    const bool inOwnBlast = danger.OwnBlast()[static_cast<size_t>(here)] || danger.OwnBlast()[static_cast<size_t>(from)];
+    std::vector<char> avoid = danger.Occupied();
+    std::vector<char> heavy = danger.Touched();
+    for (size_t cell = 0; cell < avoid.size(); ++cell)
+        if (danger.OwnBlast()[cell])
+            (inOwnBlast ? heavy : avoid)[cell] = 1;
     std::vector<int> order;
-    const std::vector<int> cost =
-        view.Distances(here, false, false, &danger.Occupied(), &order, &danger.Touched());
+    const std::vector<int> cost = view.Distances(here, false, false, &avoid, &order, &heavy);
     int best = -1;
     for (int cell : order)
         if (danger.Safe(cell) && (best < 0 || cost[static_cast<size_t>(cell)] < cost[static_cast<size_t>(best)]))
             best = cell;
-    if (best < 0)
+    if (best < 0) {
+        refuge = -1;
         return false;
+    }
+    // He keeps to the refuge he chose while it stays safe and not much
+    // farther than the nearest: a person who runs does not turn at every
+    // step as the monsters move.
+    if (refuge >= 0 && danger.Safe(refuge) && cost[static_cast<size_t>(refuge)] >= 0 &&
+        cost[static_cast<size_t>(refuge)] <= cost[static_cast<size_t>(best)] + RefugeSlack)
+        best = refuge;
+    refuge = best;
     retreat = -1;
-    return HeroKeys::Walk(field, view, cost, best, &danger.Touched());
+    return keys.Walk(field, view, cost, best, &heavy, true);
 }
 
 void ScriptedPlayer::Steer(BattleField& field, const PlayerView& view)
 {
     const int here = view.HeroCell();
-    if (PlayerView::IsPickUp(view.CodeAt(here)))
+    if (IsPickUpCode(view.CodeAt(here)))
         reached[static_cast<size_t>(here)] = 1;
     const int from = view.TurnCell();
     const int tick = field.tickCount;
@@ -186,7 +207,7 @@ void ScriptedPlayer::Steer(BattleField& field, const PlayerView& view)
          safe.distance[static_cast<size_t>(safe.cell)] > bold.distance[static_cast<size_t>(bold.cell)] + Detour);
     const bool hunting = tick < minimumTicks && (bold.cell < 0 || aims[bold.aim] == Aim::Roam);
     if (const Enemy* m = foes.Choose(view, goesRound ? GuardOn(view, bold) : nullptr, hunting)) {
-        if (Fighter::Engage(field, view, danger, *m, foes.Bars())) {
+        if (Fighter::Engage(field, keys, view, danger, *m, foes.Bars())) {
             retreat = -1;
             return;
         }
@@ -194,7 +215,7 @@ void ScriptedPlayer::Steer(BattleField& field, const PlayerView& view)
     }
     if (safe.cell >= 0) {
         retreat = -1;
-        HeroKeys::Walk(field, view, safe.distance, safe.cell);
+        keys.Walk(field, view, safe.distance, safe.cell);
         return;
     }
     // No safe way on: wait somewhere safe rather than walk into harm, and
@@ -205,7 +226,7 @@ void ScriptedPlayer::Steer(BattleField& field, const PlayerView& view)
         if (retreat < 0 && stand.CurrentTicks() >= RestlessSteps)
             retreat = Retreat(view);
         if (retreat >= 0 &&
-            HeroKeys::Walk(field, view, view.Distances(view.HeroCell(), false, false, &danger.Unsafe()), retreat))
+            keys.Walk(field, view, view.Distances(view.HeroCell(), false, false, &danger.Unsafe()), retreat))
             return;
         retreat = -1;
         StepAside(field, view, from);
@@ -213,7 +234,7 @@ void ScriptedPlayer::Steer(BattleField& field, const PlayerView& view)
     }
     retreat = -1;
     if (bold.cell >= 0)
-        HeroKeys::Walk(field, view, bold.distance, bold.cell);
+        keys.Walk(field, view, bold.distance, bold.cell);
 }
 
 int ScriptedPlayer::Retreat(const PlayerView& view) const
@@ -261,5 +282,5 @@ void ScriptedPlayer::StepAside(BattleField& field, const PlayerView& view, int f
     if (wall >= 0 && view.NearestMonster(from) >= bestScore)
         best = wall;
     if (best >= 0)
-        HeroKeys::Head(field, best);
+        keys.Head(field, best);
 }

@@ -5,6 +5,7 @@
 #include "tools/demos/DangerMap.h"
 #include "tools/demos/DemoPlayer.h"
 #include "tools/demos/FoeChoice.h"
+#include "tools/demos/HeroKeys.h"
 #include "tools/demos/StillStretch.h"
 
 class Enemy;
@@ -62,5 +63,7 @@ private:
     DangerMap danger;            // this step's
     StillStretch stand;          // how long he has stood about
     int retreat = -1;            // the cell he walks off to while waiting
+    int refuge = -1;             // the safe cell he runs to out of harm's way
     FoeChoice foes;              // the monster he fights
+    HeroKeys keys;               // his hands
 };

@@ -40,14 +40,14 @@ StandardDemoTake RecordStandardDemo(DemoStage& stage, const StandardDemo& demo)
         const uint32_t seed = demo.firstSeed + static_cast<uint32_t>(k);
         ScriptedPlayer player(demo.collectTicks, DemoMinimumTicks);
         try {
-            const DemoRecorder::Take take =
-                DemoRecorder::Record(stage, level, seed, player, {DemoTickLimit, DemoStillLimit, DemoRoomLimit});
+            const DemoRecorder::Limits limits{DemoTickLimit, DemoStillLimit, DemoRoomLimit, DemoKeyLimit};
+            const DemoRecorder::Take take = DemoRecorder::Record(stage, level, seed, player, limits);
             if (take.ticks < DemoMinimumTicks)
                 refusal = "the hero reached the exit after " + std::to_string(take.ticks) + " steps";
             else if (!ShowsTheMonsters(take.file))
                 refusal = "the monsters did not move, shoot and give birth";
             else
-                return {take.file, seed, take.ticks, take.stillTicks, take.roomTicks};
+                return {take.file, seed, take.ticks, take.stillTicks, take.roomTicks, take.keyBurst};
         } catch (const std::runtime_error& e) {
             refusal = e.what();
         }

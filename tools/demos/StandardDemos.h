@@ -25,6 +25,9 @@ inline constexpr int DemoStillLimit = 166;
 // A recording whose hero stays in one room without scoring for longer (a
 // RoomStretch of over 10 s) is refused.
 inline constexpr int DemoRoomLimit = 333;
+// A recording whose player presses more keys within a third of a second
+// (KeyBurst) is refused.
+inline constexpr int DemoKeyLimit = 4;
 // Seeds tried from the first one on: on the hardest levels few seeds give
 // a take, and the tries cost only when the first seed fails.
 inline constexpr int DemoSeedTries = 64;
@@ -38,11 +41,13 @@ struct StandardDemoTake {
     int ticks = 0;
     int stillTicks = 0;  // its longest StillStretch
     int roomTicks = 0;   // its longest RoomStretch
+    int keyBurst = 0;    // the most keys it presses within a third of a second
 };
 
 // Records the demo on the stage: the first seed whose recording reaches the
 // exit after at least DemoMinimumTicks, the hero never dying, standing
-// still for more than DemoStillLimit steps nor staying in a room without
-// scoring for more than DemoRoomLimit, with monsters that move, shoot and
-// give birth. Throws std::runtime_error when no seed tried gives one.
+// still for more than DemoStillLimit steps, staying in a room without
+// scoring for more than DemoRoomLimit nor hurt by his own flames, his keys
+// never more than DemoKeyLimit within a third of a second, with monsters
+// that move, shoot and give birth. Throws std::runtime_error when no seed tried gives one.
 StandardDemoTake RecordStandardDemo(DemoStage& stage, const StandardDemo& demo);

@@ -1,31 +1,32 @@
 #include "tools/demos/WeaponChoice.h"
 
 #include <cstdlib>
+#include <vector>
 
 #include "game/BattleField.h"
 #include "game/CellCode.h"
+#include "game/HitPoints.h"
 #include "game/PrimaryWeapon.h"
+#include "game/WeaponTable.h"
 #include "tools/demos/GridWay.h"
 #include "tools/demos/HeroKeys.h"
 #include "tools/demos/PlayerView.h"
 
 namespace {
 
-// Costs in ammunition.
-constexpr int BulletCost = 1;
-constexpr int LaserCost = 4;
-constexpr int BlastCost = 5;  // a rocket or a grenade
 // A bullet flies about three cells.
 constexpr int BulletReach = 3;
-// A rocket goes off with a cross of one cell round where it strikes: from
-// four cells on it leaves the hero a cell to spare, and time to turn away.
-constexpr int RocketNearest = 4;
+// A rocket's blast leaves the hero a cell to spare, and time to turn
+// away, from this many cells beyond its reach on.
+constexpr int RocketSpare = 3;
 // Where a grenade's flight ends, in cells from the hero's cell.
 constexpr int GrenadeFlight = 4;
-// What a bullet does to a monster's health; a blast's flame does 50.
-constexpr int BulletDamage = 10;
-constexpr int LaserDamage = 20;
-constexpr int BlastDamage = 50;
+// What each shot does to a monster's health.
+constexpr int BulletDamage = HitPoints::Worth(HitPoints::HeroBullet);
+constexpr int LaserDamage = HitPoints::Worth(HitPoints::LaserBeam);
+constexpr int BlastDamage = HitPoints::Worth(HitPoints::Flame);
+
+int CostOf(PrimaryWeapon weapon) { return PrimaryWeaponRuleOf(weapon).cost; }
 
 struct Line {
     int monster = -1;  // cells to the first monster in line; -1 none
@@ -89,23 +90,27 @@ WeaponChoice::Shot WeaponChoice::Choose(const PlayerView& view, int from, int wa
     bool blastInFlight = false;
     for (const OMapObject* object : view.Field().movers)
         blastInFlight = blastInFlight || object->code == CellCode::Rocket || object->code == CellCode::Grenade;
-    const bool blastReady = hero.ammo >= BlastCost && !blastInFlight;
+    const bool rocketReady = hero.ammo >= CostOf(PrimaryWeapon::Rockets) && !blastInFlight;
+    const bool grenadeReady = hero.ammo >= CostOf(PrimaryWeapon::Grenades) && !blastInFlight;
+    // The shots that fit, the best first.
+    std::vector<Shot> fits;
 
     // Rockets at a monster one laser shot would not kill, or at a group,
     // when it stands or comes along the line: across it, it would be gone
     // by the time the rocket gets there.
     const int moving = GridWay::OfMotion(target.motion);
     const bool alongLine = moving < 0 || GridWay::Of(moving).axis == GridWay::Of(way).axis;
-    if (inLine && alongLine && line.monster >= RocketNearest && blastReady) {
+    const int rocketNearest = WeaponTable::RocketBlastRange + RocketSpare;
+    if (inLine && alongLine && line.monster >= rocketNearest && rocketReady) {
         bool reached = false;
         const int cell = view.Cell(target.column, target.row);
-        const int group = InCross(view, cell, 1, target, reached);
+        const int group = InCross(view, cell, WeaponTable::RocketBlastRange, target, reached);
         if (target.health > LaserDamage || group >= 2)
-            return {HeroKeys::Rockets, line.monster};
+            fits.push_back({HeroKeys::Rockets, line.monster});
     }
     // A grenade where its flight ends, at the first monster or before the
     // first wall: at a group, or at a monster off the line (round a corner).
-    if (blastReady) {
+    if (grenadeReady) {
         int landing = GrenadeFlight;
         if (line.monster > 0 && line.monster < landing)
             landing = line.monster;
@@ -121,20 +126,27 @@ WeaponChoice::Shot WeaponChoice::Choose(const PlayerView& view, int from, int wa
             // A monster off the line that moves away would be gone by then.
             const bool stays = inLine || moving < 0;
             if (reached && stays && (!inLine || group >= 2) && target.health <= BlastDamage)
-                return {HeroKeys::Grenades, landing};
+                fits.push_back({HeroKeys::Grenades, landing});
         }
     }
-    if (!inLine)
-        return {};
-    // Bullets where they reach: they do the most for the ammunition; the
-    // laser farther off, or at a strong monster close by, which bullets
-    // would not stop in time.
-    const bool fewBullets = target.health <= 3 * BulletDamage;
-    if (line.monster <= BulletReach && hero.ammo >= BulletCost && (fewBullets || hero.ammo < LaserCost))
-        return {HeroKeys::Bullets, line.monster};
-    if (hero.ammo >= LaserCost)
-        return {HeroKeys::Laser, line.monster};
-    return {};
+    if (inLine) {
+        // Bullets where they reach: they do the most for the ammunition;
+        // the laser farther off, or at a strong monster close by, which
+        // bullets would not stop in time.
+        const bool fewBullets = target.health <= 3 * BulletDamage;
+        const int laserCost = CostOf(PrimaryWeapon::Laser);
+        if (line.monster <= BulletReach && hero.ammo >= CostOf(PrimaryWeapon::Bullets) &&
+            (fewBullets || hero.ammo < laserCost))
+            fits.push_back({HeroKeys::Bullets, line.monster});
+        if (hero.ammo >= laserCost)
+            fits.push_back({HeroKeys::Laser, line.monster});
+    }
+    // He keeps the weapon he holds while it fits, as a person does.
+    const int held = KeyOfHeld(view);
+    for (const Shot& shot : fits)
+        if (shot.key == held)
+            return shot;
+    return fits.empty() ? Shot{} : fits.front();
 }
 
 int WeaponChoice::KeyOfHeld(const PlayerView& view)

@@ -7,7 +7,8 @@ class PlayerView;
 // monster, as a person would choose: the laser or bullets down a line,
 // rockets at a strong monster or a group farther off, a grenade round a
 // corner or into a group, one at a time; never one whose blast would reach
-// him, nor one the ammunition does not cover.
+// him, nor one the ammunition does not cover. He keeps the one he holds
+// while it fits.
 class WeaponChoice {
 public:
     struct Shot {

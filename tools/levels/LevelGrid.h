@@ -3,13 +3,15 @@
 #include <vector>
 
 #include "game/CellCode.h"
+#include "game/FieldGeometry.h"
 
 // A level's map: width x height cell codes, row by row from the top left.
-// Rooms are 15 x 11 cells between the wall lines they share, so a level
-// is 16 + 15 k cells wide and 12 + 11 m high.
+// Rooms are 14 x 10 cells inside wall lines that neighbours share, a line
+// every 15 columns and 11 rows (FieldGeometry), so a level is 16 + 15 k
+// cells wide and 12 + 11 m high.
 struct LevelGrid {
-    static constexpr int kRoomColumns = 15;
-    static constexpr int kRoomRows = 11;
+    static constexpr int kRoomColumns = FieldGeometry::RoomColumns;
+    static constexpr int kRoomRows = FieldGeometry::RoomRows;
 
     int width = 0;
     int height = 0;

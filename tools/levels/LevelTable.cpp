@@ -91,4 +91,8 @@ void PrintStandardLevelTable(std::ostream& out)
                       variety.startRooms.size());
         out << line;
     }
+    std::snprintf(line, sizeof line,
+                  "goodies: %d, %d (%.0f%%) on the two rows inside a room's top or bottom wall (at most %.0f%%)\n",
+                  variety.goodies, variety.framedGoodies, variety.FramedShare() * 100, limits.framedGoodies * 100);
+    out << line;
 }

@@ -107,6 +107,13 @@ std::string Share(double share)
     return text;
 }
 
+std::string Percent(double share)
+{
+    char text[16];
+    std::snprintf(text, sizeof text, "%.0f%%", share * 100);
+    return text;
+}
+
 std::string LevelName(int level)
 {
     char name[32];
@@ -132,6 +139,11 @@ std::vector<LevelVariety::SharedStart> ByCount(const std::map<std::pair<int, int
 }
 
 }  // namespace
+
+bool LevelVariety::ByTopOrBottomWall(int row)
+{
+    return row == 1 || row == 2 || row == kInnerRows - 1 || row == kInnerRows;
+}
 
 std::string LevelVariety::Name(const Room& room)
 {
@@ -204,6 +216,10 @@ LevelVariety::Measure LevelVariety::Of(const std::vector<LevelGrid>& levels)
         }
         for (int row = 0; row < grid.height; ++row) {
             for (int column = 0; column < grid.width; ++column) {
+                if (grid.At(column, row) == CellCode::Goodie) {
+                    ++measure.goodies;
+                    measure.framedGoodies += ByTopOrBottomWall(row % LevelGrid::kRoomRows);
+                }
                 if (grid.At(column, row) != CellCode::Hero)
                     continue;
                 places[{column % LevelGrid::kRoomColumns, row % LevelGrid::kRoomRows}].push_back(level);
@@ -294,6 +310,11 @@ std::vector<std::string> LevelVariety::Check(const std::vector<LevelGrid>& level
             problems.push_back(std::to_string(room.levels.size()) + " levels start in room " +
                                std::to_string(room.column) + "," + std::to_string(room.row) + " (at most " +
                                std::to_string(limits.sameStartRoom) + "): " + levelList(room.levels));
+    if (measure.FramedShare() > limits.framedGoodies)
+        problems.push_back(std::to_string(measure.framedGoodies) + " of the " + std::to_string(measure.goodies) +
+                           " goodies (" + Percent(measure.FramedShare()) +
+                           ") lie on the two rows inside a room's top or bottom wall (at most " +
+                           Percent(limits.framedGoodies) + ")");
     return problems;
 }
 

@@ -26,8 +26,11 @@
 //   either. No two may share more than mostAlike.
 // - Levels open in different ways: no place in a room (the hero's
 //   column and row inside his room) is the start of more than
-//   sameStartPlace levels, nor any room of the grid the start room of
-//   more than sameStartRoom.
+//   sameStartPlace levels, nor any room of the grid (by its column and
+//   row of rooms) the start room of more than sameStartRoom.
+// - The goodies follow each room's own shape rather than one frame: at
+//   most framedGoodies of the set's goodies lie on the two rows inside a
+//   room's top wall or the two inside its bottom wall.
 //
 // Rooms are named by their column and row among the rooms, from 1, 1 at
 // the top left; a place in a room by its column and row from the room's
@@ -43,7 +46,8 @@ public:
         double mostAlike = 0.5;
         double roomsAlike = 0.8;
         int sameStartPlace = 10;
-        int sameStartRoom = 20;
+        int sameStartRoom = 10;
+        double framedGoodies = 0.5;
     };
 
     struct Room {
@@ -85,6 +89,11 @@ public:
         // The start places and start rooms, the most shared first.
         std::vector<SharedStart> startPlaces;
         std::vector<SharedStart> startRooms;
+        // The set's goodies, and those on the two rows by a room's top or
+        // bottom wall.
+        int goodies = 0;
+        int framedGoodies = 0;
+        double FramedShare() const { return goodies == 0 ? 0 : static_cast<double>(framedGoodies) / goodies; }
     };
 
     // Of the levels by number; alike pairs are found among those of one size.
@@ -96,12 +105,16 @@ public:
     static Overlay RoomsAlike(const LevelGrid& a, int aColumn, int aRow, const LevelGrid& b, int bColumn, int bRow);
     // One message for every recurring layout once more than sharedRooms
     // rooms recur, one for every pair more alike than mostAlike, one for
-    // every pair of rooms alike at roomsAlike or more, and one for every
-    // start shared beyond its limit.
+    // every pair of rooms alike at roomsAlike or more, one for every start
+    // shared beyond its limit and one when more than framedGoodies of the
+    // goodies lie by the rooms' top and bottom walls.
     static std::vector<std::string> Check(const std::vector<LevelGrid>& levels, const Limits& limits);
     static std::vector<std::string> Check(const std::vector<LevelGrid>& levels);
     // "lev0003.txt room 2,1"
     static std::string Name(const Room& room);
+    // Of a room's inner rows (1 to 10), the two inside its top wall and the
+    // two inside its bottom wall.
+    static bool ByTopOrBottomWall(int row);
     // "lev0003.txt room 2,1 and lev0007.txt room 1,1 share 0.93 of their
     // walls, the second moved 1 column left and mirrored left to right"
     static std::string Describe(const AlikeRooms& pair);
