@@ -2,6 +2,9 @@
 BUILD      ?= build
 ASAN_BUILD ?= build-asan
 JOBS       ?= $(shell nproc)
+# The end-to-end scripts spend most of their time waiting on a real window:
+# twice as many tests as processors keep the processors busy.
+TEST_JOBS  ?= $(shell echo $$(( $$(nproc) * 2 )))
 FUZZ_TIME  ?= 60
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SHORT_TIME ?= 15
@@ -28,7 +31,7 @@ run: build
 test: deps test-plain test-asan test-fuzz
 
 test-plain: build
-	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+	ctest --test-dir $(BUILD) --output-on-failure -j $(TEST_JOBS)
 
 # -O1: unoptimised code under the sanitizers runs several times slower;
 # -g1: the line tables their reports need, at less cost than full -g.
@@ -38,7 +41,7 @@ test-asan: deps
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 	ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 		LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp \
-		ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS)
+		ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(TEST_JOBS)
 
 # libFuzzer targets (clang, ASan, UBSan) in their own build directory; their
 # seeds take from the data set the plain build wrote.

@@ -31,6 +31,8 @@ function(zorblat2_tests name)
     # The tests' own code is thin over the libraries it drives: unoptimised
     # it compiles in about half the time and runs about as fast.
     target_compile_options(${name} PRIVATE -O0)
+    # The headers every test file reads, parsed once (tests/CMakeLists.txt).
+    target_precompile_headers(${name} REUSE_FROM zorblat2_testpch)
     # The common main (tests/support/TestMain.cpp) sets the test environment:
     # a list-valued ENVIRONMENT property does not survive test discovery.
     target_link_libraries(${name} PRIVATE ${ARG_LINK} zorblat2_testsupport zorblat2_testmain GTest::gtest GTest::gmock)
