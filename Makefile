@@ -2,9 +2,10 @@
 BUILD      ?= build
 ASAN_BUILD ?= build-asan
 JOBS       ?= $(shell nproc)
-# The end-to-end scripts spend most of their time waiting on a real window:
-# twice as many tests as processors keep the processors busy.
-TEST_JOBS  ?= $(shell echo $$(( $$(nproc) * 2 )))
+# The end-to-end scripts spend much of their time waiting on a real window:
+# two tests more than processors keep a small machine busy without
+# crowding a large one (the scripts' waits are not made for that).
+TEST_JOBS  ?= $(shell echo $$(( $$(nproc) + 2 )))
 FUZZ_TIME  ?= 60
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SHORT_TIME ?= 15

@@ -27,7 +27,10 @@ game_over_shows() {
     peek && [ "$(count_in "$work/last.png" FFB030 70 320 20 160 36)" -gt 300 ] &&
         [ "$(count_in "$work/last.png" 5A1A1A 40 210 115 80 50)" -gt 1000 ]
 }
-# The blinking "DEMO" picture of attract mode, bottom left.
+# The blinking "DEMO" picture of attract mode, bottom left. It shows for
+# 0.6 s in every 1.2 s: on a loaded machine a shot can take as long, and
+# a few shots in a row may all fall on its dark half, so the polls below
+# give it many blinks.
 demo_picture_shows() { peek && [ "$(count_in "$work/last.png" F8D040 60 150 555 170 40)" -gt 200 ]; }
 
 start_program "$work/run"
@@ -52,10 +55,10 @@ poll 10 menu_gone || fail "the demo button did not close the menu"
 # Past the tick at which the pending new game would have started: the
 # pictures still blink.
 sleep 1
-poll 5 demo_picture_shows || fail "no demo plays after the game over"
+poll 30 demo_picture_shows || fail "no demo plays after the game over"
 keep demo
 sleep 1.5
-poll 5 demo_picture_shows || fail "the demo gave way to a game"
+poll 30 demo_picture_shows || fail "the demo gave way to a game"
 keep demo-later
 
 xdotool mousemove --window "$window" 400 300

@@ -40,7 +40,9 @@ Outcome Command(const std::vector<std::string>& args)
 }
 
 // A command that waits on a FIFO would hang the suite: past the deadline
-// the test process is ended (SIGALRM) instead.
+// the test process is ended (SIGALRM) instead. The deadline is far beyond
+// the seconds these tests take, even under the sanitizers on a machine
+// busy with every other test.
 class Deadline {
 public:
     explicit Deadline(unsigned seconds) { ::alarm(seconds); }
@@ -110,7 +112,7 @@ TEST(CommandsTest, DecryptRefusesWhatIsNotAFileOfItsKind)
 
 TEST(CommandsTest, RefusalsAndUsageErrors)
 {
-    const Deadline deadline(30);
+    const Deadline deadline(300);
     ScratchDir dir;
     dir.Write("plain", "x");
     MakeFifo(dir.File("fifo"));
@@ -328,7 +330,7 @@ TEST(CommandsTest, InspectListsADemo)
 // takes under that name.
 TEST(CommandsTest, InspectRefusesWhatIsNoFileWithTheLimitOfItsKind)
 {
-    const Deadline deadline(30);
+    const Deadline deadline(300);
     ScratchDir dir;
     const struct {
         const char* name;
@@ -402,7 +404,7 @@ TEST(CommandsTest, InspectReplaysADemoOnItsDataSet)
 // level name the game would not play ends the command with the reason.
 TEST(CommandsTest, DemoToolsReadTheSetAsTheGameDoes)
 {
-    const Deadline deadline(30);
+    const Deadline deadline(300);
     DemoStage stage(FilesOf(DemoLevelSet()));
     WaitingPlayer player(10);
     const std::string recorded = DemoRecorder::Record(stage, DemoLevelPath, 1, player, {2000, 1000, 2000, 4}).file;
