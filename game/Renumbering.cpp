@@ -109,7 +109,8 @@ Renumbering::Found Renumbering::Read(const CustomSetNumbers& numbers, Renumberin
         return Found::None;
     std::string bytes;
     if (!GameFiles::ReadPath(GameFiles::PathOf(RecordName), GameFiles::KindOf(RecordName), bytes)) {
-        why = errno == EINVAL ? "is no regular file of a record's size" : std::string("does not read: ") + std::strerror(errno);
+        why = errno == EINVAL ? "is no regular file of a record's size"
+                              : std::string("does not read: ") + std::strerror(errno);
         return Found::Unreadable;
     }
     OConfig record;

@@ -30,10 +30,10 @@ public:
     // exit within the limit, stood within one cell longer than its limit,
     // stayed in one room without scoring longer than its limit, or was
     // hurt with a flame of his own beside him, or when the player pressed
-    // more keys within a third of a second than the limit: a demo always ends at the
-    // exit, the hero never dying on the way, never standing about nor
-    // going round a room for nothing, played by hands that keep a
-    // person's rhythm, never caught in his own blast.
+    // more keys within a third of a second than the limit: a demo always
+    // ends at the exit, the hero never dying on the way, never standing
+    // about nor going round a room for nothing, played by hands that keep
+    // a person's rhythm, never caught in his own blast.
     static Take Record(DemoStage& stage, const std::string& levelPath, uint32_t seed, DemoPlayer& player,
                        const Limits& limits);
 };

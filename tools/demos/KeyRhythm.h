@@ -2,13 +2,15 @@
 
 #include <array>
 
+#include "tools/demos/KeyBurst.h"
+
 // How a person's hands keep time at the keys: a few presses in a third of
 // a second at most, and a way kept a little before he turns back on it.
 class KeyRhythm {
 public:
     // At most MostKeys presses within any Window steps.
     static constexpr int MostKeys = 4;
-    static constexpr int Window = 10;
+    static constexpr int Window = KeyBurst::ThirdOfASecond;
     // Steps he keeps a way before he turns back on it, unless in harm's way.
     static constexpr int KeepWay = 8;
 
