@@ -33,8 +33,9 @@ class OEngine;
 //
 // The game screen drives it as an EditorWorld: the forwarded input, the
 // control each release clicked (OnButton), the answer of the yes/no box that
-// delete, shrink and a change over unsaved edits ask (ApplyConfirmedAction),
-// and testPlayRequested, set by a save-and-test whose save succeeded.
+// delete and shrink ask (ApplyConfirmedAction), and testPlayRequested, set by
+// a save-and-test whose save succeeded. A change over unsaved edits asks
+// "Lose unsaved changes?", whose yes runs ApplyConfirmedAction itself.
 class EditField : public EditorWorld {
 public:
     // Commands waiting for the yes/no box.
@@ -44,7 +45,8 @@ public:
     uint8_t pendingShrinkLeft = 0;
     uint8_t pendingShrinkRight = 0;
     // New or a navigation command on a board with unsaved edits: the board
-    // is replaced by replaceWith ("" a new board) on a yes.
+    // is replaced by replaceWith ("" a new board) on a yes to "Lose unsaved
+    // changes?".
     uint8_t pendingReplace = 0;
     std::string replaceWith;
     uint8_t painting = 0;            // the left button went down on the board and is not yet released
@@ -164,13 +166,16 @@ public:
     void LoadName(const std::string& name);
     // Replaces the board by a custom level file, or by a new board for "".
     void ReplaceBoard(const std::string& name);
-    // ReplaceBoard, after a yes when that would lose unsaved edits.
+    // ReplaceBoard, after a yes to "Lose unsaved changes?" when that would
+    // lose unsaved edits.
     void ReplaceBoardAsking(const std::string& name);
     // Edits since the board was loaded, made or saved (the author's name too).
     bool HasUnsavedChanges() const override;
     // The board as it is now counts as stored.
     void MarkStored();
-    // Records the command (clearing every other) and opens the yes/no box.
+    // Records the command, clearing every other.
+    void RecordPending(uint8_t& pending);
+    // RecordPending, then opens the yes/no box.
     void AskToConfirm(uint8_t& pending);
     // Deletes the board's level (CustomLevelSet::Delete), renumbers the set
     // and shows the level that took its number, else the one before, else a

@@ -176,8 +176,11 @@ void EditField::ReplaceBoardAsking(const std::string& name)
         ReplaceBoard(name);
         return;
     }
-    AskToConfirm(pendingReplace);
+    RecordPending(pendingReplace);
     replaceWith = name;
+    // The words of every way that would drop unsaved edits; its yes runs
+    // the replacement.
+    OpenDiscardEdits([this] { ApplyConfirmedAction(); });
 }
 
 bool EditField::HasUnsavedChanges() const
@@ -191,7 +194,7 @@ void EditField::MarkStored()
     storedOwnerName = nameBox ? nameBox->text : std::string();
 }
 
-void EditField::AskToConfirm(uint8_t& pending)
+void EditField::RecordPending(uint8_t& pending)
 {
     // Only the latest question is answered; a "no" leaves its flag for the
     // next question to clear.
@@ -199,6 +202,11 @@ void EditField::AskToConfirm(uint8_t& pending)
     pendingReplace = 0;
     replaceWith.clear();
     pending = 1;
+}
+
+void EditField::AskToConfirm(uint8_t& pending)
+{
+    RecordPending(pending);
     OpenClearTop10();
 }
 

@@ -283,8 +283,7 @@ void AOptionsWnd::OnChildClosed(OEngine* child, int result)
     AFramedWnd::OnChildClosed(child, result);
     if (child == RestartScreen) {
         if (result == 0) {
-            AdoptCustomChoice();
-            Close(0);
+            Restart();
             return;
         }
         if (GameScreen)

@@ -114,5 +114,6 @@ ScreenOpeners FrontEndOpeners()
     openers.openTop10 = OpenTop10Dialog;
     openers.openOptions = OpenOptionsDialog;
     openers.optionsSoundTicked = OptionsSoundTicked;
+    openers.openDiscardEdits = AskBeforeDiscardingEdits;
     return openers;
 }

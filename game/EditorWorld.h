@@ -32,8 +32,9 @@ public:
     // The control a left-button release clicked (null for none), before
     // the release itself; check boxes are controls the editor answers too.
     virtual void OnButton(OClipControl* clicked) = 0;
-    // Runs the command that waited for the yes/no box (delete, shrink, or a
-    // new board or another level in place of unsaved edits).
+    // Runs the command that waited for its question: delete or shrink for
+    // the yes/no box, a new board or another level in place of unsaved
+    // edits for "Lose unsaved changes?".
     virtual void ApplyConfirmedAction() = 0;
     // Edits since the board was loaded, made or saved.
     virtual bool HasUnsavedChanges() const = 0;

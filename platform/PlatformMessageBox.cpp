@@ -32,7 +32,21 @@ bool CanShowBox()
 // frame) in the message box's font.
 constexpr std::size_t BoxLineChars = 72;
 
+void ShowOnTheDesktop(const char* caption, const char* text, bool error)
+{
+    if (CanShowBox()) {
+        SDL_ShowSimpleMessageBox(error ? SDL_MESSAGEBOX_ERROR : SDL_MESSAGEBOX_INFORMATION, caption, text, nullptr);
+    }
+}
+
+MessageBoxShow show = ShowOnTheDesktop;
+
 }  // namespace
+
+void SetMessageBoxShow(MessageBoxShow newShow)
+{
+    show = newShow != nullptr ? newShow : ShowOnTheDesktop;
+}
 
 int PlatformMessageBox(const char* text, const char* caption, unsigned style)
 {
@@ -44,10 +58,7 @@ int PlatformMessageBox(const char* text, const char* caption, unsigned style)
         std::fprintf(stderr, "%s: %s\n", title.c_str(), body.c_str());
     }
     std::fflush(stderr);
-    if (CanShowBox()) {
-        const Uint32 flags = (style & MB_ICONERROR) ? SDL_MESSAGEBOX_ERROR : SDL_MESSAGEBOX_INFORMATION;
-        const std::string lines = Utf8FromWindows1252(BreakIntoLines(text != nullptr ? text : "", BoxLineChars));
-        SDL_ShowSimpleMessageBox(flags, title.c_str(), lines.c_str(), nullptr);
-    }
+    const std::string lines = Utf8FromWindows1252(BreakIntoLines(text != nullptr ? text : "", BoxLineChars));
+    show(title.c_str(), lines.c_str(), (style & MB_ICONERROR) != 0);
     return IDOK;
 }

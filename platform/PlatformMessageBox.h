@@ -10,3 +10,9 @@ constexpr int IDOK = 1;
 // and waits for the answer. The box is skipped when ZORBLAT2_NO_MESSAGE_BOX
 // is set or no display can show one. Returns IDOK.
 int PlatformMessageBox(const char* text, const char* caption, unsigned style);
+
+// Where the box goes once the text is written out: the desktop's box, or
+// a test's own function, which sees the caption and the text as the box
+// shows them (UTF-8, broken into lines). Null brings back the desktop's.
+using MessageBoxShow = void (*)(const char* caption, const char* text, bool error);
+void SetMessageBoxShow(MessageBoxShow show);

@@ -1,5 +1,7 @@
 #include "uikit/Screens.h"
 
+#include <utility>
+
 OEngine* IntroScreen = nullptr;
 OEngine* HelpScreen = nullptr;
 OEngine* ComicsScreen = nullptr;
@@ -47,6 +49,12 @@ void OpenStatistics(int timeMs, int bulletsFired, int monstersKilled, int levelS
 {
     if (installed.openStatistics)
         installed.openStatistics(timeMs, bulletsFired, monstersKilled, levelScore, timeBonus);
+}
+
+void OpenDiscardEdits(std::function<void()> onYes)
+{
+    if (installed.openDiscardEdits)
+        installed.openDiscardEdits(std::move(onYes));
 }
 
 bool OptionsSoundBoxTicked()

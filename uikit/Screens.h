@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 class OEngine;
 
 // The program's dialogs and its intro, made once when the main window is
@@ -34,6 +36,8 @@ struct ScreenOpeners {
     void (*openOptions)() = nullptr;
     void (*openRestart)() = nullptr;
     void (*openStatistics)(int timeMs, int bulletsFired, int monstersKilled, int levelScore, int timeBonus) = nullptr;
+    // "Lose unsaved changes?"; the dialog itself goes on with onYes on a yes.
+    void (*openDiscardEdits)(std::function<void()> onYes) = nullptr;
     // The ticked state of the main menu's sound box, read when the menu
     // closes with OK.
     bool (*optionsSoundTicked)() = nullptr;
@@ -51,5 +55,6 @@ void OpenExit();
 void OpenOptions();
 void OpenRestart();
 void OpenStatistics(int timeMs, int bulletsFired, int monstersKilled, int levelScore, int timeBonus);
+void OpenDiscardEdits(std::function<void()> onYes);
 // False when no main menu is installed.
 bool OptionsSoundBoxTicked();

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include <sys/stat.h>
@@ -36,6 +37,9 @@
 namespace {
 
 int questions = 0;  // yes/no boxes opened
+// "Lose unsaved changes?" asked, and what its yes goes on with.
+int lossQuestions = 0;
+std::function<void()> lossYes;
 bool FailEveryWrite(const char*) { return false; }
 
 // Whole rooms, walls on every room border line.
@@ -69,13 +73,19 @@ protected:
     EditFieldCommandsTest()
     {
         questions = 0;
+        lossQuestions = 0;
         ScreenOpeners openers;
         openers.openClearTop10 = [] { ++questions; };
+        openers.openDiscardEdits = [](std::function<void()> onYes) {
+            ++lossQuestions;
+            lossYes = std::move(onYes);
+        };
         InstallScreenOpeners(openers);
     }
     ~EditFieldCommandsTest() override
     {
         InstallScreenOpeners(ScreenOpeners{});
+        lossYes = nullptr;
         AtomicFile::SetBeforeRenameHook(nullptr);
         GameFiles::SetBeforeRemoveHook(nullptr);
     }
@@ -415,9 +425,10 @@ TEST_F(EditFieldCommandsTest, NewAndNavigationAskBeforeTheyDropUnsavedEdits)
             ChooseThumbnail(PaletteLayer::Goodies, 0);
             ClickCell(6, 6);
             const std::string what = std::string(c.name) + (yes ? ", yes" : ", no");
-            questions = 0;
+            questions = lossQuestions = 0;
             Click(field.get()->*c.button);
-            EXPECT_EQ(questions, 1) << what;
+            EXPECT_EQ(lossQuestions, 1) << what;
+            EXPECT_EQ(questions, 0) << what << ": asked in the words of delete";
             EXPECT_EQ(field->fileName, EditField::CustomLevelName(c.start)) << what << ": replaced before the answer";
             EXPECT_EQ(field->CodeAt(6, 6), CellCode::Goodie) << what;
             if (!yes) {
@@ -428,7 +439,8 @@ TEST_F(EditFieldCommandsTest, NewAndNavigationAskBeforeTheyDropUnsavedEdits)
                 EXPECT_EQ(field->CodeAt(6, 6), CellCode::Goodie) << what;
                 continue;
             }
-            field->ApplyConfirmedAction();
+            ASSERT_TRUE(lossYes) << what;
+            std::exchange(lossYes, nullptr)();
             EXPECT_EQ(field->pendingReplace, 0) << what;
             EXPECT_EQ(field->fileName, c.opened == NewBoard ? "" : EditField::CustomLevelName(c.opened)) << what;
             EXPECT_EQ(Author(), c.opened == NewBoard ? "" : "level" + std::to_string(c.opened)) << what;
@@ -440,10 +452,10 @@ TEST_F(EditFieldCommandsTest, NewAndNavigationAskBeforeTheyDropUnsavedEdits)
     // A command with nowhere to go asks nothing and keeps the edit.
     Open("custom/lev0002.cfg");
     ClickCell(6, 6);
-    questions = 0;
+    lossQuestions = 0;
     Click(field->nextButton);
     Click(field->lastButton);
-    EXPECT_EQ(questions, 0);
+    EXPECT_EQ(lossQuestions, 0);
     EXPECT_TRUE(field->HasUnsavedChanges());
     EXPECT_EQ(refusals, 0);
 }
@@ -841,7 +853,7 @@ TEST_F(EditFieldCommandsTest, ASaveAndTestWhoseSaveFailsPlaysNothing)
 
     // A new board that cannot be saved has no file to play either.
     Click(field->newButton);
-    ASSERT_EQ(questions, 1) << "the edit that was not saved is dropped only on a yes";
+    ASSERT_EQ(lossQuestions, 1) << "the edit that was not saved is dropped only on a yes";
     field->ApplyConfirmedAction();
     testing::internal::CaptureStderr();
     Click(field->saveAndTestButton);

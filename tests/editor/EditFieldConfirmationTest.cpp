@@ -10,6 +10,7 @@
 #include "engine/controls/OClipButton.h"
 #include "engine/controls/OClipEdit.h"
 #include "frontend/AClearTop10Wnd.h"
+#include "frontend/ADiscardEditsWnd.h"
 #include "frontend/OMainWindow.h"
 #include "frontend/ScreenOpeners.h"
 #include "uikit/BackgroundClipIndex.h"
@@ -67,7 +68,7 @@ struct HostScreen : AGameWnd {
     EditField* editor = nullptr;
 };
 
-// The editor on a game screen, with the front end's yes/no box and openers.
+// The editor on a game screen, with the front end's questions and openers.
 class EditFieldConfirmationTest : public EditorBoardTest {
 protected:
     EditFieldConfirmationTest()
@@ -75,6 +76,8 @@ protected:
         window.Open(800, 600, 0);
         box.Init();
         ClearTop10Screen = &box;
+        lossBox.Init();
+        DiscardEditsScreen = &lossBox;
         InstallScreenOpeners(FrontEndOpeners());
         GameScreen = &host;
         CurrentScreen = nullptr;
@@ -86,6 +89,7 @@ protected:
         host.editor = nullptr;
         InstallScreenOpeners(ScreenOpeners{});
         ClearTop10Screen = nullptr;
+        DiscardEditsScreen = nullptr;
         GameScreen = nullptr;
         CurrentScreen = nullptr;
     }
@@ -106,10 +110,19 @@ protected:
         EXPECT_EQ(box.title->width, BackgroundClips[BackgroundClipIndex::AreYouSureTitle]->width);
         EXPECT_EQ(box.dim, 1);
     }
+    // The editor asks in the words of every way that loses unsaved edits.
+    void ExpectAskedToLoseEdits()
+    {
+        EXPECT_EQ(CurrentScreen, &lossBox);
+        ASSERT_NE(lossBox.title, nullptr);
+        EXPECT_EQ(lossBox.title->width, BackgroundClips[BackgroundClipIndex::DiscardEditsTitle]->width);
+        EXPECT_EQ(lossBox.dim, 1);
+    }
 
     SharedTables tables;
     TestWindow window;
     AClearTop10Wnd box{&window, 0, 0, 290, 170};
+    ADiscardEditsWnd lossBox{&window, 0, 0, 290, 170};
     HostScreen host{&window};
     std::unique_ptr<EditField> editor;
 };
@@ -154,22 +167,22 @@ TEST_F(EditFieldConfirmationTest, DeleteAndShrinkAskAreYouSureAndActOnlyOnYes)
     EXPECT_EQ(refusals, 0);
 }
 
-TEST_F(EditFieldConfirmationTest, NewOnAnEditedBoardAsksAndOnlyYesDropsTheEdit)
+TEST_F(EditFieldConfirmationTest, NewOnAnEditedBoardAsksToLoseTheEditAndOnlyYesDropsIt)
 {
     WriteCustomLevel(0, "mine", WalledBoard(16, 12));
     OpenEditor("custom/lev0000.cfg");
     editor->PlaceCode(4, 4, CellCode::Goodie);
 
     editor->OnButton(editor->newButton);
-    ExpectAsked();
-    box.OnButton(box.noButton);
+    ExpectAskedToLoseEdits();
+    lossBox.OnButton(lossBox.noButton);
     EXPECT_EQ(CurrentScreen, &host);
     EXPECT_EQ(editor->fileName, "custom/lev0000.cfg");
     EXPECT_EQ(editor->CodeAt(4, 4), CellCode::Goodie);
 
     editor->OnButton(editor->newButton);
-    ExpectAsked();
-    box.OnButton(box.yesButton);
+    ExpectAskedToLoseEdits();
+    lossBox.OnButton(lossBox.yesButton);
     EXPECT_EQ(CurrentScreen, &host);
     EXPECT_EQ(editor->fileName, "");
     EXPECT_EQ(editor->CodeAt(4, 4), CellCode::Floor);

@@ -9,6 +9,8 @@
 #include <string>
 
 #include "engine/controls/OClipButton.h"
+#include "engine/controls/OClipEdit.h"
+#include "frontend/AGameOverWnd.h"
 #include "frontend/AOptionsWnd.h"
 #include "platform/VirtualKeys.h"
 #include "tests/frontend/MainWindowFixture.h"
@@ -111,6 +113,30 @@ TEST_F(HeldKeyTest, ARepeatOfAKeyHeldIntoADialogLeavesItOpenAndANewPressClosesIt
         window.OnKeyUp(VK_ESCAPE, 0);
         ASSERT_EQ(CurrentScreen, OptionsScreen);
     }
+}
+
+// A letter held while a game over with a place in the top 10 opens types
+// nothing into the name; pressed there, it types, and its repeats too.
+TEST_F(HeldKeyTest, ALetterHeldIntoTheNameEntryTypesNothing)
+{
+    ASSERT_NO_FATAL_FAILURE(Play());
+    GameScreen->score = 500;
+    Press('A');
+    OpenGameOver();
+    ASSERT_EQ(CurrentScreen, GameOverScreen);
+    const OClipEdit* name = static_cast<AGameOverWnd*>(GameOverScreen)->nameEdit;
+    ASSERT_NE(name, nullptr);
+    const std::string offered = name->text;
+    for (int i = 0; i < 10; ++i)
+        Repeat('A', 'a');
+    EXPECT_EQ(name->text, offered);
+
+    window.OnKeyUp('A', 0);
+    Press('A');
+    window.OnChar('a', 0);
+    Repeat('A', 'a');
+    EXPECT_EQ(name->text.size(), offered.size() + 2);
+    EXPECT_EQ(CurrentScreen, GameOverScreen);
 }
 
 // Held Down walks the menu's selection on, one control a repeat.

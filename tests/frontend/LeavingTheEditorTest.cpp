@@ -1,9 +1,10 @@
-// Every way out of the level editor, in the whole program: a way that leaves
-// it asks one question, "Lose unsaved changes?", while a painted cell is
-// unsaved, drawn over whatever shows with that hidden; no keeps the editor,
-// its board and the menu as they stood, yes goes on without a second
-// question. A close of the window during any question is not lost. Ways back
-// to the editor that do not leave it never ask.
+// Every way out of the level editor's board, in the whole program: a way
+// that leaves the editor, or puts another board in its place, asks one
+// question, "Lose unsaved changes?", while a painted cell is unsaved, drawn
+// over whatever shows with that hidden; no keeps the editor, its board and
+// the menu as they stood, yes goes on without a second question. A close of
+// the window during any question is not lost. Ways back to the editor that
+// do not leave it never ask.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -28,6 +29,7 @@
 #include "platform/PlatformWindow.h"
 #include "platform/VirtualKeys.h"
 #include "tests/frontend/MainWindowFixture.h"
+#include "tests/support/FlowDataSet.h"
 
 namespace {
 
@@ -56,8 +58,8 @@ struct WayOut {
     // The command's own question (exit, restart), asked without edits.
     OEngine** ownQuestion;
     std::function<void(EditorOpenTest&)> confirm;
-    bool leaves;
-    bool quits;  // the window closes
+    bool leaves;  // the editor, or its board
+    bool quits;   // the window closes
     // After the steps were taken (and a yes given) and a few ticks.
     std::function<bool(const MissionControl&)> carriedOut;
     // The cases tried; one close during the question per kind of way.
@@ -160,9 +162,27 @@ class LeavingTheEditorTest : public EditorOpenTest,
 const auto nothing = [](EditorOpenTest&) {};
 const auto openMenu = [](EditorOpenTest& t) { t.OpenMenu(); };
 const auto closeTheWindow = [](EditorOpenTest& t) { t.CloseTheWindow(); };
-const auto playsAGame = [](const MissionControl& g) { return g.mode == MissionMode::Game && g.battleField; };
+const auto playsAGame = [](const MissionControl& g) {
+    return !g.editField && g.mode == MissionMode::Game && g.battleField;
+};
 const auto click = [](OClipButton* AOptionsWnd::*button) {
     return [button](EditorOpenTest& t) { t.Click(OptionsScreen, t.Menu().*button); };
+};
+// The editor's own commands that put another board in place of this one.
+const auto clickInTheEditor = [](OClipButton* EditField::*button) {
+    return [button](EditorOpenTest& t) { t.Click(GameScreen, t.Editor()->*button); };
+};
+// Two levels of the custom set on disk, for the editor's new board to go to.
+const auto writeTwoLevels = [](EditorOpenTest&) {
+    WriteFlowLevel("custom", 0);
+    WriteFlowLevel("custom", 1);
+};
+// The editor shows the board named, as it stands on disk.
+const auto shows = [](const char* fileName) {
+    return [fileName](const MissionControl& g) {
+        return g.mode == MissionMode::Editor && g.editField && g.editField->fileName == fileName &&
+               !g.editField->HasUnsavedChanges();
+    };
 };
 
 const std::vector<Edits> everyCase = {Edits::None, Edits::AnsweredNo, Edits::AnsweredYes,
@@ -175,7 +195,7 @@ const std::vector<Edits> staying = {Edits::None, Edits::AnsweredNo};
 const WayOut waysOut[] = {
     {"NewGame", openMenu, click(&AOptionsWnd::newGameButton), nullptr, nothing, true, false, playsAGame, everyCase},
     {"Demo", openMenu, click(&AOptionsWnd::demoButton), nullptr, nothing, true, false,
-     [](const MissionControl& g) { return g.attractMode && g.battleField; }, answered},
+     [](const MissionControl& g) { return !g.editField && g.attractMode && g.battleField; }, answered},
     // OK with the custom box changed.
     {"Restart",
      [](EditorOpenTest& t) {
@@ -198,6 +218,19 @@ const WayOut waysOut[] = {
          ASSERT_EQ(CurrentScreen, HelpScreen);
      },
      closeTheWindow, nullptr, nothing, true, true, nullptr, overADialog},
+    // Another board in place of the new one: the editor's new and its way
+    // through the custom set (from a new board, next opens the first level
+    // and previous the last).
+    {"EditorsNew", nothing, clickInTheEditor(&EditField::newButton), nullptr, nothing, true, false, shows(""),
+     everyCase},
+    {"EditorsFirst", writeTwoLevels, clickInTheEditor(&EditField::firstButton), nullptr, nothing, true, false,
+     shows("custom/lev0000.cfg"), answered},
+    {"EditorsPrevious", writeTwoLevels, clickInTheEditor(&EditField::previousButton), nullptr, nothing, true, false,
+     shows("custom/lev0001.cfg"), answered},
+    {"EditorsNext", writeTwoLevels, clickInTheEditor(&EditField::nextButton), nullptr, nothing, true, false,
+     shows("custom/lev0000.cfg"), answered},
+    {"EditorsLast", writeTwoLevels, clickInTheEditor(&EditField::lastButton), nullptr, nothing, true, false,
+     shows("custom/lev0001.cfg"), answered},
     // Back to the editor without leaving it.
     {"EscapeTwice", openMenu, [](EditorOpenTest& t) { t.Key(VK_ESCAPE); }, nullptr, nothing, false, false, nullptr,
      staying},
@@ -280,7 +313,6 @@ TEST_P(LeavingTheEditorTest, AsksOneQuestionOnlyWhenUnsavedEditsWouldBeLost)
             return;
         }
         Ticks(3);
-        EXPECT_EQ(Game().editField, nullptr);
         EXPECT_TRUE(way.carriedOut(Game()));
         return;
     }

@@ -218,7 +218,7 @@ const OpenerCase openerCases[] = {
     {"Exit", OpenExit, &ExitScreen, false, false, false},
     {"Options", OpenOptions, &OptionsScreen, true, true, false},
     {"Restart", OpenRestart, &RestartScreen, false, false, false},
-    {"DiscardEdits", [] { AskBeforeDiscardingEdits(nullptr); }, &DiscardEditsScreen, true, false, false},
+    {"DiscardEdits", [] { OpenDiscardEdits(nullptr); }, &DiscardEditsScreen, true, false, false},
     {"Statistics", [] { OpenStatistics(1000, 1, 2, 3, 4); }, &StatisticsScreen, true, true, true},
 };
 
