@@ -222,6 +222,7 @@ void AGameOverWnd::OnOk()
             char score[16];
             std::snprintf(score, sizeof score, "%7d", GameScreen->score);
             GameScreen->scores.AddRecord(Today() + '\t' + name + '\t' + ShownMode + '\t' + score);
+            GameScreen->SaveScores();
         }
         Close(0);
         OpenTop10();

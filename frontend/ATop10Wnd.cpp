@@ -196,6 +196,7 @@ void ATop10Wnd::ClearTable()
     if (GameScreen) {
         GameScreen->scores.RemoveMode(ShownMode);
         AddFillers(GameScreen->scores, ClearedFiller);
+        GameScreen->SaveScores();
     }
     RefreshRows();
 }

@@ -67,6 +67,12 @@ public:
     virtual void NewGame();
     virtual void SaveOptions();
     virtual void LoadOptions(bool initial);
+    // A change the player made to the top 10 (and the name that came with
+    // it) goes into the options file at once, so that Load game and a kill
+    // keep it. Only those two keys change: every other key stays as the file
+    // holds it, so that options not confirmed and a game not saved never
+    // reach the file this way.
+    void SaveScores();
     virtual void StoreSnapshot();
     virtual void RestoreSnapshot();
     virtual void EnterAttractMode(bool store);
@@ -99,6 +105,12 @@ private:
     // held: never written this run. The note says whether the options of
     // this run are kept or start from their defaults.
     void SetAsideUnreadableFile(bool keepingMemory);
+    // Writes the tree whole, or keeps the old file and says so once.
+    void WriteOptionsFile(OConfig& tree);
+
+    // The tree the options file holds, as this run last read or wrote it;
+    // empty until then.
+    OConfig fileOptions;
 
     uint8_t optionsLoaded = 0;    // a load has given the fields their values
     uint8_t optionsFileHeld = 0;  // the options file is not written this run

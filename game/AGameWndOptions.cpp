@@ -72,6 +72,7 @@ void AGameWnd::LoadOptions(bool)
             SetAsideUnreadableFile(keepMemory);
         }
     } else {
+        fileOptions = read;
         options = std::move(read);
         soundOn = options.GetInt("Game.Options.Sound", 0) != 0;
         paused = options.GetInt("Game.Options.Paused", 0) != 0;
@@ -134,12 +135,29 @@ void AGameWnd::SaveOptions()
     options.SetInt("Game.Options.WindowMode", windowMode);
     options.SetInt("Game.Options.CustomMode", customMode);
     options.SetString("Game.Scores.Table", scores.SaveToText());
+    WriteOptionsFile(options);
+}
+
+void AGameWnd::SaveScores()
+{
+    // Nothing read or written yet this run: the tree the last save meant to write.
+    OConfig tree = fileOptions.entries.empty() ? options : fileOptions;
+    for (OConfig* t : {&options, &tree}) {
+        t->SetString("Game.Options.PlayerName", playerName);
+        t->SetString("Game.Scores.Table", scores.SaveToText());
+    }
+    WriteOptionsFile(tree);
+}
+
+void AGameWnd::WriteOptionsFile(OConfig& tree)
+{
     if (optionsFileHeld)
         return;  // said once, at the load
     // The writer keeps the old file whole when it fails; the options stay in
     // memory and the next save tries again. A full or read-only disk fails
     // every save: said once, and again only after a save got through.
-    if (WriteEncryptedFile(optionsFileName.c_str(), options.SaveToText(), optionsFileKey)) {
+    if (WriteEncryptedFile(optionsFileName.c_str(), tree.SaveToText(), optionsFileKey)) {
+        fileOptions = tree;
         optionsWriteFailed = 0;
         return;
     }

@@ -6,7 +6,8 @@
 # walking down he eats none. Losing the three lives opens the game over with
 # the name entry;
 # the typed name heads the top 10, and the options file still holds the row
-# after a restart. A game lost with a score of 0 gets no name entry.
+# after a restart. A game lost with a score of 0 gets no name entry. A
+# second row is kept by Load game right after it.
 set -u
 . "$(dirname "$0")/lib/common.sh"
 
@@ -107,4 +108,44 @@ press Return
 poll 30 menu_shows || fail "the game over with 0 did not return to the menu"
 exit_through_menu
 [ "$(options_text | grep 'Table=' | grep -o Quincy | wc -l)" = 1 ] || fail "the table changed after a game with 0"
+
+# Another row, then straight to Load game (no game saved: a new game): the
+# top 10 opened from the menu lists both rows, the new one too.
+start_program "$work/run"
+pass_intro
+poll 30 menu_shows || fail "the main menu did not show on the third start"
+press Return
+poll 30 menu_gone || fail "the new game button did not close the menu"
+play_until_game_over Right
+poll 30 name_asked || fail "the third game over did not ask for a name"
+xdotool key --window "$window" --delay 60 $(yes Delete | head -n 20)
+xdotool type --window "$window" --delay 50 "Rosa"
+press Return
+poll 30 top10_shows || fail "the top 10 did not follow the second name entry"
+press Return
+poll 30 menu_shows || fail "the menu did not follow the second top 10"
+press Down Down Return
+poll 30 menu_gone || fail "the load button did not close the menu"
+press Escape
+poll 30 menu_shows || fail "Esc did not open the menu after Load game"
+press Down Down Down Down Down Down Return
+# The score column: row k's number at the right of 540..740, its digits
+# within y 112 + 40 k and 38 pixels below.
+row_score() { "$reader" text "$work/last.png" 540 $((112 + 40 * $1)) 200 38 arial 18 F87E6F 323232; }
+two_rows_listed() {
+    peek && ! menu_title_in "$work/last.png" && [ "$(count_in "$work/last.png" FFB030 70 320 20 160 36)" -gt 300 ] &&
+        first=$(row_score 0) && second=$(row_score 1) && [ -n "$first" ] && [ -n "$second" ]
+}
+poll 30 two_rows_listed || fail "the top 10 did not open from the menu after Load game"
+keep top10-after-load
+[ "$first" -gt 0 ] && [ "$second" -gt 0 ] ||
+    fail "after Load game the top 10 lists the scores $first and $second: a row was lost"
+options_text | grep -q 'Table=.*Rosa' || fail "the options file holds no row of Rosa: $(options_text)"
+# The menu back, its selection on the top 10 button: Esc, and the exit
+# from a menu opened anew.
+press Return
+poll 30 menu_shows || fail "the menu did not follow the top 10 after Load game"
+press Escape
+poll 30 menu_gone || fail "Esc did not close the menu"
+exit_through_menu
 echo "PASS"

@@ -308,6 +308,31 @@ TEST_F(AGameOverWndTest, QualifiedOkAddsTheRowOpensTheTopTenAndItsCloseOpensTheM
     EXPECT_EQ(Opened(), (EventLog{"options"}));
 }
 
+// The row and the name reach the options file at the OK: a kill right
+// after it keeps them, and Load game takes back the table the player saw.
+TEST_F(AGameOverWndTest, TheRowAndTheNameSurviveAKillAfterTheOkAndLoadGame)
+{
+    game->playerName = "Zoe";
+    game->SaveOptions();
+    EndGame(900);
+    TypeName("Ann");
+    gameOver->OnButton(gameOver->okControl);
+    ASSERT_EQ(CurrentScreen, top10.get());
+
+    const AGameWnd afterAKill(&window, 0, 0, 800, 600);
+    ASSERT_FALSE(afterAKill.scores.records.empty());
+    EXPECT_EQ(afterAKill.scores.records.rbegin()->second.name, "Ann");
+    EXPECT_EQ(afterAKill.scores.records.rbegin()->first, 900);
+    EXPECT_EQ(afterAKill.playerName, "Ann");
+
+    top10->OnOk();
+    game->LoadOptions(false);
+    EXPECT_EQ(game->playerName, "Ann");
+    OpenTop10();
+    EXPECT_EQ(top10->nameRows[0]->fullText, "Ann \n ");
+    EXPECT_EQ(top10->nameRows[1]->fullText, "NOBODY \n ");
+}
+
 TEST_F(AGameOverWndTest, EscAddsNoRowAndLeavesTheNewGameToTheGameScreen)
 {
     EndGame(900);

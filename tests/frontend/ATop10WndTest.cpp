@@ -193,6 +193,23 @@ TEST_F(ATop10WndTest, ClearingAfterYesLeavesElevenUsdFillersAndNoButtons)
     EXPECT_EQ(top10->okControl->x, (800 - top10->okControl->width) / 2);
 }
 
+TEST_F(ATop10WndTest, AClearedTableStaysClearAfterLoadGame)
+{
+    Add("Ann", "0", 1234);
+    game->SaveOptions();
+    OpenTop10();
+    Click(*top10, top10->clearButton);
+    clearBox->OnKeyDown(VK_RETURN, 0);  // yes
+    top10->OnOk();
+
+    game->LoadOptions(false);
+    OpenTop10();
+    EXPECT_EQ(top10->nameRows[0]->fullText, "NOBODY \n ");
+    EXPECT_EQ(top10->clearButton, nullptr);
+    for (const auto& [score, row] : game->scores.records)
+        EXPECT_NE(row.name, "Ann");
+}
+
 TEST_F(ATop10WndTest, ClearingAnsweredNoKeepsTheTableAndTheButtons)
 {
     Add("Ann", "0", 1234);

@@ -232,6 +232,8 @@ TEST_F(AGameWndOptionsTest, WithEverySetAsideNameTakenTheFileIsNeverWrittenThisR
     s.ResetOptions();
     s.score = 70;
     s.SaveOptions();
+    s.scores.AddRecord(AnnsRow);
+    s.SaveScores();
     s.LoadOptions(false);
     const std::string err = testing::internal::GetCapturedStderr();
 
@@ -340,6 +342,89 @@ TEST_F(AGameWndOptionsTest, AWriteThatKeepsFailingIsToldOnceUntilOneSucceeds)
     AtomicFile::SetBeforeRenameHook(nullptr);
     EXPECT_EQ(notes(err), 1) << err;
     EXPECT_NE(err.find("could not be written; the options are kept until the next save"), std::string::npos) << err;
+}
+
+// A new top-10 row goes into the file at once, and only the table and the
+// name with it: the menu's unconfirmed choices, the score of the game just
+// ended and a saved game the disk refused stay out, so Load game and the
+// next start give what they gave before, plus the row.
+TEST_F(AGameWndOptionsTest, TheTopTenWriteChangesOnlyTheTableAndTheNameInTheFile)
+{
+    AGameWnd& s = MakeScreen();
+    // Another window saved; Load game took its file over.
+    WriteOptions({{"savedgame", "level 3"}, {"Game.Options.PlayerName", "Zoe"}, {"Game.Scores.Table", AnnsRow}},
+                 {{"Game.Options.Sound", 0}, {"Game.Options.Paused", 1}, {"Game.Options.Score", 70},
+                  {"Game.Options.WindowMode", 0}, {"Game.Options.CustomMode", 1}});
+    s.LoadOptions(false);
+    // A Save game the disk refused: its game stays in memory only.
+    s.options.SetString("savedgame", "level 9");
+    AtomicFile::SetBeforeRenameHook(FailRename);
+    testing::internal::CaptureStderr();
+    s.SaveOptions();
+    testing::internal::GetCapturedStderr();
+    AtomicFile::SetBeforeRenameHook(nullptr);
+    // The sound and the window mode changed in a menu left with Esc; the
+    // game just ended.
+    s.soundOn = 1;
+    s.windowMode = 1;
+    s.customMode = 0;
+    s.paused = 0;
+    s.score = 900;
+    s.playerName = "Bob";
+    s.scores.AddRecord("3-4-124\tBob\t0\t900");
+    s.SaveScores();
+
+    OConfig written = ReadOptions();
+    ASSERT_EQ(written.error, 0);
+    EXPECT_EQ(written.GetString("Game.Scores.Table", ""), "3-4-124\tBob\t0\t900\n" + std::string(AnnsRow));
+    EXPECT_EQ(written.GetString("Game.Options.PlayerName", ""), "Bob");
+    EXPECT_EQ(written.GetString("savedgame", ""), "level 3");
+    for (const auto& [key, value] : {std::pair{"Game.Options.Sound", 0}, {"Game.Options.Paused", 1},
+                                     {"Game.Options.Score", 70}, {"Game.Options.WindowMode", 0},
+                                     {"Game.Options.CustomMode", 1}})
+        EXPECT_EQ(written.GetInt(key, -1), value) << key;
+
+    // Load game, and a start after a kill, find the row and the name.
+    s.LoadOptions(false);
+    AGameWnd next(&window, 0, 0, 800, 600);
+    for (const AGameWnd* w : {&s, &next}) {
+        ASSERT_EQ(w->scores.records.size(), 2u);
+        EXPECT_EQ(w->scores.records.rbegin()->second.name, "Bob");
+        EXPECT_EQ(w->playerName, "Bob");
+        EXPECT_EQ(w->score, 70);
+        EXPECT_EQ(w->soundOn, 0);
+    }
+}
+
+// A disk that refuses every write from the start: the row stays in memory
+// and is said once; once the disk is back the file gets the defaults the
+// start meant to write, with the row.
+TEST_F(AGameWndOptionsTest, AFailedTopTenWriteIsToldOnceAndLosesNothingInMemory)
+{
+    AtomicFile::SetBeforeRenameHook(FailRename);
+    testing::internal::CaptureStderr();
+    AGameWnd& s = MakeScreen();
+    s.playerName = "Bob";
+    s.scores.AddRecord("3-4-124\tBob\t0\t900");
+    s.SaveScores();
+    s.scores.Clear();
+    s.SaveScores();
+    s.scores.AddRecord("3-4-124\tBob\t0\t900");
+    s.SaveScores();
+    const std::string err = testing::internal::GetCapturedStderr();
+    AtomicFile::SetBeforeRenameHook(nullptr);
+
+    EXPECT_FALSE(std::filesystem::exists(player.File("zorblat2/Zorblat2.dat")));
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+    EXPECT_NE(err.find("could not be written"), std::string::npos) << err;
+    EXPECT_EQ(s.playerName, "Bob");
+    EXPECT_EQ(s.scores.SaveToText(), "3-4-124\tBob\t0\t900\n");
+
+    s.SaveScores();
+    OConfig written = ReadOptions();
+    EXPECT_EQ(written.GetString("Game.Scores.Table", ""), "3-4-124\tBob\t0\t900\n");
+    EXPECT_EQ(written.GetInt("Game.Options.Sound", 0), 1);
+    EXPECT_EQ(written.GetInt("Game.Options.WindowMode", 0), 1);
 }
 
 bool RefuseRename(const char*, const char*) { return false; }
