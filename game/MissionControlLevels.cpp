@@ -291,8 +291,13 @@ bool MissionControl::LoadNextLevel(int bonus)
             endState = GameEndState::SetCompleted;
     }
     OpenStatistics(finished->levelTime, finished->ammoUsed, finished->kills, finished->levelPoints, bonus);
-    if (endState != GameEndState::Playing)
-        return false;  // the game-over dialog follows the statistics
+    if (endState != GameEndState::Playing) {
+        // The game-over dialog follows the statistics, over this field: its
+        // HUD shows the score they show, time bonus included.
+        finished->score = carriedScore;
+        finished->ShowScore();
+        return false;
+    }
     ReleaseField();
     return LoadLevel();
 }
