@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/base/GameStep.h"
 #include "engine/base/Random.h"
 #include "engine/clip/OClip.h"
 #include "engine/config/OConfig.h"
@@ -203,10 +204,10 @@ void BattleField::Step(int ms)
         freezeTimer -= ms;
     UpdateMonsters();
     UpdateSeekerMines();
-    OMap::Step(30);
+    OMap::Step(GameStepMs);
     RefreshMovers();
     ++tickCount;
-    effectTimer -= 30;
+    effectTimer -= GameStepMs;
     if (effectTimer >= 1000 && effectTimer < 1030) {
         effectIndicator->SetFrame(0, LampEnding);
     } else if (effectTimer <= 0) {

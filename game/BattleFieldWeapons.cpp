@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "engine/base/GameStep.h"
 #include "engine/clip/OClip.h"
 #include "uikit/GameSoundId.h"
 #include "game/AClipNum.h"
@@ -202,7 +203,7 @@ void BattleField::UpdateSeekerMines()
     for (size_t i = 0; i < seekerMines.size();) {
         OMapObject* mine = seekerMines[i];
         if (mine->state == Rolling) {
-            mine->timer -= 30;
+            mine->timer -= GameStepMs;
             if (mine->timer < 1) {
                 Explode(mine->column, mine->row);
                 Queue(mine);

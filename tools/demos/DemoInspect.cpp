@@ -6,6 +6,7 @@
 #include <functional>
 #include <vector>
 
+#include "engine/base/GameStep.h"
 #include "engine/config/OConfig.h"
 
 namespace {
@@ -95,8 +96,7 @@ bool InspectDemo(OConfig& demo, std::ostream& out, std::ostream& err)
 
 std::string DemoSeconds(long long ticks)
 {
-    // A tick is 30 ms of play.
-    const long long ms = ticks * 30;
+    const long long ms = ticks * GameStepMs;
     char seconds[32];
     std::snprintf(seconds, sizeof seconds, "%lld.%03lld", ms / 1000, ms % 1000);
     return seconds;
