@@ -5,6 +5,7 @@
 #include "engine/base/GameStep.h"
 #include "game/BattleField.h"
 #include "game/CellCode.h"
+#include "game/FieldGeometry.h"
 #include "game/WeaponTable.h"
 #include "tools/demos/GridWay.h"
 #include "tools/demos/PlayerView.h"
@@ -13,9 +14,9 @@ namespace {
 
 // How far ahead of a flying bullet the hero keeps clear.
 constexpr int BulletAhead = 3;
-// A rocket of the hero's flies until it meets something: as far as a room
-// is wide.
-constexpr int RocketAhead = 16;
+// A rocket of the hero's flies until it meets something: at most as far
+// as a room is wide, from one of its wall lines to the other.
+constexpr int RocketAhead = FieldGeometry::RoomColumns;
 
 }  // namespace
 
