@@ -53,12 +53,13 @@ void BattleField::FirePrimary()
     if (!hero || hero->state != PackManState::Alive)
         return;
     const int facing = HeroFacing();
-    if (facing == 0 || hero->fireCooldown >= 1 || hero->primaryWeapon > 3)
+    if (facing == 0 || hero->fireCooldown >= 1)
         return;
     const auto kind = static_cast<PrimaryWeapon>(hero->primaryWeapon);
-    const PrimaryWeaponRule& weapon = PrimaryWeaponRuleOf(kind);
-    if (hero->ammo < weapon.cost)
+    const PrimaryWeaponRule* rule = PrimaryWeaponRuleOf(kind);
+    if (!rule || hero->ammo < rule->cost)
         return;
+    const PrimaryWeaponRule& weapon = *rule;
 
     if (weapon.sound >= 0)
         PlayGameSound(weapon.sound);

@@ -146,6 +146,22 @@ TEST_F(BattleFieldWeaponsTest, NoShotWhileTheHeroIsNotAlive)
     }
 }
 
+// A saved game may carry any number as the primary weapon: one that names
+// none fires nothing.
+TEST_F(BattleFieldWeaponsTest, AWeaponOfNoNameFiresNothing)
+{
+    for (uint8_t weapon : {4, 7, 255}) {
+        SCOPED_TRACE(static_cast<int>(weapon));
+        ListeningField& f = Make(Room());
+        Face(Facing::Right);
+        hero->primaryWeapon = weapon;
+        Press(Key::Space);
+        EXPECT_EQ(f.movers.size(), 1u);
+        EXPECT_EQ(hero->ammo, 50);
+        EXPECT_TRUE(f.sounds.empty());
+    }
+}
+
 // The hero at (3, 5) fires the laser right (or left) along row 5.
 TEST_F(BattleFieldWeaponsTest, TheLaserStopsAtTheFirstBlocker)
 {

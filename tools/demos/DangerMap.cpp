@@ -123,7 +123,7 @@ void DangerMap::Mark(const PlayerView& view, const Enemy* spared)
             const int blast = rocket ? WeaponTable::RocketBlastRange : range;
             const GridWay* w = way >= 0 ? &GridWay::Of(way) : nullptr;
             const double ahead = w ? object->motion.offset * w->sign : 0.0;
-            const double pixelsPerMs = PrimaryWeaponRuleOf(PrimaryWeapon::Grenades).speed / GameStepMs;
+            const double pixelsPerMs = PrimaryWeaponRuleOf(PrimaryWeapon::Grenades)->speed / GameStepMs;
             const int reach = rocket ? RocketAhead
                                      : static_cast<int>((ahead + object->timer * pixelsPerMs) / cellPixels + 0.5);
             int at = cell;

@@ -26,7 +26,7 @@ constexpr int BulletDamage = HitPoints::Worth(HitPoints::HeroBullet);
 constexpr int LaserDamage = HitPoints::Worth(HitPoints::LaserBeam);
 constexpr int BlastDamage = HitPoints::Worth(HitPoints::Flame);
 
-int CostOf(PrimaryWeapon weapon) { return PrimaryWeaponRuleOf(weapon).cost; }
+int CostOf(PrimaryWeapon weapon) { return PrimaryWeaponRuleOf(weapon)->cost; }
 
 struct Line {
     int monster = -1;  // cells to the first monster in line; -1 none
