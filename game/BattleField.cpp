@@ -10,6 +10,7 @@
 #include "game/AClipNum.h"
 #include "game/CellCode.h"
 #include "game/FieldGeometry.h"
+#include "game/FieldKeys.h"
 #include "game/PrimaryWeapon.h"
 #include "game/SecondaryWeapon.h"
 
@@ -31,14 +32,12 @@ constexpr int FrameDepth = -20000;
 constexpr int LampOff = 0;
 constexpr int LampEnding = 2;
 
+// The place of the weapon's key, as the keys 1 to 4 show it; the last for
+// a value that names none.
 int PrimarySequence(uint8_t weapon)
 {
-    switch (static_cast<PrimaryWeapon>(weapon)) {
-    case PrimaryWeapon::Bullets: return 0;
-    case PrimaryWeapon::Rockets: return 1;
-    case PrimaryWeapon::Grenades: return 2;
-    default: return 3;
-    }
+    const int place = FieldKeys::PrimaryPlaceOf(static_cast<PrimaryWeapon>(weapon));
+    return place < 0 ? 3 : place;
 }
 
 int SecondarySequence(uint8_t weapon)

@@ -5,6 +5,7 @@
 
 #include "game/BattleField.h"
 #include "game/CellCode.h"
+#include "game/FieldKeys.h"
 #include "game/HitPoints.h"
 #include "game/PrimaryWeapon.h"
 #include "game/WeaponTable.h"
@@ -151,11 +152,5 @@ WeaponChoice::Shot WeaponChoice::Choose(const PlayerView& view, int from, int wa
 
 int WeaponChoice::KeyOfHeld(const PlayerView& view)
 {
-    switch (static_cast<PrimaryWeapon>(view.Field().hero->primaryWeapon)) {
-    case PrimaryWeapon::Bullets: return HeroKeys::Bullets;
-    case PrimaryWeapon::Rockets: return HeroKeys::Rockets;
-    case PrimaryWeapon::Grenades: return HeroKeys::Grenades;
-    case PrimaryWeapon::Laser: return HeroKeys::Laser;
-    }
-    return 0;
+    return FieldKeys::KeyOf(static_cast<PrimaryWeapon>(view.Field().hero->primaryWeapon));
 }
