@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/base/GameStep.h"
 #include "engine/base/Random.h"
 #include "engine/clip/OClip.h"
 #include "engine/config/OConfig.h"
@@ -9,6 +10,7 @@
 #include "game/AClipNum.h"
 #include "game/CellCode.h"
 #include "game/FieldGeometry.h"
+#include "game/FieldKeys.h"
 #include "game/PrimaryWeapon.h"
 #include "game/SecondaryWeapon.h"
 
@@ -30,14 +32,12 @@ constexpr int FrameDepth = -20000;
 constexpr int LampOff = 0;
 constexpr int LampEnding = 2;
 
+// The place of the weapon's key, as the keys 1 to 4 show it; the last for
+// a value that names none.
 int PrimarySequence(uint8_t weapon)
 {
-    switch (static_cast<PrimaryWeapon>(weapon)) {
-    case PrimaryWeapon::Bullets: return 0;
-    case PrimaryWeapon::Rockets: return 1;
-    case PrimaryWeapon::Grenades: return 2;
-    default: return 3;
-    }
+    const int place = FieldKeys::PrimaryPlaceOf(static_cast<PrimaryWeapon>(weapon));
+    return place < 0 ? 3 : place;
 }
 
 int SecondarySequence(uint8_t weapon)
@@ -203,10 +203,10 @@ void BattleField::Step(int ms)
         freezeTimer -= ms;
     UpdateMonsters();
     UpdateSeekerMines();
-    OMap::Step(30);
+    OMap::Step(GameStepMs);
     RefreshMovers();
     ++tickCount;
-    effectTimer -= 30;
+    effectTimer -= GameStepMs;
     if (effectTimer >= 1000 && effectTimer < 1030) {
         effectIndicator->SetFrame(0, LampEnding);
     } else if (effectTimer <= 0) {

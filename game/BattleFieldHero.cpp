@@ -4,31 +4,15 @@
 #include <algorithm>
 
 #include "engine/clip/OClip.h"
-#include "game/PrimaryWeapon.h"
+#include "game/FieldKeys.h"
 #include "game/SaturatingMath.h"
-#include "game/SecondaryWeapon.h"
 
 namespace {
 
-// Virtual-key codes the field handles.
-constexpr int KeySpace = 32;
-constexpr int KeyAlt = 18;
-constexpr int KeyLeft = 37;
-constexpr int KeyUp = 38;
-constexpr int KeyRight = 39;
-constexpr int KeyDown = 40;
-constexpr int KeyF2 = 113;
-constexpr int KeyQ = 81;
-constexpr int KeyW = 87;
-constexpr int KeyE = 69;
 constexpr int ModifierControlAlone = 2;
 
 // Half a cell per step: a faster mover could pass a centre unseen.
 constexpr double FastestStep = 24.0;
-
-// The weapons of the keys 1 to 4, in the order of their indicator's sequences.
-constexpr PrimaryWeapon PrimaryOfKey[4] = {PrimaryWeapon::Bullets, PrimaryWeapon::Rockets, PrimaryWeapon::Grenades,
-                                           PrimaryWeapon::Laser};
 
 double SignOf(double v) { return v > 0 ? 1.0 : v < 0 ? -1.0 : 0.0; }
 
@@ -64,48 +48,38 @@ void BattleField::OnKeyDown(int key, int modifiers)
         return;
 
     switch (key) {
-    case KeyF2:
+    case FieldKeys::F2:
         if (mode == DemoMode::Record || mode == DemoMode::Playback)
             levelFinished = 1;
         break;
-    case KeyLeft:
-    case KeyUp:
-    case KeyRight:
-    case KeyDown:
+    case FieldKeys::Left:
+    case FieldKeys::Up:
+    case FieldKeys::Right:
+    case FieldKeys::Down:
         if (hero->state != PackManState::Dying && hero->state != PackManState::Appearing) {
-            const bool horizontal = key == KeyLeft || key == KeyRight;
-            const double sign = key == KeyLeft || key == KeyUp ? -1.0 : 1.0;
+            const bool horizontal = key == FieldKeys::Left || key == FieldKeys::Right;
+            const double sign = key == FieldKeys::Left || key == FieldKeys::Up ? -1.0 : 1.0;
             hero->request = Motion{horizontal ? MotionAxis::Horizontal : MotionAxis::Vertical,
                                    sign * HeroVelocity(hero->speedFactor), 0.0};
         }
         break;
-    case KeySpace:
+    case FieldKeys::Space:
         FirePrimary();
         break;
-    case KeyAlt:
+    case FieldKeys::Alt:
         if (HeroFacing() != 0)
             UseSecondary();
         break;
-    case '1':
-    case '2':
-    case '3':
-    case '4': {
-        const int k = key - '1';
-        hero->primaryWeapon = static_cast<uint8_t>(PrimaryOfKey[k]);
-        if (primaryIndicator)
-            primaryIndicator->SetFrame(0, k);
-        break;
-    }
-    case KeyQ:
-    case KeyW:
-    case KeyE: {
-        const int k = key == KeyQ ? 0 : key == KeyW ? 1 : 2;
-        hero->secondaryWeapon = static_cast<uint8_t>(k);
-        if (secondaryIndicator)
-            secondaryIndicator->SetFrame(0, k);
-        break;
-    }
     default:
+        if (const int k = FieldKeys::PrimaryPlaceOfKey(key); k >= 0) {
+            hero->primaryWeapon = static_cast<uint8_t>(FieldKeys::PrimaryChoices[k].weapon);
+            if (primaryIndicator)
+                primaryIndicator->SetFrame(0, k);
+        } else if (const int s = FieldKeys::SecondaryPlaceOfKey(key); s >= 0) {
+            hero->secondaryWeapon = static_cast<uint8_t>(s);
+            if (secondaryIndicator)
+                secondaryIndicator->SetFrame(0, s);
+        }
         break;
     }
 

@@ -4,6 +4,7 @@
 #include <climits>
 #include <cmath>
 
+#include "engine/base/GameStep.h"
 #include "engine/base/Random.h"
 #include "engine/clip/OClip.h"
 #include "uikit/GameSoundId.h"
@@ -60,8 +61,6 @@ double SixDecimals(double speed)
     return std::round(speed * 1e6) / 1e6;
 }
 
-// The monsters' timers count this much per step, whatever its length.
-constexpr int MonsterTick = 30;
 // A chain stops growing at this many members, its head included.
 constexpr int ChainLength = 10;
 // The distance-map value of a cell monsters may not enter.
@@ -177,7 +176,7 @@ void BattleField::UpdateMonsters()
         if (!follower) {
             for (int* timer : {&m->moveTimer, &m->bulletTimer, &m->bombTimer}) {
                 if (*timer > 0)
-                    *timer -= MonsterTick;
+                    *timer -= GameStepMs;
             }
         }
 
@@ -210,7 +209,7 @@ void BattleField::UpdateMonsters()
 
         if (m->aggressiveness > 0 && !follower) {
             if (m->birthTimer > 0)
-                m->birthTimer -= MonsterTick;
+                m->birthTimer -= GameStepMs;
             if (playback) {
                 PlayBirth(i);
             } else if (m->birthTimer < 1) {
@@ -514,7 +513,7 @@ void BattleField::OnTurn(OMapObject* object)
         clip->SetFrame(0, base);
     if (code == CellCode::Monster1 && moving) {
         // A twentieth of its time to cross a cell.
-        clip->SetFrameDelay(static_cast<int>(cellWidth / std::fabs(v) * 30 * 0.05), -1);
+        clip->SetFrameDelay(static_cast<int>(cellWidth / std::fabs(v) * GameStepMs * 0.05), -1);
         clip->stopped = 0;
     }
 }

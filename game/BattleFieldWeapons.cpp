@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "engine/base/GameStep.h"
 #include "engine/clip/OClip.h"
 #include "uikit/GameSoundId.h"
 #include "game/AClipNum.h"
@@ -52,12 +53,13 @@ void BattleField::FirePrimary()
     if (!hero || hero->state != PackManState::Alive)
         return;
     const int facing = HeroFacing();
-    if (facing == 0 || hero->fireCooldown >= 1 || hero->primaryWeapon > 3)
+    if (facing == 0 || hero->fireCooldown >= 1)
         return;
     const auto kind = static_cast<PrimaryWeapon>(hero->primaryWeapon);
-    const PrimaryWeaponRule& weapon = PrimaryWeaponRuleOf(kind);
-    if (hero->ammo < weapon.cost)
+    const PrimaryWeaponRule* rule = PrimaryWeaponRuleOf(kind);
+    if (!rule || hero->ammo < rule->cost)
         return;
+    const PrimaryWeaponRule& weapon = *rule;
 
     if (weapon.sound >= 0)
         PlayGameSound(weapon.sound);
@@ -202,7 +204,7 @@ void BattleField::UpdateSeekerMines()
     for (size_t i = 0; i < seekerMines.size();) {
         OMapObject* mine = seekerMines[i];
         if (mine->state == Rolling) {
-            mine->timer -= 30;
+            mine->timer -= GameStepMs;
             if (mine->timer < 1) {
                 Explode(mine->column, mine->row);
                 Queue(mine);

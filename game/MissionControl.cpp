@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "engine/base/GameStep.h"
 #include "engine/base/LevelSetNames.h"
 #include "engine/clip/OClip.h"
 #include "engine/controls/OClipButton.h"
@@ -35,8 +36,6 @@ constexpr int LevelNumberDigits = 3;
 constexpr double LevelNumberX = 62.0;
 constexpr double LevelNumberY = 4.0;
 constexpr int LevelNumberSpacing = 2;
-
-constexpr int StepMs = 30;
 
 // "demo" of the main configuration; a value that is no mode plays normally.
 DemoMode DemoModeOf(OConfig* config)
@@ -185,11 +184,11 @@ void MissionControl::Update(int elapsedMs)
     }
 
     if (mode == MissionMode::Editor && editField) {
-        editField->Step(StepMs);
+        editField->Step(GameStepMs);
         if (editField->testPlayRequested)
             StartTestPlay();
     } else if (battleField) {
-        battleField->Step(StepMs);
+        battleField->Step(GameStepMs);
         if (battleField->levelFinished) {
             if (!EndLevel())
                 return;

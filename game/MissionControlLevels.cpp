@@ -290,6 +290,15 @@ bool MissionControl::LoadNextLevel(int bonus)
         if (levelPath.empty())
             endState = GameEndState::SetCompleted;
     }
+    if (endState != GameEndState::Playing) {
+        // The last statistics and the game over open over this field: its
+        // HUD shows the score they show, time bonus included, drawn before
+        // the statistics take their backdrop.
+        finished->score = carriedScore;
+        finished->ShowScore();
+        SortClips();
+        RedrawAll();
+    }
     OpenStatistics(finished->levelTime, finished->ammoUsed, finished->kills, finished->levelPoints, bonus);
     if (endState != GameEndState::Playing)
         return false;  // the game-over dialog follows the statistics

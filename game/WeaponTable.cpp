@@ -1,5 +1,8 @@
 #include "game/WeaponTable.h"
 
+#include <cstddef>
+#include <iterator>
+
 #include "game/CellCode.h"
 #include "uikit/GameSoundId.h"
 
@@ -15,9 +18,10 @@ constexpr PrimaryWeaponRule Primary[4] = {
 
 }  // namespace
 
-const PrimaryWeaponRule& PrimaryWeaponRuleOf(PrimaryWeapon weapon)
+const PrimaryWeaponRule* PrimaryWeaponRuleOf(PrimaryWeapon weapon)
 {
-    return Primary[static_cast<int>(weapon) & 3];
+    const auto index = static_cast<size_t>(weapon);
+    return index < std::size(Primary) ? &Primary[index] : nullptr;
 }
 
 int SecondaryWeaponCost(SecondaryWeapon weapon)

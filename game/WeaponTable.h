@@ -12,7 +12,9 @@ struct PrimaryWeaponRule {
     int sound;     // GameSoundId; -1 none
 };
 
-const PrimaryWeaponRule& PrimaryWeaponRuleOf(PrimaryWeapon weapon);
+// Null for a value that names no weapon (a saved game may hold any in
+// "packman.primweapon"): it fires nothing.
+const PrimaryWeaponRule* PrimaryWeaponRuleOf(PrimaryWeapon weapon);
 // What laying one costs, and needs; 0 for setting off the remote mines.
 int SecondaryWeaponCost(SecondaryWeapon weapon);
 

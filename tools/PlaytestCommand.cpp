@@ -37,10 +37,12 @@ PlayableLevels FindPlayableLevels(DemoStage& stage, const DataFileSource& files)
 {
     PlayableLevels found;
     std::string why;
+    bool missing = false;
     for (;; ++found.count) {
         std::string bytes;
         try {
             if (!files(StandardLevelPath(found.count), bytes)) {
+                missing = true;
                 why = "it is missing";
                 break;
             }
@@ -54,7 +56,7 @@ PlayableLevels FindPlayableLevels(DemoStage& stage, const DataFileSource& files)
     int highest = LevelSetNames::HighestNumber;
     while (highest > first && !Stands(files, highest))
         --highest;
-    if (highest == first && why == "it is missing")
+    if (highest == first && missing)
         return found;  // the set ends there
     found.skipped = "error: " + StandardLevelPath(first) + " was not played: " + why + "\n";
     if (highest == first + 1)

@@ -134,15 +134,25 @@ TEST_F(BattleFieldWeaponsTest, AShotStartsBeyondTheLeadingEdgeOfARunningHero)
     }
 }
 
-TEST_F(BattleFieldWeaponsTest, NoShotWhileTheHeroIsNotAlive)
+// No shot while the hero is not alive, nor with a primary weapon of no
+// name: a saved game may carry any number as his weapon.
+TEST_F(BattleFieldWeaponsTest, NoShotWhileTheHeroIsNotAliveOrHoldsAWeaponOfNoName)
 {
-    for (int state : {PackManState::Dying, PackManState::Appearing}) {
+    const struct {
+        int state;
+        uint8_t weapon;
+    } cases[] = {{PackManState::Dying, 0}, {PackManState::Appearing, 0}, {PackManState::Alive, 4},
+                 {PackManState::Alive, 7}, {PackManState::Alive, 255}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "state " << c.state << ", weapon " << static_cast<int>(c.weapon));
         ListeningField& f = Make(Room());
         Face(Facing::Down);
-        hero->state = state;
+        hero->state = c.state;
+        hero->primaryWeapon = c.weapon;
         Press(Key::Space);
         EXPECT_EQ(f.movers.size(), 1u);
         EXPECT_EQ(hero->ammo, 50);
+        EXPECT_TRUE(f.sounds.empty());
     }
 }
 

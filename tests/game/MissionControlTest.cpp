@@ -191,6 +191,7 @@ TEST_F(MissionControlTest, ASetEndsAtItsFirstGapWithTheStatisticsAndThenTheGameO
     EXPECT_EQ(g.battleField->score, 7 + 599);
     EXPECT_EQ(g.score, 7 + 599);
     EXPECT_EQ(g.carriedScore, 7 + 599);
+    EXPECT_EQ(Shown(*g.battleField->scoreDisplay), 7 + 599);
     EXPECT_EQ(g.battleField->hero->health, 40);  // the hero carries over
     EXPECT_EQ(g.battleField->hero->ammo, 12);
     EXPECT_EQ(Shown(*g.levelNumber), 2);
@@ -202,6 +203,7 @@ TEST_F(MissionControlTest, ASetEndsAtItsFirstGapWithTheStatisticsAndThenTheGameO
     EXPECT_EQ(Statistics().size(), 2u);
     EXPECT_EQ(g.score, 7 + 599 + 599);
     EXPECT_EQ(g.battleField, last);  // the finished field stays behind the dialog
+    EXPECT_EQ(Shown(*last->scoreDisplay), 7 + 599 + 599) << "the HUD shows the score the game over shows";
     EXPECT_EQ(std::count(Opened().begin(), Opened().end(), "game over"), 0);
 
     Tick(3);

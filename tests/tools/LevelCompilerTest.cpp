@@ -422,6 +422,9 @@ TEST(LevelVarietyTest, NamesGoodiesThatKeepToTheRoomsTopAndBottomRows)
         {"most on the top and bottom rows",
          {{3, 1, 'o'}, {5, 9, 'o'}, {20, 10, 'o'}, {7, 5, 'o'}},
          {"3 of the 4 goodies (75%) lie on the two rows inside a room's top or bottom wall (at most 50%)"}},
+        {"row 2 of either room is by its top wall",
+         {{3, 2, 'o'}, {20, 2, 'o'}, {7, 5, 'o'}},
+         {"2 of the 3 goodies (67%) lie on the two rows inside a room's top or bottom wall (at most 50%)"}},
         {"rows 3 and 8 are inside", {{3, 3, 'o'}, {5, 8, 'o'}, {7, 1, 'o'}}, {}},
     };
     for (const Case& c : cases) {

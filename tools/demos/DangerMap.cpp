@@ -2,20 +2,21 @@
 
 #include <cstdlib>
 
+#include "engine/base/GameStep.h"
 #include "game/BattleField.h"
 #include "game/CellCode.h"
+#include "game/FieldGeometry.h"
 #include "game/WeaponTable.h"
 #include "tools/demos/GridWay.h"
 #include "tools/demos/PlayerView.h"
 
 namespace {
 
-constexpr double StepMs = 30.0;
 // How far ahead of a flying bullet the hero keeps clear.
 constexpr int BulletAhead = 3;
-// A rocket of the hero's flies until it meets something: as far as a room
-// is wide.
-constexpr int RocketAhead = 16;
+// A rocket of the hero's flies until it meets something: at most as far
+// as a room is wide, from one of its wall lines to the other.
+constexpr int RocketAhead = FieldGeometry::RoomColumns;
 
 }  // namespace
 
@@ -62,7 +63,7 @@ void DangerMap::Mark(const PlayerView& view, const Enemy* spared)
     own.assign(n, 0);
     by.assign(n, nullptr);
     // Cells a monster's bullet flies per millisecond of its flight time.
-    const double bulletCellsPerMs = WeaponTable::MonsterBulletSpeed / StepMs / field.cellWidth;
+    const double bulletCellsPerMs = WeaponTable::MonsterBulletSpeed / GameStepMs / field.cellWidth;
     for (const Enemy* m : field.monsters) {
         if (m->state == EnemyState::Dying)
             continue;
@@ -122,7 +123,7 @@ void DangerMap::Mark(const PlayerView& view, const Enemy* spared)
             const int blast = rocket ? WeaponTable::RocketBlastRange : range;
             const GridWay* w = way >= 0 ? &GridWay::Of(way) : nullptr;
             const double ahead = w ? object->motion.offset * w->sign : 0.0;
-            const double pixelsPerMs = PrimaryWeaponRuleOf(PrimaryWeapon::Grenades).speed / StepMs;
+            const double pixelsPerMs = PrimaryWeaponRuleOf(PrimaryWeapon::Grenades)->speed / GameStepMs;
             const int reach = rocket ? RocketAhead
                                      : static_cast<int>((ahead + object->timer * pixelsPerMs) / cellPixels + 0.5);
             int at = cell;
@@ -142,7 +143,7 @@ void DangerMap::Mark(const PlayerView& view, const Enemy* spared)
             // Rolling, it goes off where its time ends.
             if (way < 0 || object->state != 1)
                 break;
-            const double pixelsPerMs = std::abs(object->motion.velocity) / StepMs;
+            const double pixelsPerMs = std::abs(object->motion.velocity) / GameStepMs;
             int at = cell;
             const int reach = static_cast<int>(object->timer * pixelsPerMs / cellPixels + 0.5);
             for (int k = 0; k < reach; ++k) {

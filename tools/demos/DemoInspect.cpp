@@ -6,7 +6,9 @@
 #include <functional>
 #include <vector>
 
+#include "engine/base/GameStep.h"
 #include "engine/config/OConfig.h"
+#include "game/FieldKeys.h"
 
 namespace {
 
@@ -30,15 +32,22 @@ const std::array<Group, 7>& Groups()
     return groups;
 }
 
-// The keys that choose a weapon (1 to 4, Q, W, E) and Alt, which lays or
-// sets off what the hero carries.
+// The keys that choose a weapon (1 to 4, Q, W, E), each named by itself,
+// and Alt, which lays or sets off what the hero carries.
 struct WeaponKey {
     int code;
-    const char* name;
+    std::string name;
 };
-constexpr std::array<WeaponKey, 8> WeaponKeys = {{
-    {49, "1"}, {50, "2"}, {51, "3"}, {52, "4"}, {81, "Q"}, {87, "W"}, {69, "E"}, {18, "Alt"},
-}};
+std::vector<WeaponKey> WeaponKeys()
+{
+    std::vector<WeaponKey> keys;
+    for (const FieldKeys::PrimaryChoice& choice : FieldKeys::PrimaryChoices)
+        keys.push_back({choice.key, std::string(1, static_cast<char>(choice.key))});
+    for (int key : FieldKeys::SecondaryKeys)
+        keys.push_back({key, std::string(1, static_cast<char>(key))});
+    keys.push_back({FieldKeys::Alt, "Alt"});
+    return keys;
+}
 
 }  // namespace
 
@@ -87,7 +96,7 @@ bool InspectDemo(OConfig& demo, std::ostream& out, std::ostream& err)
         out << "group " << name << " events=" << count << '\n';
     const std::vector<int> keys = demo.GetIntList("keys", ' ');
     out << "weapon keys";
-    for (const WeaponKey& key : WeaponKeys)
+    for (const WeaponKey& key : WeaponKeys())
         out << ' ' << key.name << '=' << std::count(keys.begin(), keys.end(), key.code);
     out << '\n';
     return sound;
@@ -95,8 +104,7 @@ bool InspectDemo(OConfig& demo, std::ostream& out, std::ostream& err)
 
 std::string DemoSeconds(long long ticks)
 {
-    // A tick is 30 ms of play.
-    const long long ms = ticks * 30;
+    const long long ms = ticks * GameStepMs;
     char seconds[32];
     std::snprintf(seconds, sizeof seconds, "%lld.%03lld", ms / 1000, ms % 1000);
     return seconds;

@@ -1,5 +1,6 @@
 #include "tools/demos/DemoPlayback.h"
 
+#include "engine/base/GameStep.h"
 #include "engine/base/Random.h"
 #include "engine/config/OConfig.h"
 #include "tools/demos/DemoStage.h"
@@ -7,7 +8,6 @@
 
 namespace {
 
-constexpr int StepMs = 30;
 // A demo replays whatever the generator starts from; a fixed one keeps the
 // figures the same from run to run.
 constexpr uint32_t PlaybackSeed = 0x5eedu;
@@ -21,7 +21,7 @@ DemoPlayback::Result DemoPlayback::Play(DemoStage& stage, OConfig& demo, int tic
     std::unique_ptr<BattleField> field = stage.MakeField(level, DemoMode::Playback, &demo);
     HeroWatch watch;
     while (!field->levelFinished && field->GetLives() > 0 && field->tickCount < tickLimit) {
-        field->Step(StepMs);
+        field->Step(GameStepMs);
         watch.Observe(*field);
     }
     Result result;

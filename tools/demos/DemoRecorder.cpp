@@ -2,17 +2,12 @@
 
 #include <stdexcept>
 
+#include "engine/base/GameStep.h"
 #include "engine/base/Random.h"
 #include "engine/config/OConfig.h"
 #include "tools/demos/DemoStage.h"
 #include "tools/demos/DemoPlayer.h"
 #include "tools/demos/HeroWatch.h"
-
-namespace {
-
-constexpr int StepMs = 30;
-
-}  // namespace
 
 DemoRecorder::Take DemoRecorder::Record(DemoStage& stage, const std::string& levelPath, uint32_t seed,
                                         DemoPlayer& player, const Limits& limits)
@@ -30,7 +25,7 @@ DemoRecorder::Take DemoRecorder::Record(DemoStage& stage, const std::string& lev
                 throw std::runtime_error("the demo of " + levelPath + " never reached the exit in " +
                                          std::to_string(limits.ticks) + " steps");
             player.Drive(*field);
-            field->Step(StepMs);
+            field->Step(GameStepMs);
             if (field->GetLives() < lives || (field->hero && field->hero->state == PackManState::Dying))
                 throw std::runtime_error(demoOf + " died at step " + std::to_string(field->tickCount));
             watch.Observe(*field);

@@ -112,7 +112,7 @@ std::vector<char> ReachOf(const PlayerView& view, const Enemy& target)
 bool Watches(const PlayerView& view, int cell, int way, const std::vector<char>& reach)
 {
     // Without the laser's cost he waits only within a bullet's reach.
-    const int laserCost = PrimaryWeaponRuleOf(PrimaryWeapon::Laser).cost;
+    const int laserCost = PrimaryWeaponRuleOf(PrimaryWeapon::Laser)->cost;
     const int range = view.Field().hero->ammo >= laserCost ? AmbushLine : BulletLine;
     for (int k = 1; k <= range; ++k) {
         cell = view.Next(cell, way);

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "game/FieldKeys.h"
 #include "tools/demos/KeyRhythm.h"
 
 class BattleField;
@@ -13,20 +14,20 @@ class PlayerView;
 // allow is left out.
 class HeroKeys {
 public:
-    // Virtual-key codes.
-    static constexpr int Space = 32;
-    static constexpr int Alt = 18;
-    static constexpr int Left = 37;
-    static constexpr int Up = 38;
-    static constexpr int Right = 39;
-    static constexpr int Down = 40;
-    static constexpr int Bullets = 49;   // 1
-    static constexpr int Rockets = 50;   // 2
-    static constexpr int Grenades = 51;  // 3
-    static constexpr int Laser = 52;     // 4
-    static constexpr int Bombs = 81;     // Q
-    static constexpr int RemoteMines = 87;  // W
-    static constexpr int SeekerMines = 69;  // E
+    // The field's own keys.
+    static constexpr int Space = FieldKeys::Space;
+    static constexpr int Alt = FieldKeys::Alt;
+    static constexpr int Left = FieldKeys::Left;
+    static constexpr int Up = FieldKeys::Up;
+    static constexpr int Right = FieldKeys::Right;
+    static constexpr int Down = FieldKeys::Down;
+    static constexpr int Bullets = FieldKeys::KeyOf(PrimaryWeapon::Bullets);
+    static constexpr int Rockets = FieldKeys::KeyOf(PrimaryWeapon::Rockets);
+    static constexpr int Grenades = FieldKeys::KeyOf(PrimaryWeapon::Grenades);
+    static constexpr int Laser = FieldKeys::KeyOf(PrimaryWeapon::Laser);
+    static constexpr int Bombs = FieldKeys::KeyOf(SecondaryWeapon::Bombs);
+    static constexpr int RemoteMines = FieldKeys::KeyOf(SecondaryWeapon::RemoteMines);
+    static constexpr int SeekerMines = FieldKeys::KeyOf(SecondaryWeapon::SeekerMines);
 
     // Before the step's first press: the way the hero goes now.
     void Observe(const BattleField& field);

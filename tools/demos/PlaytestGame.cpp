@@ -1,5 +1,6 @@
 #include "tools/demos/PlaytestGame.h"
 
+#include "engine/base/GameStep.h"
 #include "engine/base/Random.h"
 #include "engine/config/OConfig.h"
 #include "game/BattleField.h"
@@ -10,7 +11,6 @@
 
 namespace {
 
-constexpr int StepMs = 30;
 // The standard demos' player collects until this step.
 constexpr int CollectTicks = 2400;
 
@@ -26,7 +26,7 @@ PlaytestGameResult PlaytestGame::Play(DemoStage& stage, const std::string& level
     std::unique_ptr<BattleField> field = stage.MakeField(levelPath, DemoMode::Record, &demo);
     while (!field->levelFinished && field->GetLives() > 0 && field->tickCount < stepLimit) {
         player.Drive(*field);
-        field->Step(StepMs);
+        field->Step(GameStepMs);
         watch.Observe(*field);
     }
     result.deaths = watch.Deaths();

@@ -7,12 +7,13 @@
 #include <string>
 #include <utility>
 
+#include "engine/base/GameStep.h"
 #include "tools/demos/PlaytestTargets.h"
 #include "tools/levels/LevelEpisodes.h"
 
 namespace {
 
-constexpr double SecondsPerTick = 0.030;
+constexpr double SecondsPerTick = GameStepMs / 1000.0;
 
 struct Figures {
     int games = 0;

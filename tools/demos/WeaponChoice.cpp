@@ -5,6 +5,7 @@
 
 #include "game/BattleField.h"
 #include "game/CellCode.h"
+#include "game/FieldKeys.h"
 #include "game/HitPoints.h"
 #include "game/PrimaryWeapon.h"
 #include "game/WeaponTable.h"
@@ -26,7 +27,7 @@ constexpr int BulletDamage = HitPoints::Worth(HitPoints::HeroBullet);
 constexpr int LaserDamage = HitPoints::Worth(HitPoints::LaserBeam);
 constexpr int BlastDamage = HitPoints::Worth(HitPoints::Flame);
 
-int CostOf(PrimaryWeapon weapon) { return PrimaryWeaponRuleOf(weapon).cost; }
+int CostOf(PrimaryWeapon weapon) { return PrimaryWeaponRuleOf(weapon)->cost; }
 
 struct Line {
     int monster = -1;  // cells to the first monster in line; -1 none
@@ -151,11 +152,5 @@ WeaponChoice::Shot WeaponChoice::Choose(const PlayerView& view, int from, int wa
 
 int WeaponChoice::KeyOfHeld(const PlayerView& view)
 {
-    switch (static_cast<PrimaryWeapon>(view.Field().hero->primaryWeapon)) {
-    case PrimaryWeapon::Bullets: return HeroKeys::Bullets;
-    case PrimaryWeapon::Rockets: return HeroKeys::Rockets;
-    case PrimaryWeapon::Grenades: return HeroKeys::Grenades;
-    case PrimaryWeapon::Laser: return HeroKeys::Laser;
-    }
-    return 0;
+    return FieldKeys::KeyOf(static_cast<PrimaryWeapon>(view.Field().hero->primaryWeapon));
 }
