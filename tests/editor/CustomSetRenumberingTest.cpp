@@ -15,11 +15,13 @@
 #include <unistd.h>
 
 #include "engine/base/AtomicFile.h"
+#include "engine/base/FolderHold.h"
 #include "engine/base/GameFiles.h"
 #include "engine/controls/OClipButton.h"
 #include "engine/controls/OClipEdit.h"
 #include "game/CustomLevelSet.h"
 #include "tests/editor/EditorBoard.h"
+#include "tests/support/HoldingProcess.h"
 
 namespace {
 
@@ -217,6 +219,97 @@ TEST_F(CustomSetRenumberingTest, ADeleteAfterAnUnfinishedOneDeletesTheLevelOnThe
         EXPECT_EQ(ShownNumber(), std::string(c.fileName).substr(10, 4));
     }
     EXPECT_EQ(refusals, 0);
+}
+
+// A hold file that is no regular file is set aside, as any file of the set
+// the game cannot use, and made anew: a Delete and a reading run with the
+// hold as ever. Where it cannot be set aside, no change runs: the Delete is
+// refused with its message, and nothing changes.
+TEST_F(CustomSetRenumberingTest, AHoldThatIsNoFileIsSetAsideAndMadeAnew)
+{
+    const std::string hold = playerDir.File(CustomLevelSet::HoldName);
+    const struct {
+        const char* what;
+        void (*make)(const std::string& hold);
+    } kinds[] = {
+        {"a folder", [](const std::string& h) { std::filesystem::create_directory(h); }},
+        {"a link", [](const std::string& h) { std::filesystem::create_symlink(h + ".elsewhere", h); }},
+        {"a FIFO", [](const std::string& h) { ::mkfifo(h.c_str(), 0666); }},
+    };
+    // Another window's change: kept out while the set is shared here.
+    const auto anotherWindowChanges = [] {
+        return HoldingProcess([] {
+                   FolderHold other(GameFiles::PathOf("custom"), ".hold");
+                   return other.TakeAlone(0) == FolderHold::Outcome::Held;
+               })
+            .held;
+    };
+    for (const auto& k : kinds) {
+        for (bool reading : {false, true}) {
+            SCOPED_TRACE(std::string(k.what) + (reading ? ", a reading" : ", a Delete"));
+            std::filesystem::remove_all(playerDir.File("custom"));
+            LayOut(3);
+            k.make(hold);
+            const auto kind = std::filesystem::symlink_status(hold).type();
+            testing::internal::CaptureStderr();
+            if (reading) {
+                const CustomLevelSet::Reading shared;
+                EXPECT_TRUE(shared.Ready());
+                EXPECT_FALSE(anotherWindowChanges());
+            } else {
+                std::string name = "custom/lev0001.cfg";
+                EXPECT_EQ(CustomLevelSet::Delete(name), CustomLevelSet::Deletion::Done);
+            }
+            const std::string said = testing::internal::GetCapturedStderr();
+            EXPECT_NE(said.find(hold + " is no regular file: a new one is made; kept as " + hold + ".bad"),
+                      std::string::npos)
+                << said;
+            EXPECT_EQ(std::filesystem::symlink_status(hold + ".bad").type(), kind);
+            EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(hold)));
+            EXPECT_EQ(Levels(), reading ? (Standing{{0, "0"}, {1, "1"}, {2, "2"}}) : (Standing{{0, "0"}, {1, "2"}}));
+        }
+    }
+
+    std::filesystem::remove_all(playerDir.File("custom"));
+    LayOut(3);
+    std::filesystem::create_directory(hold);
+    GameFiles::SetBeforeRenameHook(RefuseRename);
+    std::string name = "custom/lev0001.cfg";
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(CustomLevelSet::Delete(name), CustomLevelSet::Deletion::Refused);
+    const std::string said = testing::internal::GetCapturedStderr();
+    GameFiles::SetBeforeRenameHook(nullptr);
+    EXPECT_NE(said.find("The level could not be deleted. Nothing was changed: custom/.hold is no regular file and "
+                        "could not be set aside ("),
+              std::string::npos)
+        << said;
+    EXPECT_EQ(Levels(), (Standing{{0, "0"}, {1, "1"}, {2, "2"}}));
+    EXPECT_FALSE(GameFiles::Exists(CustomLevelSet::RecordName));
+    EXPECT_TRUE(std::filesystem::is_directory(hold));
+}
+
+// A change asked for while this window reads the set is refused: the
+// reading's share is never given up halfway, so it keeps out another
+// window's change all along.
+TEST_F(CustomSetRenumberingTest, AChangeWithinThisWindowsReadingIsRefused)
+{
+    LayOut(2);
+    const CustomLevelSet::Reading reading;
+    ASSERT_TRUE(reading.Ready());
+    std::string name = "custom/lev0000.cfg";
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(CustomLevelSet::Delete(name), CustomLevelSet::Deletion::Refused);
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("The level could not be deleted. Nothing was changed: the custom levels are being read in "
+                        "this window."),
+              std::string::npos)
+        << said;
+    EXPECT_EQ(Levels(), (Standing{{0, "0"}, {1, "1"}}));
+    const HoldingProcess other([] {
+        FolderHold hold(GameFiles::PathOf("custom"), ".hold");
+        return hold.TakeAlone(0) == FolderHold::Outcome::Held;
+    });
+    EXPECT_FALSE(other.held);
 }
 
 // What stands under a level's name where a record renumbers: a folder or a
