@@ -221,6 +221,30 @@ TEST_F(CustomSetRenumberingTest, ADeleteAfterAnUnfinishedOneDeletesTheLevelOnThe
     EXPECT_EQ(refusals, 0);
 }
 
+// A level left under two names (a link-and-unlink move whose unlink
+// failed) keeps the lower one, and a name that stood for it follows it
+// there: a Delete from that name deletes that level, whether the opening or
+// the Delete finished the older change.
+TEST_F(CustomSetRenumberingTest, ANameFollowsItsLevelFromItsSecondName)
+{
+    for (bool opened : {true, false}) {
+        SCOPED_TRACE(opened ? "opened first" : "deleted at once");
+        std::filesystem::remove_all(playerDir.File("custom"));
+        LayOut(4);
+        std::filesystem::remove(playerDir.File("custom/lev0001.cfg"));
+        std::filesystem::create_hard_link(playerDir.File("custom/lev0002.cfg"), playerDir.File("custom/lev0001.cfg"));
+        WriteRecord(1, 4);
+        std::string board = "custom/lev0002.cfg";
+        if (opened) {
+            ASSERT_TRUE(CustomLevelSet::Open(&board));
+            EXPECT_EQ(board, "custom/lev0001.cfg");
+            EXPECT_EQ(Levels(), (Standing{{0, "0"}, {1, "2"}, {2, "3"}}));
+        }
+        ASSERT_EQ(CustomLevelSet::Delete(board), CustomLevelSet::Deletion::Done);
+        EXPECT_EQ(Levels(), (Standing{{0, "0"}, {1, "3"}}));
+    }
+}
+
 // A hold file that is no regular file is set aside, as any file of the set
 // the game cannot use, and made anew: a Delete and a reading run with the
 // hold as ever. Where it cannot be set aside, no change runs: the Delete is
