@@ -334,6 +334,17 @@ bool CustomLevelSet::OpenForEditing()
     return false;
 }
 
+bool CustomLevelSet::InUnfinishedChange(const std::string& name)
+{
+    if (!IsCustomLevelPath(name) || !RecordStands())
+        return false;
+    Renumbering change;
+    std::string why;
+    const int number = LevelNumberOf(name);
+    return Renumbering::Read(CustomSetNumbers::Listed(), change, why) == Renumbering::Found::Record &&
+           number >= change.level && number < change.count;
+}
+
 void CustomLevelSet::LeaveEditing()
 {
     EditorLock().Release();

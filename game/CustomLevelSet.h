@@ -40,8 +40,8 @@ public:
     // when it cannot be finished now (a step fails, another window edits
     // the set, readers keep it too long, the hold cannot be had): nothing
     // more is changed, the record stays for the next opening, and standard
-    // error and a message say why. The set is then not to be played: a
-    // level a move left half done would be refused and set aside.
+    // error and a message say why. The set is then not to be played, and
+    // no level in the change's range is opened (InUnfinishedChange).
     static bool Open(std::string* follow = nullptr);
 
     enum class Deletion {
@@ -63,6 +63,13 @@ public:
     // step that fails stops it (the record keeps what was left, for the
     // next opening): no level overtakes one that could not move.
     static std::string CloseGaps(std::string* follow = nullptr);
+
+    // Whether name lies in the range of a change whose record stands, one
+    // that could not be finished yet: what stands there may be a level
+    // half moved, naming another number. Such a level is what the change
+    // left, no damage: it is not opened, checked, refused or set aside
+    // before the change is finished.
+    static bool InUnfinishedChange(const std::string& name);
 
     // Takes this window's hold on the set for the editor, then opens it.
     // False, with a message, when another window holds it or the opening

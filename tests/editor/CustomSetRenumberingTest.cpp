@@ -159,9 +159,11 @@ TEST_F(CustomSetRenumberingTest, ARecordThatDoesNotReadChangesNoLevel)
 
 // Six levels, the fourth a large one; a disk so nearly full that the Delete
 // of level 0002 gets its record written and the level deleted, but cannot
-// rewrite the fourth under its new number. The player then steps to it,
-// 0003, and deletes it: it is that level that goes, once the older Delete
-// can be finished, and nothing changes while it cannot.
+// rewrite the fourth under its new number. The levels the Delete has still
+// to renumber wait for it: a step to them tries to finish it, and shows a
+// new board while it cannot. The player then deletes the level before them,
+// 0001: it is that level that goes, once the older Delete can be finished,
+// and nothing changes while it cannot.
 TEST_F(CustomSetRenumberingTest, ADeleteAfterAnUnfinishedOneDeletesTheLevelOnTheBoard)
 {
     LayOut(6);
@@ -175,27 +177,34 @@ TEST_F(CustomSetRenumberingTest, ADeleteAfterAnUnfinishedOneDeletesTheLevelOnThe
                         "(No space left on device). Nothing more was changed"),
               std::string::npos)
         << said;
-    EXPECT_EQ(Levels(), (Standing{{0, "0"}, {1, "1"}, {3, "3"}, {4, "4"}, {5, "5"}}));
+    const Standing unfinished = {{0, "0"}, {1, "1"}, {3, "3"}, {4, "4"}, {5, "5"}};
+    EXPECT_EQ(Levels(), unfinished);
     EXPECT_EQ(field->fileName, "custom/lev0001.cfg");
+    EXPECT_EQ(field->nameBox->text, "1");
+    testing::internal::CaptureStderr();
     field->OnButton(field->nextButton);
-    ASSERT_EQ(field->fileName, "custom/lev0003.cfg");
-    ASSERT_EQ(field->nameBox->text, "3");
+    said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("could not be renumbered: custom/lev0002.cfg could not be given its number"), std::string::npos)
+        << said;
+    EXPECT_EQ(field->fileName, "");
+    EXPECT_EQ(ShownNumber(), "0000");
+    EXPECT_EQ(Levels(), unfinished);
+    field->LoadName("custom/lev0001.cfg");
+    ASSERT_EQ(field->nameBox->text, "1");
 
     const struct {
         const char* what;
         void (*disk)();
         const char* said;
         Standing after;
-        const char* fileName;  // the board afterwards
-        const char* shown;     // its level's author
+        const char* shown;  // the author of the board's level afterwards
     } cases[] = {
         {"the disk still full", [] { AtomicFile::SetBeforeRenameHook(RefuseLarge); },
-         "could not be renumbered: custom/lev0002.cfg could not be given its number",
-         {{0, "0"}, {1, "1"}, {3, "3"}, {4, "4"}, {5, "5"}}, "custom/lev0003.cfg", "3"},
+         "could not be renumbered: custom/lev0002.cfg could not be given its number", unfinished, "1"},
         {"the folder read-only", [] { ReadOnly(true); },
          "could not be renumbered: custom/lev0003.cfg could not be moved to custom/lev0002.cfg (Permission denied)",
-         {{0, "0"}, {1, "1"}, {3, "3"}, {4, "4"}, {5, "5"}}, "custom/lev0003.cfg", "3"},
-        {"room again", [] {}, "", {{0, "0"}, {1, "1"}, {2, "4"}, {3, "5"}}, "custom/lev0002.cfg", "4"},
+         unfinished, "1"},
+        {"room again", [] {}, "", {{0, "0"}, {1, "3"}, {2, "4"}, {3, "5"}}, "3"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -214,9 +223,9 @@ TEST_F(CustomSetRenumberingTest, ADeleteAfterAnUnfinishedOneDeletesTheLevelOnThe
         EXPECT_EQ(GameFiles::Exists(CustomLevelSet::RecordName), *c.said != '\0');
         for (const auto& [number, author] : c.after)
             EXPECT_EQ(ReadLevel(EditField::CustomLevelName(number)).GetInt("editor.num", -1), number);
-        EXPECT_EQ(field->fileName, c.fileName);
+        EXPECT_EQ(field->fileName, "custom/lev0001.cfg");
         EXPECT_EQ(field->nameBox->text, c.shown);
-        EXPECT_EQ(ShownNumber(), std::string(c.fileName).substr(10, 4));
+        EXPECT_EQ(ShownNumber(), "0001");
     }
     EXPECT_EQ(refusals, 0);
 }
