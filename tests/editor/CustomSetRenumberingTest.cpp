@@ -126,6 +126,8 @@ TEST_F(CustomSetRenumberingTest, ARecordThatDoesNotReadChangesNoLevel)
         {"beyond the set", text("deleting.level=2\ndeleting.count=9000\n"), false, false},
         {"a level beyond the set", text("deleting.level=8\ndeleting.count=9\n")},
         {"a count where a level stands", text("deleting.level=2\ndeleting.count=4\n")},
+        {"a level equal to its count", text("deleting.level=6\ndeleting.count=6\n")},
+        {"a count at the end of the numbers", text("deleting.level=2\ndeleting.count=10000\n"), false, false},
         {"a folder", [&] { std::filesystem::create_directory(record); }},
         {"a FIFO", [&] { ::mkfifo(record.c_str(), 0666); }},
         {"a link to a device", [&] { std::filesystem::create_symlink("/dev/zero", record); }},
