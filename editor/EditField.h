@@ -181,6 +181,8 @@ public:
     // and shows the level that took its number, else the one before, else a
     // new board. A file that cannot be deleted is said so and changes
     // nothing; the board's number follows an older change finished first.
+    // A renumbering that cannot be finished leaves its levels for the next
+    // opening: the level below them is shown, else a new board.
     void DeleteLevel();
 
     // Board operations. Those that change cells or the view (PlaceCode
@@ -192,7 +194,10 @@ public:
     // A new one-room board in the selected theme.
     void NewBoard();
     // Reads, checks and loads a level file onto the board; a file that
-    // cannot be read or loaded is refused (RefuseLevel). False then.
+    // cannot be read or loaded is refused (RefuseLevel). False then. A level
+    // that a renumbering cut short has still to move is neither read nor
+    // refused: the renumbering is finished first, name following its level,
+    // and where it cannot be, a new board stands in its place.
     bool OpenLevel(const std::string& name);
     void BuildPalettes();
     void DeletePalettes();
@@ -285,7 +290,8 @@ private:
     void BuildScrollButtons();
     void DeleteControls();
     // The board the editor opens with: fileName, else the first custom
-    // level, else a new board.
+    // level, else a new board; a new board too where that level waits for
+    // a renumbering that cannot be finished now.
     void OpenFirstBoard();
     // An interface clip, or null beyond the set.
     OClip* Look(int index) const;

@@ -265,8 +265,9 @@ void EditField::DeleteLevel()
     DeletePalettes();
     CompactCustomSet(&fileName);
     // The next level now carries this number; at the end of the set, the
-    // one before it.
-    if (GameFiles::Exists(fileName)) {
+    // one before it. A renumbering that could not be finished leaves its
+    // levels to the next opening: the one before them is shown.
+    if (GameFiles::Exists(fileName) && !CustomLevelSet::InUnfinishedChange(fileName)) {
         OpenLevel(fileName);
     } else {
         const std::string name = PreviousCustomLevel(fileName);

@@ -144,9 +144,16 @@ bool EditField::Load(OConfig* level, const char* prefix)
 bool EditField::OpenLevel(const std::string& name)
 {
     fileName = name;
+    // A level that a change cut short may have left half moved is read once
+    // the change is finished, its name following it; until then a new board
+    // stands in its place (the message said why).
+    if (CustomLevelSet::InUnfinishedChange(fileName) && !CustomLevelSet::Open(&fileName)) {
+        NewBoard();
+        return false;
+    }
     std::string text;
     OConfig level;
-    if (!ReadEncryptedFile(name.c_str(), text, levelFileKey) || level.LoadFromText(text.c_str()) != 0) {
+    if (!ReadEncryptedFile(fileName.c_str(), text, levelFileKey) || level.LoadFromText(text.c_str()) != 0) {
         RefuseLevel();
         NewBoard();
         return false;
@@ -162,7 +169,9 @@ void EditField::OpenFirstBoard()
     const CustomLevelSet::Reading reading;
     if (fileName.empty())
         fileName = NextCustomLevel("");
-    if (fileName.empty()) {
+    // Where the change cannot be finished now (the reading said why), the
+    // levels it has still to renumber wait for it: a new board meanwhile.
+    if (fileName.empty() || (!reading.Ready() && CustomLevelSet::InUnfinishedChange(fileName))) {
         NewBoard();
         return;
     }

@@ -1,6 +1,8 @@
 #include "game/CustomLevelSet.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -47,31 +49,75 @@ FolderHold& SetHold()
 int changes = 0;
 int readers = 0;
 
-// The set alone for a change while it lives. Busy when readers (or
-// another change) kept it for longer than the wait; where the hold cannot
-// be had at all (a folder that cannot be made or written) the change goes
-// ahead and its steps say what fails.
+// A file of the set that is not what the game writes there goes out of the
+// way, beside itself; true when it went.
+bool SetAsideSetFile(const char* name, const std::string& why, const char* consequence, std::string& reason)
+{
+    const std::string aside = SetAside::Move(name, &reason);
+    const std::string path = GameFiles::PathOf(name);
+    if (aside.empty())
+        std::fprintf(stderr, "%s %s: %s; it stays (%s)\n", path.c_str(), why.c_str(), consequence, reason.c_str());
+    else
+        std::fprintf(stderr, "%s %s: %s; kept as %s\n", path.c_str(), why.c_str(), consequence,
+                     GameFiles::PathOf(aside).c_str());
+    return !aside.empty();
+}
+
+// The hold, shared or alone. A lock file that is no regular file (a folder,
+// a link, a FIFO) is set aside as any file of the set that cannot be used,
+// and made anew. Unavailable, trouble saying why, where it cannot be had.
+FolderHold::Outcome TakeHold(bool alone, int waitMs, std::string& trouble)
+{
+    const auto take = [alone, waitMs] { return alone ? SetHold().TakeAlone(waitMs) : SetHold().Share(waitMs); };
+    FolderHold::Outcome outcome = take();
+    std::string reason = "it is in the way";
+    if (outcome == FolderHold::Outcome::NotAFile &&
+        SetAsideSetFile(CustomLevelSet::HoldName, "is no regular file", "a new one is made", reason))
+        outcome = take();
+    const std::string hold = CustomLevelSet::HoldName;
+    if (outcome == FolderHold::Outcome::NotAFile) {
+        trouble = hold + " is no regular file and could not be set aside (" + reason + ")";
+        return FolderHold::Outcome::Unavailable;
+    }
+    if (outcome == FolderHold::Outcome::Unavailable)
+        trouble = hold + " could not be had (" + std::strerror(errno) + ")";
+    return outcome;
+}
+
+// The set alone for a change while it lives. Not had (Had false, trouble
+// saying why) when readers or another change kept it for longer than the
+// wait (Busy), where the hold cannot be had at all, or while this window
+// reads the set: a reading's share is never given up halfway, so nothing
+// needs taking back when the change ends.
 class Alone {
 public:
     Alone()
     {
-        if (changes++ == 0)
-            busy = SetHold().TakeAlone(changeWaitMs) == FolderHold::Outcome::Busy;
+        if (changes == 0 && readers > 0) {
+            outcome = FolderHold::Outcome::Unavailable;
+            trouble = "the custom levels are being read in this window";
+            return;
+        }
+        if (changes == 0)
+            outcome = TakeHold(true, changeWaitMs, trouble);
+        held = outcome == FolderHold::Outcome::Held;
+        changes += held ? 1 : 0;
     }
     ~Alone()
     {
-        if (--changes == 0) {
+        if (held && --changes == 0)
             SetHold().Release();
-            if (readers > 0)
-                SetHold().Share(readerWaitMs);
-        }
     }
     Alone(const Alone&) = delete;
     Alone& operator=(const Alone&) = delete;
-    bool Busy() const { return busy; }
+    bool Had() const { return held; }
+    bool Busy() const { return outcome == FolderHold::Outcome::Busy; }
+    const std::string& Trouble() const { return trouble; }
 
 private:
-    bool busy = false;
+    FolderHold::Outcome outcome = FolderHold::Outcome::Held;
+    bool held = false;
+    std::string trouble;
 };
 
 // The editor's lock for the time of a change: this window's editor holds
@@ -112,14 +158,7 @@ void RemoveWhatKilledWritesLeft()
 void SetAsideRecord(const std::string& why)
 {
     std::string reason;
-    const std::string aside = SetAside::Move(CustomLevelSet::RecordName, &reason);
-    const std::string record = GameFiles::PathOf(CustomLevelSet::RecordName);
-    if (aside.empty())
-        std::fprintf(stderr, "%s %s: no level is changed by it; it stays (%s)\n", record.c_str(), why.c_str(),
-                     reason.c_str());
-    else
-        std::fprintf(stderr, "%s %s: no level is changed by it; kept as %s\n", record.c_str(), why.c_str(),
-                     GameFiles::PathOf(aside).c_str());
+    SetAsideSetFile(CustomLevelSet::RecordName, why, "no level is changed by it", reason);
 }
 
 // Finishes the change whose record stands, if one does; the caller has the
@@ -153,6 +192,10 @@ Finishing FinishStanding(std::string* follow, std::string& trouble)
     const Alone alone;
     if (alone.Busy())
         return Finishing::ReadElsewhere;
+    if (!alone.Had()) {
+        trouble = alone.Trouble();
+        return Finishing::Stopped;
+    }
     return FinishRecord(follow, trouble) ? Finishing::Done : Finishing::Stopped;
 }
 
@@ -255,6 +298,10 @@ CustomLevelSet::Deletion CustomLevelSet::Delete(std::string& name)
         ShowMessage("%s", ReadElsewhereMessage);
         return Deletion::Refused;
     }
+    if (!alone.Had()) {
+        ShowMessage(NotDeletedMessage, alone.Trouble().c_str());
+        return Deletion::Refused;
+    }
     return DeleteAlone(name);
 }
 
@@ -264,9 +311,9 @@ std::string CustomLevelSet::CloseGaps(std::string* follow)
     if (editor.Elsewhere())
         return "";
     const Alone alone;
-    if (alone.Busy()) {
-        std::fprintf(stderr, "%s: the gaps stay; readers in another window kept the set\n",
-                     GameFiles::PathOf(Set).c_str());
+    if (!alone.Had()) {
+        std::fprintf(stderr, "%s: the gaps stay; %s\n", GameFiles::PathOf(Set).c_str(),
+                     alone.Busy() ? "readers in another window kept the set" : alone.Trouble().c_str());
         return "";
     }
     return CloseGapsAlone(follow);
@@ -285,6 +332,17 @@ bool CustomLevelSet::OpenForEditing()
         return true;
     lock.Release();
     return false;
+}
+
+bool CustomLevelSet::InUnfinishedChange(const std::string& name)
+{
+    if (!IsCustomLevelPath(name) || !RecordStands())
+        return false;
+    Renumbering change;
+    std::string why;
+    const int number = LevelNumberOf(name);
+    return Renumbering::Read(CustomSetNumbers::Listed(), change, why) == Renumbering::Found::Record &&
+           number >= change.level && number < change.count;
 }
 
 void CustomLevelSet::LeaveEditing()
@@ -308,7 +366,8 @@ CustomLevelSet::Reading::Reading()
     for (int tries = 0; tries < 3; ++tries) {
         // Where the hold cannot be had (no folder, one that cannot be
         // written) no change can run either.
-        if (SetHold().Share(readerWaitMs) == FolderHold::Outcome::Busy)
+        std::string unavailable;
+        if (TakeHold(false, readerWaitMs, unavailable) == FolderHold::Outcome::Busy)
             break;
         // A record that asks for no change, and could not be set aside, is
         // read past.

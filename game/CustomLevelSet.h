@@ -20,15 +20,17 @@
 // Two holds keep the windows of the game apart. One window at a time edits
 // the set: the editor holds a lock on the set's folder, and only the window
 // holding it finishes a change, so the board it shows never names a level
-// that moved beneath it. And a change runs with the set alone (HoldName),
-// waiting a short while for readers, while readers (a custom game reaching
-// a level, the resume of a custom saved game, the editor opening) share it
-// while they read and check a level (Reading): none sees a change half
-// done. The system drops both when the process ends.
+// that moved beneath it. And a change runs only with the set alone
+// (HoldName), waiting a short while for readers, while readers (a custom
+// game reaching a level, the resume of a custom saved game, the editor
+// opening) share it while they read and check a level (Reading): none sees
+// a change half done. Where the hold cannot be had, no change runs. The
+// system drops both when the process ends.
 class CustomLevelSet {
 public:
     static constexpr const char* RecordName = Renumbering::RecordName;
-    // The lock file of the readers' and changes' hold, in the set's folder.
+    // The lock file of the readers' and changes' hold, in the set's folder;
+    // one that is no regular file is set aside and made anew.
     static constexpr char HoldName[] = "custom/.hold";
     static constexpr char EditedElsewhereMessage[] =
         "The custom levels are being edited in another window of the game.";
@@ -36,10 +38,10 @@ public:
     // Opens the set: a change whose record stands is finished first, the
     // name in follow following the level that moves away from it. False
     // when it cannot be finished now (a step fails, another window edits
-    // the set, readers keep it too long): nothing more is changed, the
-    // record stays for the next opening, and standard error and a message
-    // say why. The set is then not to be played: a level a move left half
-    // done would be refused and set aside.
+    // the set, readers keep it too long, the hold cannot be had): nothing
+    // more is changed, the record stays for the next opening, and standard
+    // error and a message say why. The set is then not to be played, and
+    // no level in the change's range is opened (InUnfinishedChange).
     static bool Open(std::string* follow = nullptr);
 
     enum class Deletion {
@@ -51,7 +53,8 @@ public:
     // to the first gap, one number down. A change still waiting is finished
     // first, and name follows its level through it: the level deleted is the
     // one that was under name when the caller read it. Refused, and nothing
-    // deleted, when that change cannot be finished.
+    // deleted, when that change cannot be finished or the set cannot be had
+    // alone.
     static Deletion Delete(std::string& name);
 
     // Closes every gap of the set, the lowest first, each as one change;
@@ -60,6 +63,13 @@ public:
     // step that fails stops it (the record keeps what was left, for the
     // next opening): no level overtakes one that could not move.
     static std::string CloseGaps(std::string* follow = nullptr);
+
+    // Whether name lies in the range of a change whose record stands, one
+    // that could not be finished yet: what stands there may be a level
+    // half moved, naming another number. Such a level is what the change
+    // left, no damage: it is not opened, checked, refused or set aside
+    // before the change is finished.
+    static bool InUnfinishedChange(const std::string& name);
 
     // Takes this window's hold on the set for the editor, then opens it.
     // False, with a message, when another window holds it or the opening
@@ -73,7 +83,8 @@ public:
     // A reader's share of the set while it lives: no change runs in any
     // window meanwhile. A change whose record stands is finished first
     // (Open); when it cannot be, or a change keeps the set too long, the set
-    // is not to be read (Ready false) and a message said why.
+    // is not to be read (Ready false) and a message said why. No change of
+    // this window runs while it lives either: one asked for is refused.
     class Reading {
     public:
         Reading();

@@ -82,6 +82,13 @@ bool RenumberInPlace(int number, std::string& trouble)
     return WriteNumber(name, level, number) || Failed(name, "could not be given its number", trouble);
 }
 
+// A name that stood for a level at from stands for it at to.
+void Follow(std::string* name, const std::string& from, const std::string& to)
+{
+    if (name && *name == from)
+        *name = to;
+}
+
 // A field's value read as a whole decimal number: digits and nothing else,
 // no sign, no space, no quotes.
 bool WholeNumber(const OConfig& record, const char* key, int& value)
@@ -187,6 +194,8 @@ bool Renumbering::Finish(CustomSetNumbers& numbers, std::string* follow, std::st
             if (!GameFiles::Remove(Slot(n)))
                 return Failed(Slot(n), "could not be removed (a second name of the level below it)", trouble);
             numbers.Mark(n, false);
+            Follow(follow, Slot(n), Slot(below));
+            Follow(lastMoved, Slot(n), Slot(below));
             continue;
         }
         below = n;
@@ -206,8 +215,7 @@ bool Renumbering::Finish(CustomSetNumbers& numbers, std::string* follow, std::st
         if (moved || !GameFiles::Exists(Slot(n))) {
             numbers.Mark(n, false);
             numbers.Mark(next, true);
-            if (follow && *follow == Slot(n))
-                *follow = Slot(next);
+            Follow(follow, Slot(n), Slot(next));
             if (lastMoved)
                 *lastMoved = Slot(next);
         }

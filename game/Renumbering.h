@@ -55,7 +55,8 @@ public:
     // the range takes the next number from level (renamed, then its
     // "editor.num" rewritten), one that stands under its number already gets
     // it in "editor.num" too. numbers follows every step. A name in follow
-    // or lastMoved follows the level that moves away from it, lastMoved gets
+    // or lastMoved follows its level in every step (from the upper of two
+    // names to the lower one, and along each move), lastMoved gets
     // the new name of the last level moved. False when a step fails: the
     // rest stays for the next finish, and trouble names what is in the way
     // and why.

@@ -15,6 +15,12 @@
 namespace {
 
 AtomicFile::BeforeRenameHook beforeRename = nullptr;
+AtomicFile::SyncHook syncHook = nullptr;
+
+int Sync(int fd)
+{
+    return syncHook ? syncHook(fd) : ::fsync(fd);
+}
 
 bool WriteAll(int fd, const char* data, size_t size)
 {
@@ -100,7 +106,7 @@ void SyncDirectory(const std::string& dir)
 {
     int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd >= 0) {
-        ::fsync(fd);
+        Sync(fd);
         ::close(fd);
     }
 }
@@ -131,11 +137,17 @@ bool AtomicFile::Write(const char* path, const void* data, size_t size)
         return false;
 
     bool ok = WriteAll(fd, static_cast<const char*>(data), size);
-    ok = ok && ::fsync(fd) == 0;
+    // The data is on the disk before its name is: a cut at any moment
+    // leaves the old file or the whole new one.
+    ok = ok && Sync(fd) == 0;
     ok = (::close(fd) == 0) && ok;
-    if (ok && beforeRename && !beforeRename(temp.c_str())) {
-        errno = ENOSPC;
-        ok = false;
+    if (ok && beforeRename) {
+        errno = 0;
+        if (!beforeRename(temp.c_str())) {
+            if (errno == 0)
+                errno = ENOSPC;
+            ok = false;
+        }
     }
     ok = ok && ::rename(temp.c_str(), target.c_str()) == 0;
     if (!ok) {
@@ -182,4 +194,9 @@ void AtomicFile::RemoveStaleTemporaries(std::string_view folder, bool (*isFile)(
 void AtomicFile::SetBeforeRenameHook(BeforeRenameHook hook)
 {
     beforeRename = hook;
+}
+
+void AtomicFile::SetSyncHook(SyncHook hook)
+{
+    syncHook = hook;
 }

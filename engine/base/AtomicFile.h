@@ -29,8 +29,14 @@ public:
     static void RemoveStaleTemporaries(std::string_view folder, bool (*isFile)(std::string_view fileName));
 
     // Test seam: called with the temporary's path just before the rename; a
-    // hook that returns false makes the write fail there, as a full disk
-    // would (errno ENOSPC). Null (the default) means no hook.
+    // hook that returns false makes the write fail there, with the errno it
+    // set, else as a full disk would (errno ENOSPC). Null (the default)
+    // means no hook.
     using BeforeRenameHook = bool (*)(const char* tempPath);
     static void SetBeforeRenameHook(BeforeRenameHook hook);
+    // Test seam: every sync of a write, the temporary's data and then its
+    // folder, goes through the hook in place of fsync (the hook's result
+    // counts as fsync's would). Null (the default) means fsync itself.
+    using SyncHook = int (*)(int fd);
+    static void SetSyncHook(SyncHook hook);
 };

@@ -43,7 +43,11 @@ FolderHold::Outcome FolderHold::Take(int how, bool make, int waitMs)
     fd = ::open(path.c_str(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
     struct stat st {};
     if (fd < 0 || ::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        const int error = errno;
         Release();
+        if (::lstat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode))
+            return Outcome::NotAFile;
+        errno = error;
         return Outcome::Unavailable;
     }
     // The others hold it for a few file steps: a millisecond at a time.
@@ -52,7 +56,9 @@ FolderHold::Outcome FolderHold::Take(int how, bool make, int waitMs)
         if (::flock(fd, how | LOCK_NB) == 0)
             return Outcome::Held;
         if (errno != EWOULDBLOCK && errno != EINTR) {
+            const int error = errno;
             Release();
+            errno = error;
             return Outcome::Unavailable;
         }
         if (waited >= waitMs) {

@@ -14,7 +14,8 @@ public:
     enum class Outcome {
         Held,         // this hold is had as asked now
         Busy,         // another process kept it for longer than the wait
-        Unavailable,  // the folder or its lock file cannot be had (missing, read-only)
+        Unavailable,  // the folder or its lock file cannot be had (missing, read-only); errno says why
+        NotAFile,     // what stands under the lock file's name is no regular file (a folder, a link, a FIFO)
     };
 
     // lockName: the lock file's name within the folder.

@@ -293,6 +293,21 @@ GameFiles::BeforeRenameHook beforeRename = nullptr;
 GameFiles::BeforeRemoveHook beforeRemove = nullptr;
 bool noReplaceRenameRefused = false;
 
+// Whether a test's hook makes the call fail here; errno is then what the
+// hook set, else EACCES (a folder that cannot be changed).
+template <typename Hook, typename... Paths>
+bool HookRefuses(Hook hook, Paths... paths)
+{
+    if (!hook)
+        return false;
+    errno = 0;
+    if (hook(paths...))
+        return false;
+    if (errno == 0)
+        errno = EACCES;
+    return true;
+}
+
 }  // namespace
 
 bool GameFiles::Rename(std::string_view from, std::string_view to)
@@ -305,10 +320,8 @@ bool GameFiles::Rename(std::string_view from, std::string_view to)
     }
     if (!PrepareForWrite(to))
         return false;
-    if (beforeRename && !beforeRename(source.c_str(), target.c_str())) {
-        errno = EACCES;
+    if (HookRefuses(beforeRename, source.c_str(), target.c_str()))
         return false;
-    }
     if (noReplaceRenameRefused) {
         errno = EINVAL;
     } else if (::renameat2(AT_FDCWD, source.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0) {
@@ -325,9 +338,7 @@ bool GameFiles::Rename(std::string_view from, std::string_view to)
     }
     if (::link(source.c_str(), target.c_str()) != 0)
         return false;
-    if (beforeRemove && !beforeRemove(source.c_str()))
-        errno = EACCES;
-    else if (::unlink(source.c_str()) == 0)
+    if (!HookRefuses(beforeRemove, source.c_str()) && ::unlink(source.c_str()) == 0)
         return true;
     const int error = errno;
     ::unlink(target.c_str());
@@ -340,11 +351,7 @@ bool GameFiles::Remove(std::string_view name)
     if (IsUnkeptPlayerName(name))
         return false;
     const std::string path = PathOf(name);
-    if (beforeRemove && !beforeRemove(path.c_str())) {
-        errno = EACCES;
-        return false;
-    }
-    return ::unlink(path.c_str()) == 0;
+    return !HookRefuses(beforeRemove, path.c_str()) && ::unlink(path.c_str()) == 0;
 }
 
 void GameFiles::SetBeforeRemoveHook(BeforeRemoveHook hook)

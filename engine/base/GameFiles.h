@@ -68,8 +68,8 @@ public:
     // in between leaves it under both.
     static bool Rename(std::string_view from, std::string_view to);
     // Test seam: called with both paths before Rename moves anything; a hook
-    // that returns false makes the move fail there. Null (the default)
-    // means no hook.
+    // that returns false makes the move fail there, with the errno it set
+    // (EACCES when it set none). Null (the default) means no hook.
     using BeforeRenameHook = bool (*)(const char* from, const char* to);
     static void SetBeforeRenameHook(BeforeRenameHook hook);
     // Test seam: every Rename takes the link-and-unlink way, as on a file
@@ -78,9 +78,9 @@ public:
     static bool Remove(std::string_view name);
     // Test seam: called with the path before Remove deletes it, and before
     // the link-and-unlink way of Rename unlinks the old name; a hook that
-    // returns false makes the deletion (or the move) fail there, as a folder
-    // that cannot be changed would (even for root). Null (the default) means
-    // no hook.
+    // returns false makes the deletion (or the move) fail there, with the
+    // errno it set, else EACCES as a folder that cannot be changed would
+    // (even for root). Null (the default) means no hook.
     using BeforeRemoveHook = bool (*)(const char* path);
     static void SetBeforeRemoveHook(BeforeRemoveHook hook);
     // Makes the player directory itself when name is a player name; true when

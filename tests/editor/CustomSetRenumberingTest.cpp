@@ -15,11 +15,13 @@
 #include <unistd.h>
 
 #include "engine/base/AtomicFile.h"
+#include "engine/base/FolderHold.h"
 #include "engine/base/GameFiles.h"
 #include "engine/controls/OClipButton.h"
 #include "engine/controls/OClipEdit.h"
 #include "game/CustomLevelSet.h"
 #include "tests/editor/EditorBoard.h"
+#include "tests/support/HoldingProcess.h"
 
 namespace {
 
@@ -124,6 +126,8 @@ TEST_F(CustomSetRenumberingTest, ARecordThatDoesNotReadChangesNoLevel)
         {"beyond the set", text("deleting.level=2\ndeleting.count=9000\n"), false, false},
         {"a level beyond the set", text("deleting.level=8\ndeleting.count=9\n")},
         {"a count where a level stands", text("deleting.level=2\ndeleting.count=4\n")},
+        {"a level equal to its count", text("deleting.level=6\ndeleting.count=6\n")},
+        {"a count at the end of the numbers", text("deleting.level=2\ndeleting.count=10000\n"), false, false},
         {"a folder", [&] { std::filesystem::create_directory(record); }},
         {"a FIFO", [&] { ::mkfifo(record.c_str(), 0666); }},
         {"a link to a device", [&] { std::filesystem::create_symlink("/dev/zero", record); }},
@@ -157,9 +161,11 @@ TEST_F(CustomSetRenumberingTest, ARecordThatDoesNotReadChangesNoLevel)
 
 // Six levels, the fourth a large one; a disk so nearly full that the Delete
 // of level 0002 gets its record written and the level deleted, but cannot
-// rewrite the fourth under its new number. The player then steps to it,
-// 0003, and deletes it: it is that level that goes, once the older Delete
-// can be finished, and nothing changes while it cannot.
+// rewrite the fourth under its new number. The levels the Delete has still
+// to renumber wait for it: a step to them tries to finish it, and shows a
+// new board while it cannot. The player then deletes the level before them,
+// 0001: it is that level that goes, once the older Delete can be finished,
+// and nothing changes while it cannot.
 TEST_F(CustomSetRenumberingTest, ADeleteAfterAnUnfinishedOneDeletesTheLevelOnTheBoard)
 {
     LayOut(6);
@@ -173,27 +179,34 @@ TEST_F(CustomSetRenumberingTest, ADeleteAfterAnUnfinishedOneDeletesTheLevelOnThe
                         "(No space left on device). Nothing more was changed"),
               std::string::npos)
         << said;
-    EXPECT_EQ(Levels(), (Standing{{0, "0"}, {1, "1"}, {3, "3"}, {4, "4"}, {5, "5"}}));
+    const Standing unfinished = {{0, "0"}, {1, "1"}, {3, "3"}, {4, "4"}, {5, "5"}};
+    EXPECT_EQ(Levels(), unfinished);
     EXPECT_EQ(field->fileName, "custom/lev0001.cfg");
+    EXPECT_EQ(field->nameBox->text, "1");
+    testing::internal::CaptureStderr();
     field->OnButton(field->nextButton);
-    ASSERT_EQ(field->fileName, "custom/lev0003.cfg");
-    ASSERT_EQ(field->nameBox->text, "3");
+    said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("could not be renumbered: custom/lev0002.cfg could not be given its number"), std::string::npos)
+        << said;
+    EXPECT_EQ(field->fileName, "");
+    EXPECT_EQ(ShownNumber(), "0000");
+    EXPECT_EQ(Levels(), unfinished);
+    field->LoadName("custom/lev0001.cfg");
+    ASSERT_EQ(field->nameBox->text, "1");
 
     const struct {
         const char* what;
         void (*disk)();
         const char* said;
         Standing after;
-        const char* fileName;  // the board afterwards
-        const char* shown;     // its level's author
+        const char* shown;  // the author of the board's level afterwards
     } cases[] = {
         {"the disk still full", [] { AtomicFile::SetBeforeRenameHook(RefuseLarge); },
-         "could not be renumbered: custom/lev0002.cfg could not be given its number",
-         {{0, "0"}, {1, "1"}, {3, "3"}, {4, "4"}, {5, "5"}}, "custom/lev0003.cfg", "3"},
+         "could not be renumbered: custom/lev0002.cfg could not be given its number", unfinished, "1"},
         {"the folder read-only", [] { ReadOnly(true); },
          "could not be renumbered: custom/lev0003.cfg could not be moved to custom/lev0002.cfg (Permission denied)",
-         {{0, "0"}, {1, "1"}, {3, "3"}, {4, "4"}, {5, "5"}}, "custom/lev0003.cfg", "3"},
-        {"room again", [] {}, "", {{0, "0"}, {1, "1"}, {2, "4"}, {3, "5"}}, "custom/lev0002.cfg", "4"},
+         unfinished, "1"},
+        {"room again", [] {}, "", {{0, "0"}, {1, "3"}, {2, "4"}, {3, "5"}}, "3"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -212,11 +225,126 @@ TEST_F(CustomSetRenumberingTest, ADeleteAfterAnUnfinishedOneDeletesTheLevelOnThe
         EXPECT_EQ(GameFiles::Exists(CustomLevelSet::RecordName), *c.said != '\0');
         for (const auto& [number, author] : c.after)
             EXPECT_EQ(ReadLevel(EditField::CustomLevelName(number)).GetInt("editor.num", -1), number);
-        EXPECT_EQ(field->fileName, c.fileName);
+        EXPECT_EQ(field->fileName, "custom/lev0001.cfg");
         EXPECT_EQ(field->nameBox->text, c.shown);
-        EXPECT_EQ(ShownNumber(), std::string(c.fileName).substr(10, 4));
+        EXPECT_EQ(ShownNumber(), "0001");
     }
     EXPECT_EQ(refusals, 0);
+}
+
+// A level left under two names (a link-and-unlink move whose unlink
+// failed) keeps the lower one, and a name that stood for it follows it
+// there: a Delete from that name deletes that level, whether the opening or
+// the Delete finished the older change.
+TEST_F(CustomSetRenumberingTest, ANameFollowsItsLevelFromItsSecondName)
+{
+    for (bool opened : {true, false}) {
+        SCOPED_TRACE(opened ? "opened first" : "deleted at once");
+        std::filesystem::remove_all(playerDir.File("custom"));
+        LayOut(4);
+        std::filesystem::remove(playerDir.File("custom/lev0001.cfg"));
+        std::filesystem::create_hard_link(playerDir.File("custom/lev0002.cfg"), playerDir.File("custom/lev0001.cfg"));
+        WriteRecord(1, 4);
+        std::string board = "custom/lev0002.cfg";
+        if (opened) {
+            ASSERT_TRUE(CustomLevelSet::Open(&board));
+            EXPECT_EQ(board, "custom/lev0001.cfg");
+            EXPECT_EQ(Levels(), (Standing{{0, "0"}, {1, "2"}, {2, "3"}}));
+        }
+        ASSERT_EQ(CustomLevelSet::Delete(board), CustomLevelSet::Deletion::Done);
+        EXPECT_EQ(Levels(), (Standing{{0, "0"}, {1, "3"}}));
+    }
+}
+
+// A hold file that is no regular file is set aside, as any file of the set
+// the game cannot use, and made anew: a Delete and a reading run with the
+// hold as ever. Where it cannot be set aside, no change runs: the Delete is
+// refused with its message, and nothing changes.
+TEST_F(CustomSetRenumberingTest, AHoldThatIsNoFileIsSetAsideAndMadeAnew)
+{
+    const std::string hold = playerDir.File(CustomLevelSet::HoldName);
+    const struct {
+        const char* what;
+        void (*make)(const std::string& hold);
+    } kinds[] = {
+        {"a folder", [](const std::string& h) { std::filesystem::create_directory(h); }},
+        {"a link", [](const std::string& h) { std::filesystem::create_symlink(h + ".elsewhere", h); }},
+        {"a FIFO", [](const std::string& h) { ::mkfifo(h.c_str(), 0666); }},
+    };
+    // Another window's change: kept out while the set is shared here.
+    const auto anotherWindowChanges = [] {
+        return HoldingProcess([] {
+                   FolderHold other(GameFiles::PathOf("custom"), ".hold");
+                   return other.TakeAlone(0) == FolderHold::Outcome::Held;
+               })
+            .held;
+    };
+    for (const auto& k : kinds) {
+        for (bool reading : {false, true}) {
+            SCOPED_TRACE(std::string(k.what) + (reading ? ", a reading" : ", a Delete"));
+            std::filesystem::remove_all(playerDir.File("custom"));
+            LayOut(3);
+            k.make(hold);
+            const auto kind = std::filesystem::symlink_status(hold).type();
+            testing::internal::CaptureStderr();
+            if (reading) {
+                const CustomLevelSet::Reading shared;
+                EXPECT_TRUE(shared.Ready());
+                EXPECT_FALSE(anotherWindowChanges());
+            } else {
+                std::string name = "custom/lev0001.cfg";
+                EXPECT_EQ(CustomLevelSet::Delete(name), CustomLevelSet::Deletion::Done);
+            }
+            const std::string said = testing::internal::GetCapturedStderr();
+            EXPECT_NE(said.find(hold + " is no regular file: a new one is made; kept as " + hold + ".bad"),
+                      std::string::npos)
+                << said;
+            EXPECT_EQ(std::filesystem::symlink_status(hold + ".bad").type(), kind);
+            EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(hold)));
+            EXPECT_EQ(Levels(), reading ? (Standing{{0, "0"}, {1, "1"}, {2, "2"}}) : (Standing{{0, "0"}, {1, "2"}}));
+        }
+    }
+
+    std::filesystem::remove_all(playerDir.File("custom"));
+    LayOut(3);
+    std::filesystem::create_directory(hold);
+    GameFiles::SetBeforeRenameHook(RefuseRename);
+    std::string name = "custom/lev0001.cfg";
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(CustomLevelSet::Delete(name), CustomLevelSet::Deletion::Refused);
+    const std::string said = testing::internal::GetCapturedStderr();
+    GameFiles::SetBeforeRenameHook(nullptr);
+    EXPECT_NE(said.find("The level could not be deleted. Nothing was changed: custom/.hold is no regular file and "
+                        "could not be set aside ("),
+              std::string::npos)
+        << said;
+    EXPECT_EQ(Levels(), (Standing{{0, "0"}, {1, "1"}, {2, "2"}}));
+    EXPECT_FALSE(GameFiles::Exists(CustomLevelSet::RecordName));
+    EXPECT_TRUE(std::filesystem::is_directory(hold));
+}
+
+// A change asked for while this window reads the set is refused: the
+// reading's share is never given up halfway, so it keeps out another
+// window's change all along.
+TEST_F(CustomSetRenumberingTest, AChangeWithinThisWindowsReadingIsRefused)
+{
+    LayOut(2);
+    const CustomLevelSet::Reading reading;
+    ASSERT_TRUE(reading.Ready());
+    std::string name = "custom/lev0000.cfg";
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(CustomLevelSet::Delete(name), CustomLevelSet::Deletion::Refused);
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("The level could not be deleted. Nothing was changed: the custom levels are being read in "
+                        "this window."),
+              std::string::npos)
+        << said;
+    EXPECT_EQ(Levels(), (Standing{{0, "0"}, {1, "1"}}));
+    const HoldingProcess other([] {
+        FolderHold hold(GameFiles::PathOf("custom"), ".hold");
+        return hold.TakeAlone(0) == FolderHold::Outcome::Held;
+    });
+    EXPECT_FALSE(other.held);
 }
 
 // What stands under a level's name where a record renumbers: a folder or a

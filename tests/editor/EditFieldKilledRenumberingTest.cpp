@@ -3,13 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "engine/base/AtomicFile.h"
 #include "engine/base/GameFiles.h"
+#include "engine/controls/OClipEdit.h"
 #include "game/CustomLevelSet.h"
 #include "tests/editor/EditorBoard.h"
 
@@ -62,6 +66,7 @@ class EditFieldKilledRenumberingTest : public EditorBoardTest {
 protected:
     ~EditFieldKilledRenumberingTest() override
     {
+        AtomicFile::SetSyncHook(nullptr);
         GameFiles::SetNoReplaceRenameRefused(false);
         Fail(false, false);
     }
@@ -211,6 +216,151 @@ TEST_F(EditFieldKilledRenumberingTest, AChangeKilledAnywhereIsFinishedFromItsRec
                 }
             }
             EXPECT_EQ(killAt - 1, t.changes[linked ? 1 : 0] + 1);
+        }
+    }
+}
+
+// A disk that fails from some change to a file on: whole-file writes with
+// ENOSPC, renames with EIO, or everything with EROFS (the folder turned
+// read-only). The change stops where it cannot go on.
+enum class Failing { Writes, Renames, Everything };
+Failing failing = Failing::Writes;
+int failFrom = 0;
+bool failed = false;
+bool Passes(bool hit, int error)
+{
+    if (++operationsSeen < failFrom || !hit)
+        return true;
+    failed = true;
+    errno = error;
+    return false;
+}
+bool FailingRemove(const char*) { return Passes(failing == Failing::Everything, EROFS); }
+bool FailingRename(const char*, const char*)
+{
+    return Passes(failing != Failing::Writes, failing == Failing::Renames ? EIO : EROFS);
+}
+bool FailingWrite(const char*)
+{
+    return Passes(true, failing == Failing::Writes ? ENOSPC : failing == Failing::Renames ? EIO : EROFS);
+}
+// Arms the failures from the from-th change on (0: none); failed tells
+// whether the last armed run met one.
+void FailFrom(int from)
+{
+    operationsSeen = 0;
+    failFrom = from;
+    if (from > 0)
+        failed = false;
+    GameFiles::SetBeforeRemoveHook(from > 0 ? FailingRemove : nullptr);
+    GameFiles::SetBeforeRenameHook(from > 0 ? FailingRename : nullptr);
+    AtomicFile::SetBeforeRenameHook(from > 0 ? FailingWrite : nullptr);
+}
+
+// A failing disk at every step of a Delete and of a gap's closing: the
+// editor runs on, on a board it shows whole (after a Delete, a level: the
+// one before the levels still to move), and says why once; so does a step
+// on to the next level, and another editor opened while the disk still
+// fails on a level the change has still to move. Nothing is set aside, and
+// the next opening on a sound disk leaves the set exact.
+TEST_F(EditFieldKilledRenumberingTest, AChangeOnAFailingDiskEndsNothingAndLosesNothing)
+{
+    const struct {
+        const char* name;
+        std::vector<int> numbers;         // the levels laid out, authored by their number
+        const char* board;                // a Delete from it, or null
+        const char* opened;               // else the editor's opening on it closes the gap
+        std::vector<std::string> done;    // the authors afterwards
+        std::vector<std::string> undone;  // when the Delete deleted nothing
+    } changes[] = {
+        {"a Delete", {0, 1, 2, 3}, "custom/lev0001.cfg", nullptr, {"0", "2", "3"}, {"0", "1", "2", "3"}},
+        {"the closing of a gap", {0, 1, 2, 4}, nullptr, "custom/lev0004.cfg", {"0", "1", "2", "4"},
+         {"0", "1", "2", "4"}},
+    };
+    // Runs step on a disk failing from change from on (0: a sound one).
+    // Whatever it said of the change, at most once and with the disk's
+    // reason: how often.
+    const auto run = [](int from, const std::function<void()>& step) {
+        testing::internal::CaptureStderr();
+        FailFrom(from);
+        step();
+        FailFrom(0);
+        const std::string said = testing::internal::GetCapturedStderr();
+        int messages = 0;
+        for (const char* message : {"The custom levels could not be renumbered", "The level could not be deleted"}) {
+            for (size_t at = said.find(message); at != std::string::npos; at = said.find(message, at + 1))
+                ++messages;
+        }
+        EXPECT_LE(messages, 1) << said;
+        const int error = failing == Failing::Writes ? ENOSPC : failing == Failing::Renames ? EIO : EROFS;
+        if (messages > 0) {
+            EXPECT_NE(said.find(std::string("(") + std::strerror(error) + ")"), std::string::npos) << said;
+        }
+        return messages;
+    };
+    const auto expectRunningOn = [this] {
+        EXPECT_EQ(refusals, 0);
+        for (const std::string& entry : CustomFolder())
+            EXPECT_TRUE(EditField::IsCustomLevelName("custom/" + entry) || entry == "deleting.cfg") << entry;
+        if (field->fileName.empty())
+            return;
+        OConfig level = ReadLevel(field->fileName);
+        EXPECT_EQ(level.GetString("level.ownername", "?"), field->nameBox->text);
+        EXPECT_EQ(level.GetInt("editor.num", -1), field->FileNumber());
+    };
+    // What reaches the platter is not the question here: no sync waits for it.
+    AtomicFile::SetSyncHook([](int) { return 0; });
+    for (const auto& change : changes) {
+        for (bool linked : {false, true}) {
+            GameFiles::SetNoReplaceRenameRefused(linked);
+            for (Failing kind : {Failing::Writes, Failing::Renames, Failing::Everything}) {
+                failing = kind;
+                bool failedThen = true;
+                for (int from = 1; failedThen; ++from) {
+                    SCOPED_TRACE(std::string(change.name) + (linked ? ", linked" : ", renamed") + ", failing " +
+                                 (kind == Failing::Writes     ? "writes"
+                                  : kind == Failing::Renames ? "renames"
+                                                             : "everything") +
+                                 " from change " + std::to_string(from));
+                    std::filesystem::remove_all(playerDir.File("custom"));
+                    for (int n : change.numbers)
+                        WriteCustomLevel(n, std::to_string(n), WalledBoard(16, 12));
+                    refusals = 0;
+                    if (change.board)
+                        Open(change.board);
+                    run(from, [&] {
+                        if (change.board)
+                            field->DeleteLevel();
+                        else
+                            Open(change.opened);
+                    });
+                    failedThen = failed;
+                    expectRunningOn();
+                    if (change.board) {
+                        EXPECT_NE(field->fileName, "");
+                    }
+                    const std::vector<std::string> authors = Authors();
+                    const bool deleted = std::find(authors.begin(), authors.end(), "1") == authors.end();
+
+                    if (GameFiles::Exists(CustomLevelSet::RecordName)) {
+                        run(1, [&] { field->OnButton(field->nextButton); });
+                        expectRunningOn();
+                        EXPECT_EQ(run(1, [&] { Open(change.board ? change.board : change.opened); }), 1);
+                        expectRunningOn();
+                    }
+
+                    // The disk sound again: the next opening finishes the change.
+                    run(0, [&] { Open(); });
+                    expectRunningOn();
+                    EXPECT_FALSE(GameFiles::Exists(CustomLevelSet::RecordName));
+                    const std::vector<std::string> folder = CustomFolder();
+                    for (size_t n = 0; n < folder.size(); ++n) {
+                        ASSERT_EQ("custom/" + folder[n], EditField::CustomLevelName(static_cast<int>(n)));
+                        EXPECT_EQ(ReadLevel("custom/" + folder[n]).GetInt("editor.num", -1), static_cast<int>(n));
+                    }
+                    EXPECT_EQ(Authors(), deleted ? change.done : change.undone);
+                }
+            }
         }
     }
 }

@@ -17,10 +17,22 @@ namespace {
 class AtomicFileTest : public testing::Test {
 protected:
     ScratchDir dir;
-    void TearDown() override { AtomicFile::SetBeforeRenameHook(nullptr); }
+    void TearDown() override
+    {
+        AtomicFile::SetBeforeRenameHook(nullptr);
+        AtomicFile::SetSyncHook(nullptr);
+    }
 };
 
 std::string seenBeforeRename;
+std::vector<std::string> steps;
+
+// What a descriptor stands for, as the system names it.
+std::string Named(int fd)
+{
+    std::error_code ignored;
+    return std::filesystem::read_symlink("/proc/self/fd/" + std::to_string(fd), ignored).string();
+}
 
 TEST_F(AtomicFileTest, WritesAndReplacesWholeFiles)
 {
@@ -52,6 +64,33 @@ TEST_F(AtomicFileTest, DataIsCompleteBesideTheTargetBeforeTheRename)
     ASSERT_TRUE(AtomicFile::Write(dir.File("f").c_str(), "new contents"));
     EXPECT_EQ(seenBeforeRename, dir.Path() + "/|new contents");
     EXPECT_EQ(dir.Read("f"), "new contents");
+}
+
+// The bytes are on the disk before the name is, and the name after: a cut
+// at any moment leaves the old file or the whole new one. A sync that fails
+// fails the write.
+TEST_F(AtomicFileTest, TheDataReachesTheDiskBeforeItsNameAndTheNameAfter)
+{
+    steps.clear();
+    AtomicFile::SetSyncHook([](int fd) {
+        steps.push_back("sync " + Named(fd));
+        return ::fsync(fd);
+    });
+    AtomicFile::SetBeforeRenameHook([](const char* temp) {
+        steps.push_back("rename " + std::filesystem::canonical(temp).string());
+        return true;
+    });
+    ASSERT_TRUE(AtomicFile::Write(dir.File("f").c_str(), "data"));
+    ASSERT_EQ(steps.size(), 3u);
+    const std::string temp = steps[1].substr(std::string("rename ").size());
+    EXPECT_EQ(steps[0], "sync " + temp);
+    EXPECT_EQ(steps[2], "sync " + std::filesystem::canonical(dir.Path()).string());
+
+    AtomicFile::SetBeforeRenameHook(nullptr);
+    AtomicFile::SetSyncHook([](int fd) { return Named(fd).find(".tmp") != std::string::npos ? -1 : ::fsync(fd); });
+    EXPECT_FALSE(AtomicFile::Write(dir.File("f").c_str(), "new"));
+    EXPECT_EQ(dir.Read("f"), "data");
+    EXPECT_EQ(dir.List(), std::vector<std::string>{"f"});
 }
 
 TEST_F(AtomicFileTest, FailureLeavesTheOldFileAndNoTemporary)

@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <string>
 
+#include <sys/stat.h>
+
 #include "tests/support/HoldingProcess.h"
 #include "tests/support/ScratchDir.h"
 
@@ -60,16 +62,29 @@ TEST(FolderHoldTest, ReadersShareItAndAWriterHasItAlone)
 
 TEST(FolderHoldTest, OnlyARegularLockFileIsHeld)
 {
+    // Never followed, never opened as what it is: it is said to be no file.
     ScratchDir dir;
     const std::string folder = dir.File("set");
+    const std::string lock = folder + "/.hold";
+    const struct {
+        const char* what;
+        void (*make)(const std::string& lock, const std::string& elsewhere);
+    } cases[] = {
+        {"a link", [](const std::string& l, const std::string& e) { std::filesystem::create_symlink(e, l); }},
+        {"a folder", [](const std::string& l, const std::string&) { std::filesystem::create_directory(l); }},
+        {"a FIFO", [](const std::string& l, const std::string&) { ::mkfifo(l.c_str(), 0666); }},
+    };
     std::filesystem::create_directory(folder);
-    std::filesystem::create_symlink(dir.File("elsewhere"), folder + "/.hold");
     FolderHold hold(folder, ".hold");
-    EXPECT_EQ(hold.TakeAlone(0), Outcome::Unavailable);
-    EXPECT_FALSE(std::filesystem::exists(dir.File("elsewhere")));
-    std::filesystem::remove(folder + "/.hold");
-    std::filesystem::create_directory(folder + "/.hold");
-    EXPECT_EQ(hold.Share(0), Outcome::Unavailable);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(lock);
+        c.make(lock, dir.File("elsewhere"));
+        EXPECT_EQ(hold.TakeAlone(0), Outcome::NotAFile);
+        EXPECT_EQ(hold.Share(0), Outcome::NotAFile);
+        EXPECT_FALSE(hold.Held());
+        EXPECT_FALSE(std::filesystem::exists(dir.File("elsewhere")));
+    }
 }
 
 }  // namespace
