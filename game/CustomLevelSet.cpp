@@ -307,6 +307,9 @@ CustomLevelSet::Deletion CustomLevelSet::Delete(std::string& name)
 
 std::string CustomLevelSet::CloseGaps(std::string* follow)
 {
+    // Without a player directory there is no set, and that was said once.
+    if (!GameFiles::PlayerFilesKept())
+        return "";
     const EditorHold editor;
     if (editor.Elsewhere())
         return "";

@@ -149,6 +149,16 @@ TEST_F(EditFieldCustomSetTest, CompactionClosesTheGapsInOrder)
     EXPECT_EQ(playerDir.Read("custom/lev0004.cfg"), before);
 }
 
+// Without a player directory there is no set to renumber; the start said
+// once that nothing is kept, and the editor's opening says nothing more.
+TEST_F(EditFieldCustomSetTest, WithoutAPlayerDirectoryCompactionSaysNothing)
+{
+    GameFiles::SetPlayerDirectory("");
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(EditField::CompactCustomSet(), "");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+}
+
 TEST_F(EditFieldCustomSetTest, AMoveThatFailsKeepsTheLevelAndLeavesTheRestForLater)
 {
     WriteLevel(0, "zero");
