@@ -11,6 +11,10 @@
 //   zorblat2-windowshot count <a.png> <RRGGBB> <tolerance> <x> <y> <w> <h>
 //       prints how many pixels of the rectangle lie within tolerance (per
 //       channel) of the colour.
+//   zorblat2-windowshot centre <a.png> <RRGGBB> <tolerance> <x> <y> <w> <h>
+//       the same count and the mean place of those pixels, "N X Y" (just
+//       "0" for none): where a sprite of that colour stands, little moved
+//       by its own animation.
 //   zorblat2-windowshot watch <window id> <out.png> <seconds> <least> <RRGGBB> <tolerance> <x> <y> <w> <h>
 //       grabs the window as fast as it can for up to that long and writes
 //       the grab with the most pixels of the colour in the rectangle; stops
@@ -160,7 +164,9 @@ int DiffAt(int argc, char** argv)
     return result;
 }
 
-int Count(int argc, char** argv)
+// Count and Centre: the pixels of a rectangle near a colour, and their mean
+// place.
+int Matching(int argc, char** argv, bool centre)
 {
     if (argc != 9)
         return 2;
@@ -171,12 +177,20 @@ int Count(int argc, char** argv)
     int result = 1;
     if (a && Inside(a, x, y, w, h)) {
         long matching = 0;
+        double sumX = 0, sumY = 0;
         for (int j = y; j < y + h; ++j) {
             for (int i = x; i < x + w; ++i) {
-                matching += Near(PixelAt(a, i, j), colour, tolerance);
+                if (!Near(PixelAt(a, i, j), colour, tolerance))
+                    continue;
+                ++matching;
+                sumX += i;
+                sumY += j;
             }
         }
-        std::printf("%ld\n", matching);
+        if (centre && matching > 0)
+            std::printf("%ld %.0f %.0f\n", matching, sumX / matching, sumY / matching);
+        else
+            std::printf("%ld\n", matching);
         result = 0;
     }
     if (a)
@@ -276,7 +290,9 @@ int main(int argc, char** argv)
     else if (argc >= 2 && std::strcmp(argv[1], "diffat") == 0)
         result = DiffAt(argc, argv);
     else if (argc >= 2 && std::strcmp(argv[1], "count") == 0)
-        result = Count(argc, argv);
+        result = Matching(argc, argv, false);
+    else if (argc >= 2 && std::strcmp(argv[1], "centre") == 0)
+        result = Matching(argc, argv, true);
     else if (argc >= 2 && std::strcmp(argv[1], "watch") == 0)
         result = Watch(argc, argv);
     if (result == 2)
