@@ -18,6 +18,28 @@ function(zorblat2_library name)
     add_library(${name} STATIC ${sources})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
     target_link_libraries(${name} PUBLIC ${ARG_LINK})
+    if(ZORBLAT2_LIBRARY_PCH)
+        target_precompile_headers(${name} REUSE_FROM ${ZORBLAT2_LIBRARY_PCH})
+    endif()
+endfunction()
+
+# The standard headers the libraries read most, parsed once for all those
+# that zorblat2_library() makes after ZORBLAT2_LIBRARY_PCH names it: their
+# parsing was about a third of a library file's compile time. A precompiled
+# header holds only for the flags it was made with, so it is made where the
+# libraries are, with their flags and with the platform's packages, whose
+# definitions (-D_XOPEN_SOURCE...) every library gets through the platform.
+function(zorblat2_library_pch name)
+    set(source ${CMAKE_CURRENT_BINARY_DIR}/${name}.cpp)
+    if(NOT EXISTS ${source})
+        file(WRITE ${source} "// the precompiled header's own translation unit\n")
+    endif()
+    add_library(${name} OBJECT ${source})
+    target_link_libraries(${name} PRIVATE
+        PkgConfig::SDL2 PkgConfig::SDL2_MIXER PkgConfig::FREETYPE PkgConfig::FONTCONFIG X11::X11)
+    target_precompile_headers(${name} PRIVATE
+        <algorithm> <array> <cmath> <cstdint> <cstdio> <cstring> <deque> <functional> <map> <memory>
+        <optional> <stdexcept> <string> <string_view> <vector>)
 endfunction()
 
 # One GoogleTest binary per tests/ folder. Its files compile in batches of
