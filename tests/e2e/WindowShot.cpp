@@ -11,6 +11,10 @@
 //   zorblat2-windowshot count <a.png> <RRGGBB> <tolerance> <x> <y> <w> <h>
 //       prints how many pixels of the rectangle lie within tolerance (per
 //       channel) of the colour.
+//   zorblat2-windowshot centre <a.png> <RRGGBB> <tolerance> <x> <y> <w> <h>
+//       the same count and the mean place of those pixels, "N X Y" (just
+//       "0" for none): where a sprite of that colour stands, little moved
+//       by its own animation.
 //   zorblat2-windowshot watch <window id> <out.png> <seconds> <least> <RRGGBB> <tolerance> <x> <y> <w> <h>
 //       grabs the window as fast as it can for up to that long and writes
 //       the grab with the most pixels of the colour in the rectangle; stops
@@ -21,14 +25,50 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <cairo.h>
+#include <png.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <string>
+#include <vector>
 
 namespace {
+
+// Writes the image as a PNG, fast: the scripts read each shot once or
+// twice, and the default compression took most of a look's time.
+bool WritePng(XImage* image, int width, int height, const char* path)
+{
+    FILE* file = std::fopen(path, "wb");
+    if (!file)
+        return false;
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    std::vector<png_byte> row(3 * static_cast<size_t>(width));
+    bool written = false;
+    if (info && setjmp(png_jmpbuf(png)) == 0) {
+        png_init_io(png, file);
+        png_set_compression_level(png, 1);
+        png_set_filter(png, 0, PNG_FILTER_NONE);
+        png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
+                     PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+        png_write_info(png, info);
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                const unsigned long pixel = XGetPixel(image, x, y);
+                row[3 * x] = static_cast<png_byte>(pixel >> 16);
+                row[3 * x + 1] = static_cast<png_byte>(pixel >> 8);
+                row[3 * x + 2] = static_cast<png_byte>(pixel);
+            }
+            png_write_row(png, row.data());
+        }
+        png_write_end(png, nullptr);
+        written = true;
+    }
+    png_destroy_write_struct(&png, &info);
+    return std::fclose(file) == 0 && written;
+}
 
 int Shot(int argc, char** argv)
 {
@@ -53,16 +93,7 @@ int Shot(int argc, char** argv)
     }
     const int width = attributes.width;
     const int height = attributes.height;
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
-    unsigned char* data = cairo_image_surface_get_data(surface);
-    const int stride = cairo_image_surface_get_stride(surface);
-    for (int y = 0; y < height; ++y) {
-        auto* row = reinterpret_cast<uint32_t*>(data + y * stride);
-        for (int x = 0; x < width; ++x)
-            row[x] = static_cast<uint32_t>(XGetPixel(image, x, y)) & 0xFFFFFFu;
-    }
-    cairo_surface_mark_dirty(surface);
-    const bool written = cairo_surface_write_to_png(surface, argv[3]) == CAIRO_STATUS_SUCCESS;
+    const bool written = WritePng(image, width, height, argv[3]);
     std::printf("size %d %d\n", width, height);
     for (int i = 4; i < argc; ++i) {
         int x = -1, y = -1;
@@ -72,7 +103,6 @@ int Shot(int argc, char** argv)
         }
         std::printf("%d,%d %06lX\n", x, y, XGetPixel(image, x, y) & 0xFFFFFFul);
     }
-    cairo_surface_destroy(surface);
     XDestroyImage(image);
     XCloseDisplay(display);
     return written ? 0 : 1;
@@ -160,7 +190,9 @@ int DiffAt(int argc, char** argv)
     return result;
 }
 
-int Count(int argc, char** argv)
+// Count and Centre: the pixels of a rectangle near a colour, and their mean
+// place.
+int Matching(int argc, char** argv, bool centre)
 {
     if (argc != 9)
         return 2;
@@ -171,12 +203,20 @@ int Count(int argc, char** argv)
     int result = 1;
     if (a && Inside(a, x, y, w, h)) {
         long matching = 0;
+        double sumX = 0, sumY = 0;
         for (int j = y; j < y + h; ++j) {
             for (int i = x; i < x + w; ++i) {
-                matching += Near(PixelAt(a, i, j), colour, tolerance);
+                if (!Near(PixelAt(a, i, j), colour, tolerance))
+                    continue;
+                ++matching;
+                sumX += i;
+                sumY += j;
             }
         }
-        std::printf("%ld\n", matching);
+        if (centre && matching > 0)
+            std::printf("%ld %.0f %.0f\n", matching, sumX / matching, sumY / matching);
+        else
+            std::printf("%ld\n", matching);
         result = 0;
     }
     if (a)
@@ -246,17 +286,7 @@ int Watch(int argc, char** argv)
     }
     bool written = true;
     if (best) {
-        cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, attributes.width, attributes.height);
-        unsigned char* data = cairo_image_surface_get_data(surface);
-        const int stride = cairo_image_surface_get_stride(surface);
-        for (int j = 0; j < attributes.height; ++j) {
-            auto* row = reinterpret_cast<uint32_t*>(data + j * stride);
-            for (int i = 0; i < attributes.width; ++i)
-                row[i] = static_cast<uint32_t>(XGetPixel(best, i, j)) & 0xFFFFFFu;
-        }
-        cairo_surface_mark_dirty(surface);
-        written = cairo_surface_write_to_png(surface, argv[3]) == CAIRO_STATUS_SUCCESS;
-        cairo_surface_destroy(surface);
+        written = WritePng(best, attributes.width, attributes.height, argv[3]);
         XDestroyImage(best);
     }
     std::printf("best %ld\n", bestCount);
@@ -276,7 +306,9 @@ int main(int argc, char** argv)
     else if (argc >= 2 && std::strcmp(argv[1], "diffat") == 0)
         result = DiffAt(argc, argv);
     else if (argc >= 2 && std::strcmp(argv[1], "count") == 0)
-        result = Count(argc, argv);
+        result = Matching(argc, argv, false);
+    else if (argc >= 2 && std::strcmp(argv[1], "centre") == 0)
+        result = Matching(argc, argv, true);
     else if (argc >= 2 && std::strcmp(argv[1], "watch") == 0)
         result = Watch(argc, argv);
     if (result == 2)

@@ -7,17 +7,8 @@ set -u
 
 start_xvfb
 
-"$builder" build "$work/run" >"$work/build.log" 2>&1 || fail "the data builder failed: $(cat "$work/build.log")"
-# A data set without demos of its own gets one: a walk along the first
-# level's top corridor, ended by F2.
-if ! ls "$work/run/demo"/demo*.cfg >/dev/null 2>&1; then
-    mkdir -p "$work/run/demo"
-    cat >"$work/run/demo/demo00.cfg" <<'DEMO'
-LevelName = "levels/lev0000.cfg"
-keys = [39 40 37 39 40 113]
-keyticks = [40 130 170 330 380 3000]
-DEMO
-fi
+make_data_dir "$work/run"
+ls "$work/run/demo"/demo*.cfg >/dev/null 2>&1 || fail "the data set has no demo"
 
 start_program "$work/run"
 pass_intro
@@ -25,38 +16,21 @@ poll 30 menu_shows || fail "the main menu did not show after the intro"
 
 # Client-area places: the menu's Demo and OK buttons, its button column
 # without the save button (hidden during a demo), the play area above the
-# attract pictures, the box of the "DEMO" picture.
+# attract pictures.
 demo_button="400 132"
 ok_button="400 528"
 buttons="300 225 200 350"
 play_area="0 20 770 520"
-demo_picture="150 555 170 40"
 
 differ() { "$windowshot" diff "$work/$1.png" "$work/$2.png" $3; }
 click() {
     # shellcheck disable=SC2086
     xdotool mousemove --window "$window" $1 click 1 || fail "could not click"
 }
-# The blinking "DEMO" picture (gold) shows, then the view moves on from the
-# first shot that showed it: kept as name-first and name.
-expect_demo() {
-    demo_name=$1
-    demo_picture_shows() { peek && [ "$(count_in "$work/last.png" F8D040 60 $demo_picture)" -gt 200 ]; }
-    poll 30 demo_picture_shows || fail "$demo_name: the attract pictures do not show"
-    keep "$demo_name-first"
-    view_moved() { peek && [ "$(differ "$demo_name-first" last "$play_area")" -gt 300 ]; }
-    poll 30 view_moved || fail "$demo_name: the demo does not play ($(differ "$demo_name-first" last "$play_area") pixels changed)"
-    keep "$demo_name"
-}
-
-# The menu as it stands once drawn in full: two shots alike.
-settled() {
-    cp "$work/last.png" "$work/before.png"
-    sleep 0.2
-    peek && [ "$(differ before last "0 0 800 600")" = 0 ]
-}
-poll 30 settled || fail "the menu does not settle"
+# The menu drawn whole: its title and its first and last buttons.
+poll 30 menu_whole || fail "the menu is not drawn whole"
 keep menu
+# A look for what must not come: nothing on the screen says when it would.
 sleep 3
 peek || fail "could not read the window's pixels"
 keep menu-later
@@ -72,10 +46,11 @@ gone=$(differ menu demo "$buttons")
 xdotool key --window "$window" a
 # The demo's level is not the menu's first: only the menu's own title and
 # buttons tell it is back.
-poll 30 menu_shows || fail "the key did not bring the menu back"
+poll 30 menu_whole || fail "the key did not bring the menu back"
 keep menu-again
 behind=$(differ menu menu-again "$play_area")
 [ "$behind" -gt 300 ] || fail "the menu does not stand over the demo"
+# Again a look for what must not come.
 sleep 1
 peek || fail "could not read the window's pixels"
 keep menu-again-later

@@ -21,18 +21,6 @@ rm "$work/run/levels/lev0000.cfg"
     fail "could not write the fixture level"
 ls "$work/run/demo"/demo*.cfg >/dev/null 2>&1 || fail "the data set has no demo"
 
-# The game over: its title where the menu has its own, and the dark red
-# banner of "The game is over" below it.
-game_over_shows() {
-    peek && [ "$(count_in "$work/last.png" FFB030 70 320 20 160 36)" -gt 300 ] &&
-        [ "$(count_in "$work/last.png" 5A1A1A 40 210 115 80 50)" -gt 1000 ]
-}
-# The blinking "DEMO" picture of attract mode, bottom left. It shows for
-# 0.6 s in every 1.2 s: on a loaded machine a shot can take as long, and
-# a few shots in a row may all fall on its dark half, so the polls below
-# give it many blinks.
-demo_picture_shows() { peek && [ "$(count_in "$work/last.png" F8D040 60 150 555 170 40)" -gt 200 ]; }
-
 start_program "$work/run"
 pass_intro
 poll 20 menu_shows || fail "the main menu did not show"
@@ -52,14 +40,10 @@ keep menu
 
 xdotool mousemove --window "$window" 400 132 click 1 || fail "could not click the demo button"
 poll 10 menu_gone || fail "the demo button did not close the menu"
-# Past the tick at which the pending new game would have started: the
-# pictures still blink.
-sleep 1
-poll 30 demo_picture_shows || fail "no demo plays after the game over"
-keep demo
-sleep 1.5
-poll 30 demo_picture_shows || fail "the demo gave way to a game"
-keep demo-later
+# A demo plays, and goes on well past the tick at which the pending new game
+# would have started: the pictures still blink over a view that moved twice.
+expect_demo demo
+expect_demo demo-later
 
 xdotool mousemove --window "$window" 400 300
 exit_through_menu

@@ -25,14 +25,7 @@ leave_full_screen
 
 # The level editor button, three above the full-screen box.
 press Up Up Up Return
-poll 30 menu_gone || fail "the editor button did not close the menu"
-# The editor as it stands once drawn in full: two shots alike.
-settled() {
-    cp "$work/last.png" "$work/before.png"
-    sleep 0.2
-    peek && [ "$(differing "$work/before.png" 0 0 "$work/last.png" 0 0 800 600)" = 0 ]
-}
-poll 30 settled || fail "the editor does not settle"
+poll 60 editor_shows || fail "the editor button did not open the editor"
 keep editor
 e="$work/editor.png"
 
@@ -51,16 +44,22 @@ click $(cell_x 5) $(cell_y 2)
 click 679 59
 click $(cell_x 3) $(cell_y 4)
 click $(cell_x 4) $(cell_y 4)
-# A stroke in one jump: pressed on (2, 8), the pointer moved straight to
-# (12, 8) while held, released there; every cell between is painted.
-xdotool mousemove --window "$window" $(cell_x 2) $(cell_y 8) mousedown 1
-sleep 0.2
-xdotool mousemove --window "$window" $(cell_x 12) $(cell_y 8)
-sleep 0.2
-xdotool mouseup 1
 cell_changed() {
     [ "$(differing "$e" $((4 + 24 * $1)) $((19 + 24 * $2)) "$work/last.png" $((4 + 24 * $1)) $((19 + 24 * $2)) 24 24)" -gt 100 ]
 }
+# The button held down (a stroke begun on cell c,r) once c,r shows it
+# painted, and the stroke's move $3 ... made once it has.
+painted() { peek && cell_changed "$1" "$2"; }
+press_on() {
+    xdotool mousemove --window "$window" $(cell_x $1) $(cell_y $2) mousedown 1
+    poll 30 painted "$1" "$2" || fail "the press on $1,$2 painted nothing"
+}
+# A stroke in one jump: pressed on (2, 8), the pointer moved straight to
+# (12, 8) while held, released there; every cell between is painted.
+press_on 2 8
+xdotool mousemove --window "$window" $(cell_x 12) $(cell_y 8)
+poll 30 painted 12 8 || fail "the stroke's jump to 12,8 painted nothing"
+xdotool mouseup 1
 # The check $1 holds for every cell "column row" after it.
 every_cell() {
     every_check=$1
@@ -86,16 +85,13 @@ keep painted
 # the cells up to the board's top are painted, none below the press. One
 # is an L whose two moves come in one burst: from (2, 7) right to (8, 7),
 # then down to (8, 10); its corner is painted, not the diagonal.
-xdotool mousemove --window "$window" $(cell_x 14) $(cell_y 6) mousedown 1
-sleep 0.2
+press_on 14 6
 xdotool mousemove --window "$window" $(cell_x 14) -40
-sleep 0.2
+poll 30 painted 14 1 || fail "the stroke out of the window did not paint up to the board's top"
 xdotool mouseup 1
-sleep 0.2
-xdotool mousemove --window "$window" $(cell_x 2) $(cell_y 7) mousedown 1
-sleep 0.2
+press_on 2 7
 xdotool mousemove --window "$window" $(cell_x 8) $(cell_y 7) mousemove --window "$window" $(cell_x 8) $(cell_y 10)
-sleep 0.2
+poll 30 painted 8 10 || fail "the L's burst did not paint its end at 8,10"
 xdotool mouseup 1
 cell_kept() {
     [ "$(differing "$e" $((4 + 24 * $1)) $((19 + 24 * $2)) "$work/last.png" $((4 + 24 * $1)) $((19 + 24 * $2)) 24 24)" -lt 20 ]
@@ -106,13 +102,8 @@ every_cell cell_kept 14 7  14 9  14 10  2 9  3 9  4 9  5 9  6 9  7 9  2 10  3 10
     fail "a stroke painted cells it never crossed"
 keep edge-strokes
 
-# The main menu's buttons: demo (132) and exit (564), outside the question.
-menu_buttons_in() {
-    [ $(($(count_in "$1" 3C78D8 40 300 126 200 12) + $(count_in "$1" 3C78D8 40 300 558 200 12))) -gt 300 ]
-}
 # The question's gold title in the middle of the window, not the menu's.
 asked() { peek && ! menu_title_in "$work/last.png" && [ "$(count_in "$work/last.png" FFB030 70 300 230 200 40)" -gt 300 ]; }
-menu_whole() { peek && menu_shows && menu_buttons_in "$work/last.png"; }
 press Escape
 poll 30 menu_whole || fail "Esc in the editor did not open the menu"
 "$closer" "$window" || fail "could not ask the window to close"
@@ -128,6 +119,7 @@ poll 30 asked || fail "the exit with unsaved changes asked nothing"
 keep one-question-exit
 press Escape
 poll 30 menu_whole || fail "no to the exit's question did not leave the menu as it stood"
+# A look for what must not come (the Esc below would find it in the way too).
 sleep 0.3
 menu_whole || fail "a second question followed the exit's"
 press Escape
@@ -186,13 +178,8 @@ poll 30 menu_gone || fail "yes to a new game did not close the menu"
 # auto-repeat of it goes on (a key sent to the window itself would not
 # repeat: the focused window gets it as from the keyboard).
 xdotool keydown Right
-# The title, and the first row's "Time:" in the statistics' salmon.
-statistics_in() {
-    [ "$(count_in "$1" FFB030 70 320 20 160 36)" -gt 300 ] && [ "$(count_in "$1" F87E6F 40 200 150 90 40)" -gt 200 ]
-}
-statistics_show() { peek && statistics_in "$work/last.png"; }
-statistics_gone() { peek && ! statistics_in "$work/last.png"; }
 poll 30 statistics_show || { xdotool keyup Right; fail "no statistics after the walk into the exit (or closed at once by the held key)"; }
+# A second of the server's repeats (25 a second) reaches the statistics.
 sleep 1
 peek
 keep statistics-held-arrow
@@ -201,15 +188,14 @@ statistics_in "$work/statistics-held-arrow.png" || fail "the held arrow's repeat
 # A new press closes them: the set is done, the game over follows.
 press Return
 poll 30 statistics_gone || fail "a new press did not close the statistics"
-sleep 0.3
+poll 30 set_completed_shows || fail "no game over followed the statistics"
 press Return
 poll 30 menu_whole || fail "the game over did not lead back to the menu"
 
 # Back in the editor, a cell painted and left unsaved; new game asks, the
 # window's close comes while it does, and yes ends the program.
 click 400 348
-poll 30 menu_gone || fail "the editor button did not close the menu"
-sleep 0.5
+poll 60 editor_shows || fail "the editor button did not open the editor"
 click 679 59
 click $(cell_x 10) $(cell_y 5)
 press Escape
@@ -217,6 +203,7 @@ poll 30 menu_whole || fail "Esc in the editor did not open the menu"
 click 400 96
 poll 30 asked || fail "new game with unsaved changes asked nothing"
 "$closer" "$window" || fail "could not ask the window to close"
+# A look for what must not come (a yes below would then end nothing).
 sleep 0.5
 asked || fail "the close took the question away"
 kill -0 "$program_pid" 2>/dev/null || fail "the close ended the program before the answer"

@@ -9,7 +9,7 @@ set -u
 . "$(dirname "$0")/lib/common.sh"
 
 start_xvfb 1280x1024
-"$builder" build "$work/run" >"$work/build.log" 2>&1 || fail "the data builder failed: $(cat "$work/build.log")"
+make_data_dir "$work/run"
 
 full_screen_box="400 456"
 ok_button="400 528"

@@ -27,12 +27,7 @@ rm "$work/run/levels/lev0000.cfg"
 "$builder" inspect "$work/run/levels/lev0000.cfg" | grep -qx '#@ooo..........#' ||
     fail "the fixture level is not as meant: $("$builder" inspect "$work/run/levels/lev0000.cfg")"
 
-# The game over: its title where the menu has its own, and the dark red
-# banner of "The game is over" below it; the name entry's red prompt.
-game_over_in() {
-    [ "$(count_in "$1" FFB030 70 320 20 160 36)" -gt 300 ] && [ "$(count_in "$1" 5A1A1A 40 210 115 80 50)" -gt 1000 ]
-}
-game_over_shows() { peek && game_over_in "$work/last.png"; }
+# The name entry's red prompt.
 asks_name() { [ "$(count_in "$1" F87E6F 40 300 370 200 25)" -gt 300 ]; }
 
 # Plays level 001 until the game is over, the hero walking $1 whenever he
@@ -62,12 +57,10 @@ poll 30 name_asked || fail "a game over with goodies did not ask for a name"
 # it; ours replaces it.
 xdotool key --window "$window" --delay 60 $(yes Delete | head -n 20)
 xdotool type --window "$window" --delay 50 "Quincy"
-sleep 0.3
-step name-typed
 press Return
 # The top 10 (its title where the menu's is): our row first, the fillers'
 # rows alike below it.
-top10_shows() { peek && ! game_over_in "$work/last.png" && [ "$(count_in "$work/last.png" FFB030 70 320 20 160 36)" -gt 300 ] &&
+top10_shows() { peek && ! game_over_in "$work/last.png" && title_in "$work/last.png" &&
     [ "$(differing "$work/game-over.png" 60 118 "$work/last.png" 60 118 480 37)" -gt 100 ]; }
 poll 30 top10_shows || fail "the top 10 did not follow the name entry"
 keep top10

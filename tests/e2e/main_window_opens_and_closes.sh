@@ -11,7 +11,7 @@ set -u
 
 start_xvfb
 
-"$builder" build "$work/run" >"$work/build.log" 2>&1 || fail "the data builder failed: $(cat "$work/build.log")"
+make_data_dir "$work/run"
 
 # Starts the program and waits for its window, which must show the intro:
 # 400 x 400, the picture's keyed corners on the intro's light grey.

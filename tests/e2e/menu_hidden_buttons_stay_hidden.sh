@@ -52,12 +52,17 @@ track_shows_at() {
     count_in "$1" $track_colour 30 708 "$2" 16 20
 }
 
+# The thumb at y $1 of the help's track, none of it 150 pixels away at $2.
+thumb_at() {
+    peek && [ "$(track_shows_at "$work/last.png" "$1")" -lt 20 ] && [ "$(track_shows_at "$work/last.png" "$2")" -gt 250 ]
+}
+
 # Presses on the help's thumb and moves the pointer 150 pixels down in
 # small steps, each putting it at its place (as remote desktops move it):
 # the thumb moves with the pointer while the button is held.
 drag_help_thumb() {
+    poll 30 thumb_at $thumb_y $((thumb_y + 150)) || fail "the help shows no thumb at the top of its track"
     xdotool mousemove --window "$window" $thumb_x $thumb_y mousedown 1 || fail "could not press on the thumb"
-    sleep 0.3
     peek && keep thumb-pressed
     moves=""
     for i in $(seq 30); do
@@ -65,14 +70,11 @@ drag_help_thumb() {
     done
     # shellcheck disable=SC2086
     xdotool $moves || fail "could not move the pointer"
-    sleep 0.3
-    peek && keep thumb-held-lower
+    followed=""
+    poll 30 thumb_at $((thumb_y + 150)) $thumb_y && followed=1
+    keep thumb-held-lower
     xdotool mouseup 1 || fail "could not release the button"
-    [ "$(track_shows_at "$work/thumb-pressed.png" $thumb_y)" -lt 20 ] || fail "no thumb under the press"
-    [ "$(track_shows_at "$work/thumb-held-lower.png" $((thumb_y + 150)))" -lt 20 ] ||
-        fail "the thumb did not follow the pointer down"
-    [ "$(track_shows_at "$work/thumb-held-lower.png" $thumb_y)" -gt 250 ] ||
-        fail "the thumb stayed where it was pressed"
+    [ -n "$followed" ] || fail "the thumb did not follow the pointer down"
     # The pointer onto OK, which Enter then presses.
     # shellcheck disable=SC2086
     xdotool mousemove --window "$window" $help_ok_button || fail "could not move the pointer"
@@ -99,7 +101,6 @@ pass_intro
 # cleared so the menu's own picture is what the window shows.
 leave_full_screen
 xdotool mousemove --window "$window" 10 300
-sleep 0.5
 peek && keep game-menu
 first="$work/game-menu.png"
 boxes="link_box corner_box"
@@ -110,19 +111,19 @@ through_child "$top10_button" game-top10 Escape
 through_child "$exit_button" game-exit Escape
 # Ticked custom levels, then OK: the restart question, answered no.
 click "$custom_box"
-sleep 0.3
+# Its green tick.
+custom_ticked() { peek && [ "$(count_in "$work/last.png" 6CFF7A 24 306 414 14 14)" -gt 15 ]; }
+poll 30 custom_ticked || fail "a click on the custom levels' box did not tick it"
 through_child "$ok_button" game-restart Escape
 
 # The level editor, and its menu.
 click "$editor_button"
-poll 10 menu_gone || fail "the level editor did not start"
+poll 60 editor_shows || fail "the level editor did not start"
 xdotool mousemove --window "$window" 10 300
-sleep 1
-peek && keep editor
+keep editor
 press Escape
 poll 10 menu_shows || fail "Esc did not open the menu over the editor"
-sleep 0.5
-peek && keep editor-menu
+keep editor-menu
 first="$work/editor-menu.png"
 boxes="load_box save_box link_box"
 for box in load_box save_box link_box; do
@@ -136,11 +137,9 @@ through_child "$comics_button" editor-slide-show Escape
 through_child "$exit_button" editor-exit Escape
 
 press Escape
-poll 10 menu_gone || fail "Esc did not close the editor's menu"
-sleep 0.5
-peek
 first="$work/editor.png"
-same_as_first corner_box || fail "the editor's bottom buttons did not come back"
+editor_whole() { editor_shows && same_as_first corner_box; }
+poll 10 editor_whole || fail "the editor's bottom buttons did not come back"
 
 # A pointer resting on a button selects it when the menu opens: the way out
 # starts from the gap above the top 10.

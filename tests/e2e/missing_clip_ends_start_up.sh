@@ -5,13 +5,10 @@
 set -u
 . "$(dirname "$0")/lib/common.sh"
 
-program="$ZORBLAT2_BINARY_DIR/zorblat2"
-builder="$ZORBLAT2_BINARY_DIR/tools/zorblat2-data"
-
 # No display is needed to reach the loaders: the dummy video driver will do.
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 
-"$builder" build "$work/run" >"$work/build.log" 2>&1 || fail "the data builder failed: $(cat "$work/build.log")"
+make_data_dir "$work/run"
 rm "$work/run/clp/but7.clp"
 
 (cd "$work/run" && timeout 60 "$program") >"$work/out" 2>"$work/err"

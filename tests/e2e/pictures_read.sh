@@ -18,41 +18,32 @@ make_data_dir "$work/run"
 level_of_theme cboard
 start_game cboard
 # Out of the golden bubble he appears in.
-sleep 5
+poll 60 hero_rests_at 3 5 || fail "the hero did not come out of his golden bubble"
 shoot_now hero-unmoved
-press ctrl+Right
-sleep 0.6
+step_hero Right 4 5
 shoot_now hero-right
-press ctrl+Left
-sleep 0.6
+step_hero Left 3 5
 shoot_now hero-left
-press ctrl+Up
-sleep 0.6
+step_hero Up 3 4
 shoot_now hero-up
-press ctrl+Down
-sleep 0.6
+step_hero Down 3 5
 shoot_now hero-down
 
 # The laser, right at the monster, then up at the wall above (the beam
-# shows for two steps, so each shot is taken at once and only looked at).
-press 4 ctrl+Right
-sleep 0.6
+# shows for two steps, so each shot is taken at once and only looked at;
+# a step of the hero outlasts the laser's reload).
+press 4
+step_hero Right 4 5
 press space
 shoot_now laser-monster
-sleep 0.5
-press ctrl+Up
-sleep 0.6
+step_hero Up 4 4
 press space
 shoot_now laser-wall
-sleep 0.5
 
 # Into the locked door below: it blinks for a second.
-press ctrl+Down
-sleep 0.6
-press ctrl+Down
-sleep 0.6
-press ctrl+Down
-sleep 0.6
+step_hero Down 4 5
+step_hero Down 4 6
+step_hero Down 4 7
 press Down
 for i in 1 2 3 4 5 6 7 8; do
     shoot_now "door-blink-$i"
@@ -61,30 +52,30 @@ done
 
 # A bomb at 4,6 next to the door, the hero three cells up; it goes off
 # after two seconds and its flames live 420 ms.
-press ctrl+Up
-sleep 0.6
+step_hero Up 4 6
 press q alt
-press ctrl+Up
-sleep 0.5
-press ctrl+Up
-sleep 0.5
-press ctrl+Up
+step_hero Up 4 5
+step_hero Up 4 4
+ctrl_arrow Up
 # The flames show for 420 ms of play, less than a few single shots take on
 # a busy machine: the window is watched until they have come and gone.
 best=$("$windowshot" watch "$window" "$work/explosion.png" 20 500 FFB040 90 52 67 672 480 | sed -n 's/^best //p')
+ctrl_up
 [ "${best:-0}" -gt 500 ] || fail "no shot caught the explosion (${best:-no} fire pixels at best)"
 cp "$work/explosion.png" "$ZORBLAT2_BINARY_DIR/e2e/$(basename "$0" .sh)-explosion.png"
 echo "fire pixels of the explosion: $best"
+poll 60 hero_rests_at 4 3 || fail "the hero did not come to rest at 4,3"
 
-press F1
-sleep 1
-shoot_now help-cboard
+shoot_help cboard
+# The next page: the text moves.
 press Next
-sleep 0.5
+help_paged() {
+    help_shows && [ "$(differing "$work/help-cboard.png" 60 90 "$work/last.png" 60 90 620 420)" -gt 2000 ]
+}
+poll 30 help_paged || fail "Page Down did not scroll the help"
 shoot_now help-cboard-2
-press Return
-sleep 0.5
-finish_set cboard
+close_help cboard
+finish_set cboard 4 3
 
 # A completed set without a place in the top 10: eleven better rows (the
 # entry test compares with the eleventh).
@@ -97,19 +88,11 @@ grep -q 'Champion11' "$work/options-full.txt" || fail "could not fill the top 10
 "$builder" encrypt options "$work/options-full.txt" "$options" >/dev/null || fail "could not write the options file"
 level_of_theme u1
 start_game full-table
-press ctrl+Up
-sleep 0.6
 theme=u1-no-place
-press Up
-sleep 3.5
-press Right
-poll 10 statistics_show || { press Up && poll 15 statistics_show; } || fail "the exit did not end the level (no place)"
-sleep 0.5
+walk_to_exit 3 5
 shoot_now statistics-u1-no-place
 press Return
-sleep 0.2
-poll 10 game_over_shows || fail "the completed set did not end in the game over (no place)"
-sleep 0.5
+poll 30 set_completed_shows || fail "the completed set did not end in the game over (no place)"
 shoot_now game-over-completed-no-place
 # Nothing of a lost game's dark red beside "All levels completed!".
 [ "$(count_in "$work/game-over-completed-no-place.png" 4C1A24 12 200 100 400 220)" -lt 200 ] ||
@@ -121,18 +104,17 @@ stop_program
 write_losing_main 300 600
 hunted_room_text "12,3 8,5 12,7 5,8 10,9 13,5 13,9 9,7 3,4 6,2" 4 "" badcboard >"$work/level-lost.txt"
 "$builder" encrypt level "$work/level-lost.txt" "$work/run/levels/lev0000.cfg" >/dev/null || fail "could not write the lost level"
-start_game lost
+start_game lost 1 1
 lost=""
 for _ in $(seq 150); do
     press Down
-    if peek && title_in "$work/last.png"; then
+    if game_over_shows; then
         lost=1
         break
     fi
     sleep 0.4
 done
 [ -n "$lost" ] || fail "the game was not lost"
-sleep 0.5
 shoot_now game-over-lost
 [ "$(count_in "$work/game-over-lost.png" 4C1A24 12 200 100 400 80)" -gt 3000 ] ||
     fail "the game over of a lost game shows no lost game's banner"

@@ -13,13 +13,8 @@ make_data_dir "$work/run"
 for theme in badcboard newboard u1 u2; do
     level_of_theme "$theme"
     start_game "$theme"
-    press F1
-    sleep 1
-    shoot_now "help-$theme"
-    press Return
-    sleep 0.5
-    press ctrl+Up
-    sleep 0.6
-    finish_set "$theme"
+    shoot_help "$theme"
+    close_help "$theme"
+    finish_set "$theme" 3 5
 done
 echo "PASS"

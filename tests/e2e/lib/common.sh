@@ -165,15 +165,64 @@ count_in() {
     "$windowshot" count "$1" "$2" "$3" "$4" "$5" "$6" "$7"
 }
 
-# The main menu: a gold title at the top of the frame (the other dialogs
-# have theirs there too) and its column of blue buttons (the demo and help
-# buttons' blue, one of them perhaps selected).
+# A dialog's gold title at the top of the frame.
+title_in() { [ "$(count_in "$1" FFB030 70 320 20 160 36)" -gt 300 ]; }
+
+# The main menu: its title and its column of blue buttons (the demo and
+# help buttons' blue, one of them perhaps selected).
 menu_title_in() {
-    [ "$(count_in "$1" FFB030 70 320 20 160 36)" -gt 300 ] &&
+    title_in "$1" &&
         [ $(($(count_in "$1" 3C78D8 40 300 130 200 14) + $(count_in "$1" 3C78D8 40 300 238 200 14))) -gt 300 ]
 }
 menu_shows() { peek && menu_title_in "$work/last.png"; }
 menu_gone() { peek && ! menu_title_in "$work/last.png"; }
+# The menu's first and last buttons too, outside any question over it:
+# demo (132) and exit (564).
+menu_buttons_in() {
+    [ $(($(count_in "$1" 3C78D8 40 300 126 200 12) + $(count_in "$1" 3C78D8 40 300 558 200 12))) -gt 300 ]
+}
+menu_whole() { menu_shows && menu_buttons_in "$work/last.png"; }
+
+# The level editor, drawn: the near-black backgrounds of its goodies and
+# monsters palettes on the right of its panel. (The menu closes before the
+# editor is built: until then the window shows the game's board.)
+editor_in() {
+    [ "$(count_in "$1" 04070E 10 662 137 94 90)" -gt 3000 ] && [ "$(count_in "$1" 04070E 10 662 232 94 92)" -gt 3000 ]
+}
+editor_shows() { peek && editor_in "$work/last.png"; }
+
+# Attract mode's blinking "DEMO" picture (gold), bottom left. It shows for
+# 0.6 s in every 1.2 s: on a loaded machine a shot can take as long, and a
+# few shots in a row may all fall on its dark half, so a poll for it gives
+# it many blinks.
+demo_picture_shows() { peek && [ "$(count_in "$work/last.png" F8D040 60 150 555 170 40)" -gt 200 ]; }
+
+# A demo plays: the attract pictures show, then the view above them moves
+# on from the first shot that showed them. Kept as $1-first and $1.
+expect_demo() {
+    demo_name=$1
+    poll 30 demo_picture_shows || fail "$demo_name: the attract pictures do not show"
+    keep "$demo_name-first"
+    view_moved() { peek && [ "$("$windowshot" diff "$work/$demo_name-first.png" "$work/last.png" 0 20 770 520)" -gt 300 ]; }
+    poll 30 view_moved || fail "$demo_name: the demo does not play"
+    keep "$demo_name"
+}
+
+# The statistics after a level: the title, and the first row's "Time:" in
+# their salmon.
+statistics_in() { title_in "$1" && [ "$(count_in "$1" F87E6F 40 200 150 90 40)" -gt 200 ]; }
+statistics_show() { peek && statistics_in "$work/last.png"; }
+statistics_gone() { peek && ! statistics_in "$work/last.png"; }
+
+# The game over of a lost game: the title, and the dark red banner of "The
+# game is over" below it.
+game_over_in() { title_in "$1" && [ "$(count_in "$1" 5A1A1A 40 210 115 80 50)" -gt 1000 ]; }
+game_over_shows() { peek && game_over_in "$work/last.png"; }
+
+# The game over of a completed set: the title, and the dark green banner of
+# "All levels completed!" below it.
+set_completed_in() { title_in "$1" && [ "$(count_in "$1" 1A4826 16 210 115 380 50)" -gt 3000 ]; }
+set_completed_shows() { peek && set_completed_in "$work/last.png"; }
 
 # Pixels of the rectangle w x h at (ax, ay) of shot a and (bx, by) of shot b
 # that differ by more than the digits' anti-aliasing.
