@@ -58,8 +58,8 @@ TEST(InterfaceClipsTest, EveryEntryHasItsLooks)
     for (int i : {PaletteMarker, EditorBackground, HudTop, HudRight, HudBottom, HudLeft})
         sequences[i] = 1;
     sequences[Digits] = 10;
-    sequences[PrimaryWeapon] = 4;
-    sequences[SecondaryWeapon] = 3;
+    sequences[InterfaceClipIndex::PrimaryWeapon] = 4;
+    sequences[InterfaceClipIndex::SecondaryWeapon] = 3;
     sequences[Key1Lamp] = sequences[Key2Lamp] = sequences[Key3Lamp] = 2;
     sequences[EffectLamp] = 3;
     for (const auto& [entry, count] : sequences) {
@@ -183,7 +183,7 @@ TEST(InterfaceClipsTest, LampsAndIndicatorsFitTheirPlaces)
         EXPECT_EQ(Look(box.clip).height, box.height);
         EXPECT_LE(box.x + box.width, 800);
     }
-    for (int entry : {PrimaryWeapon, SecondaryWeapon}) {
+    for (int entry : {InterfaceClipIndex::PrimaryWeapon, InterfaceClipIndex::SecondaryWeapon}) {
         const WalkedClip& clip = Walked(Entry(entry));
         for (size_t a = 0; a < clip.sequences.size(); ++a)
             for (size_t b = a + 1; b < clip.sequences.size(); ++b)

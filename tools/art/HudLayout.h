@@ -61,8 +61,8 @@ inline constexpr std::array<Box, 3> kKeyLamps = {{
     {Key3Lamp, 774, 187, 24, 32},
 }};
 inline constexpr int kLampFrames = 30;
-inline constexpr Box kPrimaryWeapon = {PrimaryWeapon, 775, 254, 23, 40};
-inline constexpr Box kSecondaryWeapon = {SecondaryWeapon, 775, 299, 23, 40};
+inline constexpr Box kPrimaryWeapon = {InterfaceClipIndex::PrimaryWeapon, 775, 254, 23, 40};
+inline constexpr Box kSecondaryWeapon = {InterfaceClipIndex::SecondaryWeapon, 775, 299, 23, 40};
 inline constexpr Box kEffectLamp = {EffectLamp, 772, 381, 26, 26};
 // The back-to-editor button of test play; its look starts kBackButtonInset
 // pixels into the clip, right of the score's last place.
