@@ -43,7 +43,11 @@ test-plain: build
 # -O1: unoptimised code under the sanitizers runs several times slower;
 # -g1: the line tables their reports need, at less cost than full -g. The
 # data set is the plain build's, copied.
+# A tree configured before with another compiler starts afresh: CMake
+# would stop once on the change.
 asan-build: game
+	@if [ -f $(ASAN_BUILD)/CMakeCache.txt ] && ! grep -q '^CMAKE_CXX_COMPILER:.*$(SAN_CXX)$$' $(ASAN_BUILD)/CMakeCache.txt; then \
+		rm -f $(ASAN_BUILD)/CMakeCache.txt; fi
 	cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_C_COMPILER=$(SAN_CC) -DCMAKE_CXX_COMPILER=$(SAN_CXX) \
 		-DCMAKE_BUILD_TYPE=Debug -DZORBLAT2_SANITIZE=ON -DZORBLAT2_FUZZ=ON -DZORBLAT2_BENCH=OFF \
 		-DCMAKE_C_FLAGS_DEBUG="-g1 -O1" -DCMAKE_CXX_FLAGS_DEBUG="-g1 -O1" \
