@@ -410,7 +410,7 @@ TEST_F(CustomSetRenumberingTest, AReaderInAnotherWindowNeverSeesAChangeHalfDone)
     const Standing after = {{0, "0"}, {1, "2"}, {2, "3"}};
     // What a game would play: the levels from 0000 up to the first gap, each
     // naming its own number; "!" for one that does not.
-    const auto played = [this] {
+    const auto played = [] {
         Standing levels;
         for (int n = 0; GameFiles::Exists(EditField::CustomLevelName(n)); ++n) {
             OConfig level = ReadLevel(EditField::CustomLevelName(n));

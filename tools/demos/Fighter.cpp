@@ -19,8 +19,6 @@ namespace {
 
 // How far he walks to a cell to fire from, in steps of the way.
 constexpr int FightReach = 14;
-// Nearer than this he backs off while his weapon gets ready.
-constexpr int KeepOff = 4;
 // He turns to the monster this many milliseconds before the weapon is ready.
 constexpr int TurnAhead = 60;
 // He fires at monsters this near that he happens to face; with little
