@@ -47,11 +47,28 @@ bool EntryExists(const std::string& path)
     return ::lstat(path.c_str(), &st) == 0;
 }
 
+GameFiles::BeforeReadHook beforeRead = nullptr;
+
+// Whether a test's read hook makes this step fail, as a failing disk would.
+bool ReadRefused(const std::string& path, GameFiles::ReadStep step)
+{
+    if (!beforeRead)
+        return false;
+    errno = 0;
+    if (beforeRead(path.c_str(), step))
+        return false;
+    if (errno == 0)
+        errno = EIO;
+    return true;
+}
+
 // Opens path for reading only when it is a regular file within limit. The
 // open does not wait for a writer (a FIFO) nor a device; the test is made on
 // the file opened, so nothing can be swapped in between.
 std::FILE* OpenForReading(const std::string& path, const char* mode, long long limit)
 {
+    if (ReadRefused(path, GameFiles::ReadStep::Open))
+        return nullptr;
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd < 0)
         return nullptr;
@@ -212,7 +229,7 @@ bool GameFiles::ReadPath(const std::string& path, Kind kind, std::string& bytes)
     std::string read;
     char chunk[65536];
     size_t n = 0;
-    bool failed = false;
+    bool failed = ReadRefused(path, ReadStep::Read);
     while (!failed && (n = std::fread(chunk, 1, sizeof chunk, file)) > 0) {
         read.append(chunk, n);
         // A file that grows while it is read stops at its limit all the same.
@@ -230,6 +247,20 @@ bool GameFiles::ReadPath(const std::string& path, Kind kind, std::string& bytes)
     }
     bytes = std::move(read);
     return true;
+}
+
+ReadOutcome GameFiles::ReadWhole(std::string_view name, std::string& bytes)
+{
+    if (IsUnkeptPlayerName(name)) {
+        errno = ENOENT;
+        return ReadOutcome::Missing;
+    }
+    if (ReadPath(PathOf(name), KindOf(name), bytes))
+        return ReadOutcome::Read;
+    const int error = errno;
+    const ReadOutcome outcome = ReadOutcomeOfError(error);
+    errno = error;
+    return outcome;
 }
 
 bool GameFiles::IsRegularFile(std::string_view name)
@@ -357,6 +388,11 @@ bool GameFiles::Remove(std::string_view name)
 void GameFiles::SetBeforeRemoveHook(BeforeRemoveHook hook)
 {
     beforeRemove = hook;
+}
+
+void GameFiles::SetBeforeReadHook(BeforeReadHook hook)
+{
+    beforeRead = hook;
 }
 
 void GameFiles::SetBeforeRenameHook(BeforeRenameHook hook)

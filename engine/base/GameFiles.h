@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/base/ReadOutcome.h"
+
 // The one place where the game's files are opened, probed, created, renamed
 // and deleted. The code names every file by its relative name ("zb2.cfg",
 // "levels/lev0000.cfg", "Zorblat2.dat", "custom/lev0003.cfg"). The player's
@@ -45,6 +47,10 @@ public:
     // The whole of the file OpenPath opens; false (errno as the open or the
     // read left it) when it does not open or a read fails.
     static bool ReadPath(const std::string& path, Kind kind, std::string& bytes);
+    // The whole of the file Open reads under the name: Read, or why not
+    // (errno as the failing call left it for DiskFailed). bytes is
+    // untouched unless it was read.
+    static ReadOutcome ReadWhole(std::string_view name, std::string& bytes);
     // A regular file that exists (after following a link; a folder is none).
     static bool IsRegularFile(std::string_view name);
     // Anything at all under the name, a dangling link included.
@@ -83,6 +89,14 @@ public:
     // (even for root). Null (the default) means no hook.
     using BeforeRemoveHook = bool (*)(const char* path);
     static void SetBeforeRemoveHook(BeforeRemoveHook hook);
+    // Test seam: called with the path before every open for reading (Open,
+    // the existence probes through it included) and before what was opened
+    // is read (ReadPath, ReadWhole); a hook that returns false makes that
+    // call fail there with the errno it set, else EIO, as a failing disk
+    // would. Null (the default) means no hook.
+    enum class ReadStep { Open, Read };
+    using BeforeReadHook = bool (*)(const char* path, ReadStep step);
+    static void SetBeforeReadHook(BeforeReadHook hook);
     // Makes the player directory itself when name is a player name; true when
     // the folder that will hold the file exists.
     static bool PrepareForWrite(std::string_view name);

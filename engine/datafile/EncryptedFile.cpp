@@ -1,5 +1,6 @@
 #include "engine/datafile/EncryptedFile.h"
 
+#include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <cstring>
@@ -23,29 +24,6 @@ void XorBlock(uint8_t* block, const uint8_t* with)
 {
     for (int i = 0; i < 8; ++i)
         block[i] ^= with[i];
-}
-
-bool ReadWholeFile(const char* path, std::vector<uint8_t>& bytes)
-{
-    std::FILE* file = GameFiles::Open(path, "rb");
-    if (!file)
-        return false;
-    uint8_t chunk[10240];
-    bool ok = true;
-    for (;;) {
-        size_t n = std::fread(chunk, 1, sizeof chunk, file);
-        if (bytes.size() + n > static_cast<size_t>(maxBufferLength)) {
-            ok = false;
-            break;
-        }
-        bytes.insert(bytes.end(), chunk, chunk + n);
-        if (n < sizeof chunk) {
-            ok = !std::ferror(file);
-            break;
-        }
-    }
-    std::fclose(file);
-    return ok;
 }
 
 }  // namespace
@@ -131,10 +109,20 @@ int DecryptBuffer(const void* src, int len, char* dst, int dstCap, const char* k
 
 bool ReadEncryptedFile(const char* path, std::string& out, const char* key)
 {
-    std::vector<uint8_t> file;
-    if (!path || !ReadWholeFile(path, file))
-        return false;
-    return ReadEncryptedBuffer(file.data(), file.size(), out, key);
+    return ReadEncryptedFileOutcome(path, out, key) == ReadOutcome::Read;
+}
+
+ReadOutcome ReadEncryptedFileOutcome(const char* path, std::string& out, const char* key)
+{
+    if (!path) {
+        errno = ENOENT;
+        return ReadOutcome::Missing;
+    }
+    std::string file;
+    const ReadOutcome read = GameFiles::ReadWhole(path, file);
+    if (read != ReadOutcome::Read)
+        return read;
+    return ReadEncryptedBuffer(file.data(), file.size(), out, key) ? ReadOutcome::Read : ReadOutcome::Damaged;
 }
 
 bool ReadEncryptedBuffer(const void* bytes, size_t fileSize, std::string& out, const char* key)

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/base/ReadOutcome.h"
+
 // The container of every enciphered data file: the text enciphered with
 // LittleEndianDes in CBC mode (all-zero initial vector), then the Crc32 of the
 // plain text as 4 little-endian bytes. The last cipher block carries the
@@ -30,6 +32,10 @@ int DecryptBuffer(const void* src, int len, char* dst, int dstCap, const char* k
 // plain text (binary safe); on any failure (missing, unreadable, damaged,
 // wrong key) returns false and leaves out as it was.
 bool ReadEncryptedFile(const char* path, std::string& out, const char* key);
+// The same read, saying why it failed: Damaged for a container that does
+// not check (damage or the wrong key), the file's own outcome otherwise
+// (GameFiles::ReadWhole: missing, no regular file, the disk failing).
+ReadOutcome ReadEncryptedFileOutcome(const char* path, std::string& out, const char* key);
 
 // The same check on a container already in memory (size bytes of a whole
 // file), for readers that hold the bytes themselves.

@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include "engine/base/AtomicFile.h"
+#include "engine/base/ReadOutcome.h"
 #include "tests/support/ScratchDir.h"
 
 namespace {
@@ -32,6 +33,7 @@ protected:
     }
     void TearDown() override
     {
+        GameFiles::SetBeforeReadHook(nullptr);
         GameFiles::SetPlayerDirectory(oldDirectory);
         ASSERT_EQ(chdir(oldCwd.c_str()), 0);
     }
@@ -160,30 +162,43 @@ TEST_F(GameFilesTest, OnlyARegularFileWithinItsKindsLimitIsOpenedForReading)
         std::function<void()> make;
         bool opens;
         bool regular;
+        ReadOutcome read;
     };
     const long long optionsLimit = GameFiles::SizeLimit(GameFiles::Kind::Options);
     const Case cases[] = {
-        {"a regular file", "Zorblat2.dat", [&] { player.Write("zorblat2/Zorblat2.dat", "bytes"); }, true, true},
+        {"a regular file", "Zorblat2.dat", [&] { player.Write("zorblat2/Zorblat2.dat", "bytes"); }, true, true,
+         ReadOutcome::Read},
         {"a read-only file", "Zorblat2.dat",
          [&] {
              player.Write("zorblat2/Zorblat2.dat", "bytes");
              ::chmod(options.c_str(), 0444);
          },
-         true, true},
+         true, true, ReadOutcome::Read},
         {"a link to a regular file", "Zorblat2.dat",
          [&] {
              player.Write("elsewhere", "bytes");
              ::symlink(player.File("elsewhere").c_str(), options.c_str());
          },
-         true, true},
-        {"a FIFO", "Zorblat2.dat", [&] { ::mkfifo(options.c_str(), 0666); }, false, false},
-        {"a FIFO as a level", "custom/lev0000.cfg", [&] { ::mkfifo(level.c_str(), 0666); }, false, false},
-        {"a link to a device", "Zorblat2.dat", [&] { ::symlink("/dev/zero", options.c_str()); }, false, false},
-        {"a folder", "custom/lev0000.cfg", [&] { ::mkdir(level.c_str(), 0777); }, false, false},
-        {"options at their limit", "Zorblat2.dat", [&] { sparse(options, optionsLimit); }, true, true},
-        {"options beyond their limit", "Zorblat2.dat", [&] { sparse(options, optionsLimit + 1); }, false, true},
+         true, true, ReadOutcome::Read},
+        {"a FIFO", "Zorblat2.dat", [&] { ::mkfifo(options.c_str(), 0666); }, false, false, ReadOutcome::NotAFile},
+        {"a FIFO as a level", "custom/lev0000.cfg", [&] { ::mkfifo(level.c_str(), 0666); }, false, false,
+         ReadOutcome::NotAFile},
+        {"a link to a device", "Zorblat2.dat", [&] { ::symlink("/dev/zero", options.c_str()); }, false, false,
+         ReadOutcome::NotAFile},
+        {"a link to itself", "Zorblat2.dat", [&] { ::symlink(options.c_str(), options.c_str()); }, false, false,
+         ReadOutcome::NotAFile},
+        {"a dangling link", "Zorblat2.dat", [&] { ::symlink(player.File("nowhere").c_str(), options.c_str()); },
+         false, false, ReadOutcome::Missing},
+        {"nothing", "Zorblat2.dat", [] {}, false, false, ReadOutcome::Missing},
+        {"a folder", "custom/lev0000.cfg", [&] { ::mkdir(level.c_str(), 0777); }, false, false,
+         ReadOutcome::NotAFile},
+        {"options at their limit", "Zorblat2.dat", [&] { sparse(options, optionsLimit); }, true, true,
+         ReadOutcome::Read},
+        {"options beyond their limit", "Zorblat2.dat", [&] { sparse(options, optionsLimit + 1); }, false, true,
+         ReadOutcome::NotAFile},
         {"a level beyond its limit", "custom/lev0000.cfg",
-         [&] { sparse(level, GameFiles::SizeLimit(GameFiles::Kind::Level) + 1); }, false, true},
+         [&] { sparse(level, GameFiles::SizeLimit(GameFiles::Kind::Level) + 1); }, false, true,
+         ReadOutcome::NotAFile},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -198,6 +213,48 @@ TEST_F(GameFilesTest, OnlyARegularFileWithinItsKindsLimitIsOpenedForReading)
             EXPECT_EQ(std::fread(first, 1, 5, file), 5u);
             std::fclose(file);
         }
+        std::string bytes = "before";
+        EXPECT_EQ(GameFiles::ReadWhole(c.name, bytes), c.read);
+        if (c.read != ReadOutcome::Read) {
+            EXPECT_EQ(bytes, "before");
+        }
+    }
+}
+
+// A disk that fails an open or a read says so, with its errno: nothing of
+// the file is taken for its content, and the file is no worse for it.
+TEST_F(GameFilesTest, AReadTheDiskFailsIsNoDamage)
+{
+    ASSERT_TRUE(GameFiles::MakeDirectory("custom"));  // the player directory with it
+    player.Write("zorblat2/Zorblat2.dat", "bytes");
+    struct Case {
+        GameFiles::ReadStep step;
+        int error;  // 0: the hook sets none
+        int seen;
+    };
+    static GameFiles::ReadStep failing;
+    static int failingError;
+    for (const Case c : {Case{GameFiles::ReadStep::Open, EACCES, EACCES}, Case{GameFiles::ReadStep::Open, 0, EIO},
+                         Case{GameFiles::ReadStep::Read, EIO, EIO}, Case{GameFiles::ReadStep::Read, ENOMEM, ENOMEM},
+                         Case{GameFiles::ReadStep::Open, EMFILE, EMFILE}}) {
+        SCOPED_TRACE(std::to_string(static_cast<int>(c.step)) + " " + std::to_string(c.error));
+        failing = c.step;
+        failingError = c.error;
+        GameFiles::SetBeforeReadHook([](const char*, GameFiles::ReadStep step) {
+            if (step != failing)
+                return true;
+            errno = failingError;
+            return false;
+        });
+        std::string bytes = "before";
+        errno = 0;
+        EXPECT_EQ(GameFiles::ReadWhole("Zorblat2.dat", bytes), ReadOutcome::DiskFailed);
+        EXPECT_EQ(errno, c.seen);
+        EXPECT_EQ(bytes, "before");
+        EXPECT_EQ(GameFiles::Open("Zorblat2.dat", "rb") == nullptr, c.step == GameFiles::ReadStep::Open);
+        GameFiles::SetBeforeReadHook(nullptr);
+        EXPECT_EQ(GameFiles::ReadWhole("Zorblat2.dat", bytes), ReadOutcome::Read);
+        EXPECT_EQ(bytes, "bytes");
     }
 }
 

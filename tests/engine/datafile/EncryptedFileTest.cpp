@@ -1,5 +1,6 @@
 #include "engine/datafile/EncryptedFile.h"
 
+#include <cerrno>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -7,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/base/AtomicFile.h"
+#include "engine/base/GameFiles.h"
 #include "engine/datafile/FileKeys.h"
 #include "engine/datafile/LittleEndianDes.h"
 #include "engine/base/Random.h"
@@ -77,7 +79,11 @@ class EncryptedFileTest : public testing::Test {
 protected:
     ScratchDir dir;
     std::string Path(const char* name = "f.dat") const { return dir.File(name); }
-    void TearDown() override { AtomicFile::SetBeforeRenameHook(nullptr); }
+    void TearDown() override
+    {
+        AtomicFile::SetBeforeRenameHook(nullptr);
+        GameFiles::SetBeforeReadHook(nullptr);
+    }
 };
 
 struct ContainerCase {
@@ -207,6 +213,7 @@ TEST_F(EncryptedFileTest, ShortAndMissingFiles)
     };
     const ShortCase cases[] = {
         {"", false},
+        {"x", false},
         {std::string(3, '\0'), false},
         {std::string(4, '\0'), true},
         {std::string(11, '\0'), true},
@@ -218,10 +225,32 @@ TEST_F(EncryptedFileTest, ShortAndMissingFiles)
         std::string out = "untouched";
         EXPECT_EQ(ReadEncryptedFile(Path().c_str(), out, levelFileKey), c.reads);
         EXPECT_EQ(out, c.reads ? "" : "untouched");
+        EXPECT_EQ(ReadEncryptedFileOutcome(Path().c_str(), out, levelFileKey),
+                  c.reads ? ReadOutcome::Read : ReadOutcome::Damaged);
     }
     std::string out;
     EXPECT_FALSE(ReadEncryptedFile(Path("missing").c_str(), out, levelFileKey));
     EXPECT_FALSE(ReadEncryptedFile(dir.Path().c_str(), out, levelFileKey));
+    EXPECT_EQ(ReadEncryptedFileOutcome(Path("missing").c_str(), out, levelFileKey), ReadOutcome::Missing);
+    EXPECT_EQ(ReadEncryptedFileOutcome(dir.Path().c_str(), out, levelFileKey), ReadOutcome::NotAFile);
+}
+
+// A whole container the disk fails to give back is no damaged one.
+TEST_F(EncryptedFileTest, AFailingReadIsTheDisksNotTheFiles)
+{
+    ASSERT_TRUE(WriteEncryptedFile(Path().c_str(), "level text", levelFileKey));
+    GameFiles::SetBeforeReadHook([](const char*, GameFiles::ReadStep step) {
+        errno = EIO;
+        return step != GameFiles::ReadStep::Read;
+    });
+    std::string out = "untouched";
+    errno = 0;
+    EXPECT_EQ(ReadEncryptedFileOutcome(Path().c_str(), out, levelFileKey), ReadOutcome::DiskFailed);
+    EXPECT_EQ(errno, EIO);
+    EXPECT_EQ(out, "untouched");
+    GameFiles::SetBeforeReadHook(nullptr);
+    EXPECT_EQ(ReadEncryptedFileOutcome(Path().c_str(), out, levelFileKey), ReadOutcome::Read);
+    EXPECT_EQ(out, "level text");
 }
 
 TEST_F(EncryptedFileTest, BufferReaderAgreesWithTheFileReader)
