@@ -68,7 +68,8 @@ private:
     void LeaveThen(std::function<void()> command, std::function<void()> ownQuestion = nullptr);
     // Hides the menu under the dialog that open opens.
     void OpenOverTheMenu(void (*open)());
-    // What a yes to the exit and to the restart question does.
+    // What a yes to the exit and to the restart question does, whichever
+    // question asked it (the restart's own or the discard question).
     void Quit();
     void Restart();
 };

@@ -20,11 +20,9 @@ bool ARestartWnd::Init()
     return true;
 }
 
-void ARestartWnd::OnOk()
-{
-    Close(0);
-    NewGameNeeded = 1;  // after the screens beneath handled the result
-}
+// The menu beneath takes a yes over: it starts the new game in the chosen
+// set, as it does when the discard question stood for this one.
+void ARestartWnd::OnOk() { Close(0); }
 
 void ARestartWnd::OnCancel()
 {

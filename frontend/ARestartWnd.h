@@ -3,7 +3,7 @@
 #include "frontend/AFramedWnd.h"
 
 // "Start a new game?", asked after the level set was changed: yes closes with
-// 0 and asks for a new game, no cancels any request and closes with 1.
+// 0 (the main menu then restarts), no cancels any request and closes with 1.
 // 310 x 170.
 class ARestartWnd : public AFramedWnd {
 public:

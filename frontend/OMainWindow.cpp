@@ -1,5 +1,6 @@
 #include "frontend/OMainWindow.h"
 
+#include "engine/base/GameStep.h"
 #include "engine/screen/OEngine.h"
 #include "frontend/ScreenOpeners.h"
 #include "uikit/Screens.h"
@@ -13,7 +14,6 @@ uint8_t QuitRequested = 0;
 
 namespace {
 
-constexpr int TickPeriodMs = 30;
 constexpr int WindowWidth = 800;
 constexpr int WindowHeight = 600;
 constexpr int MinimiseKey = VK_F1 + 2;  // F3
@@ -152,7 +152,8 @@ int RunMainWindow()
     MainWindow.backgroundColour = 0;
     MainWindow.borderless = 1;
     MainWindow.fixedFrame = 1;
-    MainWindow.SetTickPeriod(TickPeriodMs);
+    // A tick is a game step: the game screen steps its field once a tick.
+    MainWindow.SetTickPeriod(GameStepMs);
     if (!MainWindow.Create("Zorblat 2", "OMainWindow", WindowWidth, WindowHeight, SW_SHOWNORMAL))
         return 0;
     MainWindow.Show();

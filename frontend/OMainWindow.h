@@ -55,7 +55,7 @@ extern OEngine* ButtonDownScreen;
 // Set when the player confirms leaving; never cleared.
 extern uint8_t QuitRequested;
 
-// Sets the window up as the program runs it (30 ms tick, 800 x 600 popup
+// Sets the window up as the program runs it (a tick a game step, 800 x 600 popup
 // titled "Zorblat 2"), shows it and runs the loop; returns its exit code,
 // or 0 when the window cannot be made.
 int RunMainWindow();

@@ -193,8 +193,6 @@ void AGameWnd::OnChildClosed(OEngine* child, int result)
     // The game screen was not current: whatever became of the button, the
     // drag is over.
     dragging = 0;
-    if (child == RestartScreen)
-        NewGameNeeded = result == 0 ? 1 : 0;  // and the rows below are tested too
     if (child == IntroScreen) {
         // The intro is still inside its own close here: it stays allocated
         // until the main window deletes it.

@@ -172,7 +172,7 @@ void BattleField::DropHudClip(OClip*& clip)
     clip = nullptr;
 }
 
-void BattleField::Step(int ms)
+void BattleField::Step(int)
 {
     if (!IsLoaded())
         return;
@@ -180,8 +180,8 @@ void BattleField::Step(int ms)
     // movement: they are replayed at the same point.
     if (mode == DemoMode::Playback)
         PlayKeys();
-    levelTime += ms;
-    distanceMapTimer -= ms;
+    levelTime += GameStepMs;
+    distanceMapTimer -= GameStepMs;
     if (distanceMapTimer <= 0) {
         distanceMapTimer = 500;
         BuildDistanceMap();
@@ -200,14 +200,14 @@ void BattleField::Step(int ms)
         }
     }
     if (freezeTimer > 0)
-        freezeTimer -= ms;
+        freezeTimer -= GameStepMs;
     UpdateMonsters();
     UpdateSeekerMines();
     OMap::Step(GameStepMs);
     RefreshMovers();
     ++tickCount;
     effectTimer -= GameStepMs;
-    if (effectTimer >= 1000 && effectTimer < 1030) {
+    if (effectTimer >= 1000 && effectTimer < 1000 + GameStepMs) {
         effectIndicator->SetFrame(0, LampEnding);
     } else if (effectTimer <= 0) {
         effectIndicator->SetFrame(0, LampOff);

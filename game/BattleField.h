@@ -29,7 +29,7 @@ using DistanceMap = std::vector<int>;
 
 // The play field of one level: a tile map whose rules are the game. It
 // draws on the game screen (map clips, HUD clips, digit displays), is
-// stepped once per 30 ms tick, and tells the game screen through
+// stepped once per game step (GameStepMs), and tells the game screen through
 // levelFinished and GetLives how the level goes.
 //
 // The sources are split by concern: BattleField.cpp (construction, the
@@ -109,8 +109,9 @@ public:
     OMapObject* CreateObject(int code) override;
     void AttachClip(OMapObject* object) override;
     bool IsPassable(OMapObject* mover, OMapObject* other) override;
-    // The game tick; ms is always 30.
-    void Step(int ms) override;
+    // One game step. Every timer drops by GameStepMs, whatever time the
+    // caller passes: the rules, and so the demos, know no other step.
+    void Step(int) override;
     void OnTurn(OMapObject* object) override;
     void OnReachCenter(OMapObject* mover, OMapObject* cellObject) override;
     void OnTouch(OMapObject* mover, OMapObject* neighbour) override;

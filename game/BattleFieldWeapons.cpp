@@ -219,7 +219,7 @@ void BattleField::UpdateSeekerMines()
                 const int cell = axis == MotionAxis::Horizontal ? cellWidth : cellHeight;
                 mine->request = Motion{axis, sign * RollSpeed, 0.0};
                 // The time it takes to reach the monster's cell.
-                mine->timer = static_cast<int>(distance * cell / RollSpeed * 30);
+                mine->timer = static_cast<int>(distance * cell / RollSpeed * GameStepMs);
                 mine->state = Rolling;
             };
             for (const Enemy* m : monsters) {

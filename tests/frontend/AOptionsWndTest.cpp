@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/GameStep.h"
 #include "engine/clip/OClip.h"
 #include "engine/controls/OClipButton.h"
 #include "engine/controls/OClipCheckBox.h"
@@ -306,16 +307,21 @@ TEST_F(AOptionsWndTest, ResumeWithAChangedBoxAsksAndNoRestoresTheBox)
     EXPECT_TRUE(Calls().empty());
 }
 
-TEST_F(AOptionsWndTest, ResumeWithAChangedBoxAnsweredYesStartsANewGameInTheChosenSet)
+TEST_F(AOptionsWndTest, ResumeWithAChangedBoxAnsweredYesStartsANewGameInTheChosenSetAtTheNextTick)
 {
+    game->score = 345;
     Open();
     Click(*menu, menu->customBox);
     menu->OnOk();
     restartBox.OnKeyDown(VK_RETURN, 0);  // yes
     EXPECT_EQ(CurrentScreen, game.get());
     EXPECT_EQ(game->customMode, 1);
-    EXPECT_EQ(NewGameNeeded, 1);
     EXPECT_EQ(Calls(), (EventLog{"menu closed 0"}));
+    EXPECT_EQ(game->score, 345);  // the game goes on until the tick
+
+    game->Update(GameStepMs);
+    EXPECT_EQ(game->score, 0);
+    EXPECT_EQ(NewGameNeeded, 0);
 }
 
 TEST_F(AOptionsWndTest, EscClosesWithOneDroppingTheCustomChoiceButKeepingTheSound)

@@ -148,13 +148,17 @@ TEST_P(ConfirmationBoxTest, YesClosesWithZeroAndNoWithOne)
 INSTANTIATE_TEST_SUITE_P(Cases, ConfirmationBoxTest, ::testing::ValuesIn(boxCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(ConfirmationTest, RestartAnsweredYesLeavesANewGameAskedForAfterTheScreensBeneath)
+// The new game of a yes is the main menu's to ask for: over another screen
+// the yes asks for none. A no cancels one asked for before, ahead of the
+// close.
+TEST_F(ConfirmationTest, RestartYesLeavesTheNewGameToTheScreenBeneathAndNoCancelsARequest)
 {
     ARestartWnd box(&window, 0, 0, 310, 170);
     box.Init();
     box.Activate(&current);
     box.OnButton(box.yesButton);
-    EXPECT_EQ(NewGameNeeded, 1);
+    EXPECT_EQ(NewGameNeeded, 0);
+    NewGameNeeded = 1;
     box.Activate(&current);
     box.OnButton(box.noButton);
     EXPECT_EQ(NewGameNeeded, 0);

@@ -352,8 +352,8 @@ struct HandOverCase {
 void PrintTo(const HandOverCase& c, std::ostream* os) { *os << c.name; }
 
 const HandOverCase handOverCases[] = {
-    {"RestartYesAsksForANewGame", &RestartScreen, 0, 0, 0, {}, 1, false},
-    {"RestartNoCancelsIt", &RestartScreen, 1, 1, 0, {}, 0, false},
+    // The main menu beneath the question asks for the new game, not this screen.
+    {"RestartYesAsksForNothingHere", &RestartScreen, 0, 0, 0, {}, 0, false},
     {"Top10AfterANewGameRequestOpensTheMenu", &Top10Screen, 0, 1, 0, {"options"}, 1, false},
     {"Top10OtherwiseRedraws", &Top10Screen, 0, 0, 0, {}, 0, false},
     {"GameOverNotQualifiedOpensTheMenu", &GameOverScreen, 0, 0, 0, {"options"}, 0, false},

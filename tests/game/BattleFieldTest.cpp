@@ -5,6 +5,7 @@
 #include <tuple>
 #include <vector>
 
+#include "engine/base/GameStep.h"
 #include "engine/base/Random.h"
 #include "engine/clip/OClip.h"
 #include "game/AClipNum.h"
@@ -214,20 +215,27 @@ TEST_F(BattleFieldTest, EnteringARoomShowsItAndWakesItsMonsters)
     EXPECT_NE(field->CellAt(30, 0)->clip, nullptr);
 }
 
+// A step is the game's fixed step whatever time the caller passes: every
+// timer drops by it alike.
 TEST_F(BattleFieldTest, StepsCountTimeAndRebuildTheDistanceMapEverySeventeenth)
 {
     LevelPicture picture = Rooms(1, 1);
     picture[5][5] = 'H';
-    auto field = Build(picture);
-    std::vector<int> rebuilt;
-    for (int step = 1; step <= 40; ++step) {
-        field->Step(30);
-        if (field->distanceMapTimer == 500)
-            rebuilt.push_back(step);
+    for (int passed : {GameStepMs, 1, 1000}) {
+        SCOPED_TRACE(passed);
+        auto field = Build(picture);
+        field->freezeTimer = 5000;
+        std::vector<int> rebuilt;
+        for (int step = 1; step <= 40; ++step) {
+            field->Step(passed);
+            if (field->distanceMapTimer == 500)
+                rebuilt.push_back(step);
+        }
+        EXPECT_EQ(rebuilt, (std::vector<int>{1, 18, 35})) << "every 17 x 30 = 510 ms";
+        EXPECT_EQ(field->tickCount, 40);
+        EXPECT_EQ(field->levelTime, 1200);
+        EXPECT_EQ(field->freezeTimer, 5000 - 1200);
     }
-    EXPECT_EQ(rebuilt, (std::vector<int>{1, 18, 35})) << "every 17 x 30 = 510 ms";
-    EXPECT_EQ(field->tickCount, 40);
-    EXPECT_EQ(field->levelTime, 1200);
 }
 
 TEST_F(BattleFieldTest, AFreezeStopsTheMonstersButTheChainsOnce)

@@ -567,6 +567,33 @@ TEST_F(BattleFieldWeaponsTest, ARocketOrAGrenadeIntoAMonsterExplodesAtItsOwnCell
     }
 }
 
+// A rocket has no reach of its own: its flight time is never counted down,
+// and it flies on through the openings of the rooms' wall lines until a
+// wall, a door or a monster ends it.
+TEST_F(BattleFieldWeaponsTest, ARocketFliesOnAcrossTheRoomsUntilItMeetsAMonster)
+{
+    LevelPicture picture = Rooms(3, 1);
+    picture[5][2] = 'H';
+    picture[5][15] = '.';
+    picture[5][30] = '.';
+    picture[5][40] = '1';
+    ListeningField& f = Make(picture);
+    hero->rocketFlyTimer = 30;  // one step's worth, were it counted
+    Face(Facing::Right);
+    Press('2');
+    Press(Key::Space);
+    OMapObject* rocket = f.movers[0];
+    ASSERT_EQ(rocket->code, CellCode::Rocket);
+    int column = rocket->column;
+    for (int step = 0; step < 1000 && IsMover(rocket); ++step) {
+        column = rocket->column;
+        f.Step(30);
+    }
+    ASSERT_FALSE(IsMover(rocket));
+    EXPECT_EQ(column, 39) << "37 cells on, two rooms' wall lines crossed";
+    EXPECT_EQ(Flames(), Cross(39, 5, 1));
+}
+
 // Rockets, grenades and bombs go off once, whatever sets them off in the
 // same step.
 TEST_F(BattleFieldWeaponsTest, AShotGoesOffOnce)

@@ -55,4 +55,29 @@ TEST(DangerMap, MarksTheBlastOfTheHerosOwnBombsUntilTheirFlamesAreGone)
     }
 }
 
+// A rocket flies on until it meets something; the hero keeps clear of its
+// way for a room's width ahead of it, wall line to wall line, and of the
+// blast round the last cell. On row 5 of two rooms open between them, a
+// rocket at column 1 flying right; the row reads cells 1 to 20.
+TEST(DangerMap, MarksARocketsWayARoomsWidthAheadOfIt)
+{
+    DemoStage stage(FilesOf(DemoLevelSet()));
+    const std::unique_ptr<BattleField> field = stage.MakeField(TwoRoomLevelPath, DemoMode::Off, nullptr);
+    OMapObject* rocket = field->CreateObject(CellCode::Rocket);
+    rocket->column = 1;
+    rocket->row = 5;
+    rocket->motion = Motion{MotionAxis::Horizontal, 10, 0};
+    rocket->state = 2;  // in flight
+    field->movers.push_back(rocket);  // on the field while the test lasts
+    const PlayerView view(*field);
+    DangerMap danger;
+    danger.Mark(view);
+    std::string row;
+    for (int column = 1; column <= 20; ++column)
+        row += (danger.At(view.Cell(column, 5)) & DangerMap::Own) ? 'o' : '.';
+    EXPECT_EQ(row, "ooooooooooooooooo...");
+    field->movers.pop_back();
+    delete rocket;
+}
+
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "engine/base/GameStep.h"
 #include "engine/clip/OClip.h"
 #include "game/BattleField.h"
 #include "game/CellCode.h"
@@ -245,9 +246,8 @@ bool PlayerView::GoesOnPastDoor(int first, int second) const
     const double speed = std::abs(h.motion.velocity);
     // He turns back before the next centre, where the turn he asked for
     // would take him off the way; else once the door is gone by the time
-    // he is back (it goes when its timer runs out, a step of 30 ms at a
-    // time).
-    const int doorSteps = door->timer / 30 + 1;
+    // he is back (it goes when its timer runs out, a game step at a time).
+    const int doorSteps = door->timer / GameStepMs + 1;
     return past > 0 && past + 2 * speed < cellPixels && past / speed < doorSteps + 1;
 }
 

@@ -26,6 +26,20 @@ protected:
 
 std::string seenBeforeRename;
 std::vector<std::string> steps;
+std::string syncWatched;  // the target the sync hook reads at each sync
+
+// A file's bytes as they stand, "" for none.
+std::string TargetBytes(const std::string& path)
+{
+    std::string bytes;
+    if (FILE* file = std::fopen(path.c_str(), "rb")) {
+        char buffer[64];
+        for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, file)) > 0;)
+            bytes.append(buffer, n);
+        std::fclose(file);
+    }
+    return bytes;
+}
 
 // What a descriptor stands for, as the system names it.
 std::string Named(int fd)
@@ -67,13 +81,16 @@ TEST_F(AtomicFileTest, DataIsCompleteBesideTheTargetBeforeTheRename)
 }
 
 // The bytes are on the disk before the name is, and the name after: a cut
-// at any moment leaves the old file or the whole new one. A sync that fails
-// fails the write.
+// at any moment leaves the old file or the whole new one. Each sync notes
+// what the target holds then, so the rename itself is seen between the two.
+// A sync that fails fails the write.
 TEST_F(AtomicFileTest, TheDataReachesTheDiskBeforeItsNameAndTheNameAfter)
 {
     steps.clear();
+    dir.Write("f", "old");
+    syncWatched = dir.File("f");
     AtomicFile::SetSyncHook([](int fd) {
-        steps.push_back("sync " + Named(fd));
+        steps.push_back("sync " + Named(fd) + ", f holds " + TargetBytes(syncWatched));
         return ::fsync(fd);
     });
     AtomicFile::SetBeforeRenameHook([](const char* temp) {
@@ -83,8 +100,8 @@ TEST_F(AtomicFileTest, TheDataReachesTheDiskBeforeItsNameAndTheNameAfter)
     ASSERT_TRUE(AtomicFile::Write(dir.File("f").c_str(), "data"));
     ASSERT_EQ(steps.size(), 3u);
     const std::string temp = steps[1].substr(std::string("rename ").size());
-    EXPECT_EQ(steps[0], "sync " + temp);
-    EXPECT_EQ(steps[2], "sync " + std::filesystem::canonical(dir.Path()).string());
+    EXPECT_EQ(steps[0], "sync " + temp + ", f holds old");
+    EXPECT_EQ(steps[2], "sync " + std::filesystem::canonical(dir.Path()).string() + ", f holds data");
 
     AtomicFile::SetBeforeRenameHook(nullptr);
     AtomicFile::SetSyncHook([](int fd) { return Named(fd).find(".tmp") != std::string::npos ? -1 : ::fsync(fd); });
