@@ -156,7 +156,7 @@ bool OBitmap::Place(int width, int height, DibSection* surface, bool clearPixels
     DibSection* target = surface;
     if (!target) {
         target = new DibSection();
-        if (!(clearPixels ? target->Create(width, height) : target->CreateForWriting(width, height))) {
+        if (!(clearPixels ? target->CreateFor(this) : target->CreateForWriting(width, height))) {
             delete target;
             return false;
         }
