@@ -140,8 +140,11 @@ bool LoadPass::ReadImage()
             return false;
     }
 
-    OBitmap* image = new OBitmap(width, height, strip);
+    // Every pixel is read or decoded below, or the image goes with the
+    // failed load: it needs no fill first.
+    OBitmap* image = new OBitmap();
     table.push_back({image, false});
+    image->CreateForWriting(width, height, strip);
     // No pixels: the strip has no room left for it, or no memory.
     if (!image->HasPixels())
         return false;

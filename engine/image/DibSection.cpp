@@ -1,6 +1,7 @@
 #include "engine/image/DibSection.h"
 
 #include <climits>
+#include <cstring>
 #include <new>
 
 #include "engine/image/OBitmap.h"
@@ -27,15 +28,34 @@ int DibSection::StrideFor(int w)
 
 bool DibSection::Create(int w, int h)
 {
+    return Allocate(w, h, true);
+}
+
+bool DibSection::CreateForWriting(int w, int h)
+{
+    return Allocate(w, h, false);
+}
+
+bool DibSection::Allocate(int w, int h, bool clearPixels)
+{
     if (bits || w < 1 || h < 1)
         return false;
     const int64_t rowBytes = RowBytes(w);
     int64_t total = rowBytes * (static_cast<int64_t>(h) + 1);
     if (total > INT_MAX)
         return false;
-    bits = new (std::nothrow) uint8_t[total]();
+    bits = clearPixels ? new (std::nothrow) uint8_t[total]() : new (std::nothrow) uint8_t[total];
     if (!bits)
         return false;
+    if (!clearPixels) {
+        // A decoded picture fills its pixels; the rest stays defined, as a
+        // 32-bit read of a row's last pixel takes a byte past it.
+        const size_t pixelBytes = static_cast<size_t>(w) * 3;
+        if (rowBytes > static_cast<int64_t>(pixelBytes))
+            for (int r = 0; r < h; ++r)
+                std::memset(bits + static_cast<int64_t>(r) * rowBytes + pixelBytes, 0, static_cast<size_t>(rowBytes) - pixelBytes);
+        std::memset(bits + static_cast<int64_t>(h) * rowBytes, 0, static_cast<size_t>(rowBytes));
+    }
     width = w;
     height = h;
     stride = static_cast<int>(rowBytes);

@@ -31,6 +31,9 @@ public:
     // for a size below 1 x 1, for a buffer too large to address with int
     // offsets, and on a surface that already has memory.
     bool Create(int width, int height);
+    // The same for pixels that the caller writes whole before any is read:
+    // only the bytes past each row's last pixel and the spare row are zeroed.
+    bool CreateForWriting(int width, int height);
     bool CreateFor(OBitmap* image);
     // Places the image at nextFreeX of the strip. Refuses (false, nothing
     // changed) a surface without memory and an image that does not fit the
@@ -41,4 +44,7 @@ public:
 
     // Bytes per row for a width: width x 3 rounded up to a multiple of 4.
     static int StrideFor(int width);
+
+private:
+    bool Allocate(int width, int height, bool clearPixels);
 };

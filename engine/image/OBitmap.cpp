@@ -127,6 +127,21 @@ uint8_t* OBitmap::Pixels() const
 
 bool OBitmap::Create(int width, int height, int colour, DibSection* surface)
 {
+    if (!Place(width, height, surface, true))
+        return false;
+    if (colour != -1)
+        fillColour = colour;
+    Fill(nullptr);
+    return true;
+}
+
+bool OBitmap::CreateForWriting(int width, int height, DibSection* surface)
+{
+    return Place(width, height, surface, false);
+}
+
+bool OBitmap::Place(int width, int height, DibSection* surface, bool clearPixels)
+{
     // The given surface may be the one this image is leaving; keep it alive.
     if (surface)
         ++surface->users;
@@ -141,7 +156,7 @@ bool OBitmap::Create(int width, int height, int colour, DibSection* surface)
     DibSection* target = surface;
     if (!target) {
         target = new DibSection();
-        if (!target->CreateFor(this)) {
+        if (!(clearPixels ? target->CreateFor(this) : target->CreateForWriting(width, height))) {
             delete target;
             return false;
         }
@@ -152,9 +167,6 @@ bool OBitmap::Create(int width, int height, int colour, DibSection* surface)
         return false;
     }
     data->surface = target;
-    if (colour != -1)
-        fillColour = colour;
-    Fill(nullptr);
     return true;
 }
 

@@ -42,6 +42,10 @@ public:
     // image is filled with fillColour. False when there is no pixel memory:
     // the surface could not be made, or the image does not fit the strip.
     bool Create(int width, int height, int colour, DibSection* surface);
+    // The same for a caller that writes every pixel before any is read (a
+    // loader that deletes the image when that fails): the pixels are neither
+    // filled nor, on a surface of their own, cleared; fillColour stays.
+    bool CreateForWriting(int width, int height, DibSection* surface);
     // Fills the rectangle (clamped to the image) or the whole image.
     void Fill(const tagRECT* rect);
     // -1 takes the colour value of the top-left pixel.
@@ -98,6 +102,9 @@ public:
     OBitmap* ScaledCopy(int width, int height, DibSection* surface) const;
 
 private:
+    // Create without the fill: new pixels on the surface or on one of their
+    // own, cleared or not.
+    bool Place(int width, int height, DibSection* surface, bool clearPixels);
     // Lets go of this image's share of its description: the last holder
     // frees the mask, detaches and deletes a surface left without users.
     void ReleaseData();

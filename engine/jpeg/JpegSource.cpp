@@ -1,7 +1,5 @@
 #include "engine/jpeg/JpegSource.h"
 
-#include <cstring>
-
 #include <jerror.h>
 
 namespace {
@@ -54,14 +52,16 @@ void JpegInitSource(j_decompress_ptr cinfo)
 boolean JpegFillInputBuffer(j_decompress_ptr cinfo)
 {
     auto* src = reinterpret_cast<JpegSource*>(cinfo->src);
+    // A memory block goes out whole, in place, on the first fill.
+    if (src->memorySize > src->memoryOffset) {
+        src->pub.next_input_byte = src->memoryData + src->memoryOffset;
+        src->pub.bytes_in_buffer = static_cast<size_t>(src->memorySize - src->memoryOffset);
+        src->memoryOffset = src->memorySize;
+        src->startOfFile = FALSE;
+        return TRUE;
+    }
     size_t n = 0;
-    if (src->memorySize > 0) {
-        const int left = src->memorySize - src->memoryOffset;
-        n = static_cast<size_t>(left < jpegSourceChunk ? left : jpegSourceChunk);
-        if (n > 0)
-            std::memcpy(src->buffer, src->memoryData + src->memoryOffset, n);
-        src->memoryOffset += static_cast<int>(n);
-    } else if (src->file && !std::feof(src->file) && !std::ferror(src->file)) {
+    if (src->file && !std::feof(src->file) && !std::ferror(src->file)) {
         // Not asked again once done: a damaged picture may skip far past the
         // end, two bytes of fake end marker per fill.
         n = std::fread(src->buffer, 1, jpegSourceChunk, src->file);

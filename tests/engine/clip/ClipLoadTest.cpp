@@ -4,6 +4,9 @@
 
 #include <functional>
 #include <string>
+#include <vector>
+
+#include <jpeglib.h>
 
 #include "engine/image/OBitmap.h"
 #include "engine/clip/OClip.h"
@@ -210,6 +213,83 @@ TEST(ClipLoad, JpegImagesDecodeOntoTheStripWithTheirMask)
     EXPECT_EQ(MaskAt(*clip.frames[2], 0, 0), 200);
     EXPECT_EQ(MaskAt(*clip.frames[2], 0, 15), 0);
     EXPECT_EQ(PixelAt(*clip.frames[0], 7, 7), kGreen) << "the neighbour on the strip is untouched";
+}
+
+// The picture as the library decodes it from its own memory source, rows
+// top first, 0xRRGGBB per pixel.
+std::vector<int> LibraryDecodeOfClipJpeg(const std::string& jpeg)
+{
+    jpeg_decompress_struct cinfo;
+    jpeg_error_mgr err;
+    cinfo.err = jpeg_std_error(&err);
+    jpeg_create_decompress(&cinfo);
+    jpeg_mem_src(&cinfo, reinterpret_cast<const unsigned char*>(jpeg.data()), jpeg.size());
+    jpeg_read_header(&cinfo, TRUE);
+    jpeg_start_decompress(&cinfo);
+    std::vector<JSAMPLE> row(cinfo.output_width * 3);
+    std::vector<int> colours;
+    while (cinfo.output_scanline < cinfo.output_height) {
+        JSAMPROW rows[1] = {row.data()};
+        jpeg_read_scanlines(&cinfo, rows, 1);
+        for (size_t i = 0; i < row.size(); i += 3)
+            colours.push_back(row[i] << 16 | row[i + 1] << 8 | row[i + 2]);
+    }
+    jpeg_finish_decompress(&cinfo);
+    jpeg_destroy_decompress(&cinfo);
+    return colours;
+}
+
+// Grain over a gradient at an odd size: chroma upsampling reaches the right
+// edge, and each row ends before its stride does.
+std::string OddGrainyJpeg()
+{
+    JpegPicture p(37, 21, 0);
+    unsigned grain = 7;
+    for (int r = 0; r < p.height; ++r)
+        for (int c = 0; c < p.width; ++c) {
+            grain = grain * 1103515245u + 12345u;
+            const int n = static_cast<int>((grain >> 16) % 48);
+            p.Set(c, r, (c * 6 + n) << 16 | (r * 10 + n) << 8 | (200 - n));
+        }
+    JpegOptions options;
+    options.quality = 80;
+    options.fullChroma = false;
+    return EncodeJpeg(p, options);
+}
+
+// A frame holds exactly what the library decodes, on a surface of its own
+// and on a strip, whole or cut short (the fake end marker), with nothing
+// written past a row's pixels.
+TEST(ClipLoad, AJpegFrameHoldsExactlyTheLibrarysDecode)
+{
+    const std::string whole = OddGrainyJpeg();
+    const size_t scan = whole.find("\xFF\xDA");
+    ASSERT_NE(scan, std::string::npos);
+    const struct { const char* name; std::string jpeg; int surface; } cases[] = {
+        {"own surface", whole, 0},
+        {"strip", whole, (45 << 16) | 24},
+        {"cut short", whole.substr(0, scan + (whole.size() - scan) / 2), 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<int> expected = LibraryDecodeOfClipJpeg(c.jpeg);
+        ClipFileWriter file;
+        file.surface = c.surface;
+        file.images = {ClipImageEntry::Jpeg(37, 21, c.jpeg)};
+        OClip clip;
+        ASSERT_TRUE(LoadFile(clip, file.Bytes()));
+        ASSERT_EQ(clip.frames.size(), 1u);
+        const OBitmap& frame = *clip.frames[0];
+        int differing = 0;
+        for (int r = 0; r < 21; ++r)
+            for (int col = 0; col < 37; ++col)
+                differing += PixelAt(frame, col, r) != expected[static_cast<size_t>(r) * 37 + col];
+        EXPECT_EQ(differing, 0);
+        const DibSection* s = frame.data->surface;
+        for (int r = 0; r <= s->height; ++r)
+            for (int i = 3 * s->width; i < s->stride; ++i)
+                ASSERT_EQ(s->bits[static_cast<size_t>(r) * s->stride + i], 0) << "row " << r;
+    }
 }
 
 TEST(ClipLoad, TheMemoryEntryReadsTheSameFile)

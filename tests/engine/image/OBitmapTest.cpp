@@ -106,6 +106,27 @@ TEST(OBitmap, StripHoldsImagesSideBySide)
     EXPECT_EQ(a->data->x, 8);
 }
 
+// For a loader that writes every pixel itself: the place on the strip is
+// taken as Create takes it, but nothing is painted there.
+TEST(OBitmap, CreateForWritingTakesItsPlaceWithoutAFill)
+{
+    auto* strip = new DibSection();
+    ASSERT_TRUE(strip->Create(6, 2));
+    OBitmap first(2, 2, strip);
+    std::memset(strip->bits, 0x5A, static_cast<size_t>(strip->stride) * 2);
+    OBitmap image;
+    image.fillColour = kRed;
+    ASSERT_TRUE(image.CreateForWriting(3, 2, strip));
+    EXPECT_EQ(image.data->x, 2);
+    EXPECT_EQ(strip->users, 2);
+    EXPECT_EQ(CountNot(image, 0x5A5A5A), 0);
+    EXPECT_EQ(image.fillColour, kRed);
+    OBitmap tooWide;
+    EXPECT_FALSE(tooWide.CreateForWriting(2, 2, strip));
+    EXPECT_FALSE(tooWide.HasPixels());
+    EXPECT_EQ(strip->nextFreeX, 5);
+}
+
 TEST(OBitmap, CreateFailsForAnImageThatDoesNotFitTheStrip)
 {
     auto* strip = new DibSection();

@@ -162,17 +162,36 @@ TEST(JpegDecode, APictureOfTheImageSizeDecodesInPlaceOnItsStrip)
     ExpectQuadrants(left);
 }
 
-// The source on its own: chunks of 4096 bytes, then a fake end marker with
-// the premature-end warning, only when asked for more.
+// The source on its own: a memory block whole or a file in chunks of 4096
+// bytes, then a fake end marker with the premature-end warning, only when
+// asked for more.
 struct SourceFixture {
     jpeg_decompress_struct cinfo;
     jpeg_error_mgr err;
+    FILE* file = nullptr;
     SourceFixture()
     {
         cinfo.err = jpeg_std_error(&err);
         jpeg_create_decompress(&cinfo);
     }
-    ~SourceFixture() { jpeg_destroy_decompress(&cinfo); }
+    ~SourceFixture()
+    {
+        jpeg_destroy_decompress(&cinfo);
+        if (file)
+            std::fclose(file);
+    }
+    // Installs the source over these bytes, from a file in dir or from memory.
+    void Install(const std::vector<uint8_t>& bytes, bool fromFile, ScratchDir& dir)
+    {
+        if (!fromFile) {
+            JpegMemorySource(&cinfo, bytes.data(), static_cast<int>(bytes.size()));
+            return;
+        }
+        dir.Write("source", std::string(bytes.begin(), bytes.end()));
+        file = std::fopen(dir.File("source").c_str(), "rb");
+        ASSERT_NE(file, nullptr);
+        JpegFileSource(&cinfo, file);
+    }
     size_t Fill()
     {
         (*cinfo.src->fill_input_buffer)(&cinfo);
@@ -188,16 +207,21 @@ std::vector<uint8_t> Pattern(size_t size)
     return bytes;
 }
 
-TEST(JpegSource, HandsOutChunksOf4096ThenAFakeEndMarker)
+TEST(JpegSource, HandsOutTheBlockOrFileChunksThenAFakeEndMarker)
 {
-    const struct { size_t size; std::vector<size_t> chunks; } cases[] = {
-        {4096, {4096}}, {5000, {4096, 904}}, {10, {10}},
+    const struct { bool fromFile; size_t size; std::vector<size_t> chunks; } cases[] = {
+        {true, 4096, {4096}}, {true, 5000, {4096, 904}}, {true, 10, {10}},
+        {false, 10000, {10000}}, {false, 10, {10}},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.size);
+        SCOPED_TRACE(testing::Message() << (c.fromFile ? "file " : "memory ") << c.size);
         const std::vector<uint8_t> block = Pattern(c.size);
+        ScratchDir dir;
         SourceFixture f;
-        EXPECT_EQ(JpegMemorySource(&f.cinfo, block.data(), static_cast<int>(block.size())), static_cast<int>(c.size));
+        f.Install(block, c.fromFile, dir);
+        if (!c.fromFile) {
+            EXPECT_EQ(JpegMemorySource(&f.cinfo, block.data(), static_cast<int>(block.size())), static_cast<int>(c.size));
+        }
         (*f.cinfo.src->init_source)(&f.cinfo);
         size_t offset = 0;
         for (size_t chunk : c.chunks) {
@@ -214,16 +238,21 @@ TEST(JpegSource, HandsOutChunksOf4096ThenAFakeEndMarker)
     }
 }
 
-TEST(JpegSource, SkipsAcrossChunks)
+TEST(JpegSource, SkipsAcrossChunksAndPastTheEnd)
 {
     const std::vector<uint8_t> block = Pattern(10000);
-    const struct { long skip; size_t next; size_t left; } cases[] = {
-        {0, 0, 4096}, {-5, 0, 4096}, {100, 100, 3996}, {4096, 4096, 0}, {5000, 5000, 3192},
+    const struct { bool fromFile; long skip; size_t next; size_t left; } cases[] = {
+        {true, 0, 0, 4096}, {true, -5, 0, 4096}, {true, 100, 100, 3996}, {true, 4096, 4096, 0}, {true, 5000, 5000, 3192},
+        {false, 5000, 5000, 5000}, {false, 10000, 10000, 0},
+        // Past the end: two bytes of fake end marker per fill, all skipped.
+        {false, 12000, 0, 0},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.skip);
+        SCOPED_TRACE(testing::Message() << (c.fromFile ? "file " : "memory ") << c.skip);
+        ScratchDir dir;
         SourceFixture f;
-        JpegMemorySource(&f.cinfo, block.data(), static_cast<int>(block.size()));
+        f.Install(block, c.fromFile, dir);
+        (*f.cinfo.src->init_source)(&f.cinfo);
         f.Fill();
         (*f.cinfo.src->skip_input_data)(&f.cinfo, c.skip);
         EXPECT_EQ(f.cinfo.src->bytes_in_buffer, c.left);
@@ -276,16 +305,21 @@ TEST(JpegSource, APictureOfExactlyOneChunkNeedsNoFakeEnd)
     const std::string jpeg = EncodeJpeg(picture, options);
     ASSERT_EQ(jpeg.size(), 4096u);
 
-    SourceFixture f;
-    JpegMemorySource(&f.cinfo, jpeg.data(), static_cast<int>(jpeg.size()));
-    jpeg_read_header(&f.cinfo, TRUE);
-    jpeg_start_decompress(&f.cinfo);
-    std::vector<JSAMPLE> row(16 * 3);
-    JSAMPROW rows[1] = {row.data()};
-    while (f.cinfo.output_scanline < f.cinfo.output_height)
-        jpeg_read_scanlines(&f.cinfo, rows, 1);
-    jpeg_finish_decompress(&f.cinfo);
-    EXPECT_EQ(f.err.num_warnings, 0);
+    const std::vector<uint8_t> bytes(jpeg.begin(), jpeg.end());
+    for (bool fromFile : {true, false}) {
+        SCOPED_TRACE(fromFile ? "file" : "memory");
+        ScratchDir dir;
+        SourceFixture f;
+        f.Install(bytes, fromFile, dir);
+        jpeg_read_header(&f.cinfo, TRUE);
+        jpeg_start_decompress(&f.cinfo);
+        std::vector<JSAMPLE> row(16 * 3);
+        JSAMPROW rows[1] = {row.data()};
+        while (f.cinfo.output_scanline < f.cinfo.output_height)
+            jpeg_read_scanlines(&f.cinfo, rows, 1);
+        jpeg_finish_decompress(&f.cinfo);
+        EXPECT_EQ(f.err.num_warnings, 0);
+    }
 }
 
 }  // namespace
