@@ -230,7 +230,7 @@ void AGameWnd::WriteOptionsFile()
     case ReadOutcome::Read:
         break;
     case ReadOutcome::DiskFailed:
-        SayReadFailed(error, "not written over");
+        SayReadFailed(error, "this run's changes are kept");
         return;
     case ReadOutcome::NotAFile:
     case ReadOutcome::Damaged:

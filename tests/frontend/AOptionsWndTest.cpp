@@ -386,6 +386,7 @@ TEST_F(AOptionsWndTest, TheFullScreenBoxSwitchesTheWindow)
 // the window, the box and the file agree afterwards.
 TEST_F(AOptionsWndTest, LoadGameKeepsTheWindowAsItsBoxShowsItAndTheFileTakesThatMode)
 {
+    CurrentScreen = nullptr;  // the logging game screen goes
     game = std::make_unique<AGameWnd>(&window, 0, 0, 800, 600);  // on the options file
     GameScreen = game.get();
     game->windowMode = 0;
