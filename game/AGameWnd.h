@@ -74,7 +74,8 @@ public:
     // could not be written is written by the next write, whichever it is.
     // Afterwards scores shows the rows of both.
     virtual void SaveOptions();
-    // Takes the file as it stands; this window's changes not written yet go.
+    // Takes the file as it stands, and this window's changes not written
+    // yet go; where the file cannot be read, this run keeps what it holds.
     virtual void LoadOptions(bool initial);
     // A change the player made to the top 10 (and the name that came with
     // it) goes into the options file at once, so that Load game and a kill
