@@ -189,8 +189,12 @@ void AOptionsWnd::OnButton(OClipButton* button)
         });
     } else if (button == loadButton) {
         LeaveThen([this] {
-            if (GameScreen)
+            if (GameScreen) {
                 GameScreen->LoadOptions(false);
+                // The window stays as the box shows it, as the sound stays
+                // as its box shows it: the file gets that mode at the close.
+                GameScreen->windowMode = fullScreenBox->checked ? 1 : 0;
+            }
             Close(0);
         });
     } else if (button == editorButton) {

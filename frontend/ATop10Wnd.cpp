@@ -194,7 +194,7 @@ void ATop10Wnd::OnChildClosed(OEngine* child, int result)
 void ATop10Wnd::ClearTable()
 {
     if (GameScreen) {
-        GameScreen->scores.RemoveMode(ShownMode);
+        GameScreen->ClearScores(ShownMode);
         AddFillers(GameScreen->scores, ClearedFiller);
         GameScreen->SaveScores();
     }

@@ -44,8 +44,8 @@ bool AGameWnd::ResetOptions()
     // The tick clock could repeat from run to run; the wall clock does not,
     // so every run gets its own demos and draws.
     Random::Seed(PlatformWallClockMs());
-    soundOn = 1;
-    playerName.clear();
+    // The load gives the options their values, or the defaults; where the
+    // file cannot be read this run keeps what it holds.
     dragging = 0;
     attractMode = 0;
     AGameWnd::LoadOptions(false);  // the game flow must not resume a saved game here

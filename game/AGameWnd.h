@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <set>
 #include <string>
 
+#include "engine/base/ReadOutcome.h"
 #include "engine/config/OConfig.h"
 #include "engine/screen/OEngine.h"
 #include "game/TScoresTable.h"
@@ -26,7 +28,7 @@ class AGameWnd : public OEngine {
 public:
     std::string playerName;          // "Game.Options.PlayerName"
     TScoresTable scores;             // "Game.Scores.Table"
-    OConfig options;                 // the file's tree as last read, plus what SaveOptions sets
+    OConfig options;                 // the file's tree as last read, plus what this window changed
     std::string optionsFileName;     // "Zorblat2.dat"
     int dragX = 0;                   // where in the client area a window drag began
     int dragY = 0;
@@ -65,14 +67,28 @@ public:
     // The program's only seeding of the random generator; reads the options again.
     virtual bool ResetOptions();
     virtual void NewGame();
+    // Every write of the options file takes the file as it stands and
+    // changes in it only what this window changed since it last read or
+    // wrote it (the keys of options, the rows of scores, a cleared table):
+    // what another window of the game wrote in between stays. A change that
+    // could not be written is written by the next write, whichever it is.
+    // Afterwards scores shows the rows of both.
     virtual void SaveOptions();
+    // Takes the file as it stands, and this window's changes not written
+    // yet go; where the file cannot be read, this run keeps what it holds.
     virtual void LoadOptions(bool initial);
     // A change the player made to the top 10 (and the name that came with
     // it) goes into the options file at once, so that Load game and a kill
-    // keep it. Only those two keys change: every other key stays as the file
-    // holds it, so that options not confirmed and a game not saved never
-    // reach the file this way.
+    // keep it. Options not confirmed in the menu stay out.
     void SaveScores();
+    // The table's rows of the mode go, here and, at the next write, in the
+    // file: also those another window added.
+    void ClearScores(const std::string& mode);
+    // Beside the options file: one window at a time reads, merges and writes it.
+    static constexpr char OptionsHoldName[] = "Zorblat2.dat.hold";
+    // Test seam: how long a write waits for another window's; returns the
+    // wait it replaces.
+    static int SetOptionsHoldWait(int ms);
     virtual void StoreSnapshot();
     virtual void RestoreSnapshot();
     virtual void EnterAttractMode(bool store);
@@ -100,21 +116,33 @@ public:
 
 private:
     void ApplyDefaults();
+    // The options into their keys in options (not the table).
+    void StoreOptionKeys();
     // Moves an unreadable options file aside, so that writing the defaults
     // never destroys a top 10 or a saved game; when it cannot, the file is
     // held: never written this run. The note says whether the options of
     // this run are kept or start from their defaults.
     void SetAsideUnreadableFile(bool keepingMemory);
-    // Writes the tree whole, or keeps the old file and says so once.
-    void WriteOptionsFile(OConfig& tree);
+    // The file read whole into tree, or why not (errno tells for DiskFailed).
+    ReadOutcome ReadOptionsFile(OConfig& tree);
+    // Said once, and again only after a read got through.
+    void SayReadFailed(int error, const char* outcome);
+    // Said once, and again only after a write got through.
+    void SayWriteFailed(const char* why);
+    // This window's changes laid over the file as it stands, written whole
+    // under the write hold; kept for the next write when that fails.
+    void WriteOptionsFile();
 
-    // The tree the options file holds, as this run last read or wrote it;
-    // empty until then.
+    // What this window last read from or wrote to the options file: its
+    // changes are what options and scores hold beyond it.
     OConfig fileOptions;
+    // The modes whose rows this window cleared since.
+    std::set<std::string> clearedModes;
 
     uint8_t optionsLoaded = 0;    // a load has given the fields their values
     uint8_t optionsFileHeld = 0;  // the options file is not written this run
     uint8_t optionsWriteFailed = 0;  // the last save failed, and said so
+    uint8_t optionsReadFailed = 0;   // the last read failed for the disk, and said so
     // Places a left and a right picture side by side above the bottom edge.
     void PlacePair(OClip* left, OClip* right);
     void DeleteOverlay(OClip*& overlay);

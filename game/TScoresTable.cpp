@@ -3,6 +3,7 @@
 #include <climits>
 #include <cstdint>
 #include <cstdio>
+#include <vector>
 
 int TScoresTable::ParseScore(const std::string& text)
 {
@@ -69,6 +70,20 @@ void TScoresTable::LoadFromText(const std::string& text)
             field = 0;
         }
     }
+}
+
+void TScoresTable::LoadFromSavedText(const std::string& text)
+{
+    std::vector<std::string> lines;
+    for (size_t begin = 0; begin < text.size();) {
+        const size_t newline = text.find('\n', begin);
+        const size_t end = newline == std::string::npos ? text.size() : newline + 1;
+        lines.push_back(text.substr(begin, end - begin));
+        begin = end;
+    }
+    // SaveToText writes the last added of equal scores first.
+    for (auto line = lines.rbegin(); line != lines.rend(); ++line)
+        LoadFromText(*line);
 }
 
 std::string TScoresTable::SaveToText()

@@ -17,6 +17,10 @@ public:
 
     // Adds every well-formed line; does not empty the table first.
     void LoadFromText(const std::string& text);
+    // LoadFromText of a text SaveToText wrote, its lines taken from the last:
+    // the table then saves them in the order they were written, equal scores
+    // too, where LoadFromText would turn those round at every load.
+    void LoadFromSavedText(const std::string& text);
     // Best first, the last inserted first among equal scores, at most ten
     // lines per name and mode.
     std::string SaveToText();

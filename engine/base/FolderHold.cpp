@@ -36,10 +36,14 @@ FolderHold::Outcome FolderHold::Take(int how, bool make, int waitMs)
     // A hold had the other way is given up first: flock would convert it,
     // dropping it on the way.
     Release();
-    if (make ? !GameFiles::MakeDirectory(folder) : !GameFiles::IsDirectory(folder))
+    const std::string name = folder.empty() ? lockName : folder + "/" + lockName;
+    // A lock file of its own folder: a reader finds that folder missing at the open.
+    const bool ready = folder.empty() ? !make || GameFiles::PrepareForWrite(name)
+                                      : make ? GameFiles::MakeDirectory(folder) : GameFiles::IsDirectory(folder);
+    if (!ready)
         return Outcome::Unavailable;
     // Never a link, never waiting on a FIFO; only a regular file is held.
-    const std::string path = GameFiles::PathOf(folder + "/" + lockName);
+    const std::string path = GameFiles::PathOf(name);
     fd = ::open(path.c_str(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
     struct stat st {};
     if (fd < 0 || ::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {

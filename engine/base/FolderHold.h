@@ -18,7 +18,9 @@ public:
         NotAFile,     // what stands under the lock file's name is no regular file (a folder, a link, a FIFO)
     };
 
-    // lockName: the lock file's name within the folder.
+    // lockName: the lock file's name within the folder. With no folder,
+    // lockName is itself a GameFiles name, held in the folder it lies in
+    // ("Zorblat2.dat.hold": the player directory).
     FolderHold(std::string folder, std::string lockName);
     ~FolderHold();
     FolderHold(const FolderHold&) = delete;

@@ -388,6 +388,30 @@ TEST_F(AOptionsWndTest, TheFullScreenBoxSwitchesTheWindow)
     EXPECT_EQ(menu->fullScreenBox->checked, 0);
 }
 
+// Load game takes the saved game and the records, not the window's mode:
+// the window, the box and the file agree afterwards.
+TEST_F(AOptionsWndTest, LoadGameKeepsTheWindowAsItsBoxShowsItAndTheFileTakesThatMode)
+{
+    CurrentScreen = nullptr;  // the logging game screen goes
+    game = std::make_unique<AGameWnd>(&window, 0, 0, 800, 600);  // on the options file
+    GameScreen = game.get();
+    game->windowMode = 0;
+    game->SaveOptions();
+    GameIsCurrent();
+    Open();
+    Click(*menu, menu->fullScreenBox);
+    ASSERT_EQ(window.fullScreen, 1) << "the video driver refused full screen";
+    Click(*menu, menu->loadButton);
+    ASSERT_EQ(CurrentScreen, game.get());
+
+    EXPECT_EQ(window.fullScreen, 1);
+    EXPECT_EQ(game->windowMode, 1);
+    Open();
+    EXPECT_EQ(menu->fullScreenBox->checked, 1);
+    const AGameWnd nextStart(&window, 0, 0, 800, 600);
+    EXPECT_EQ(nextStart.windowMode, 1);
+}
+
 TEST_F(AOptionsWndTest, AFailedSwitchToFullScreenLeavesTheModeAndTheBox)
 {
     Open();

@@ -193,10 +193,14 @@ TEST_F(ATop10WndTest, ClearingAfterYesLeavesElevenUsdFillersAndNoButtons)
     EXPECT_EQ(top10->okControl->x, (800 - top10->okControl->width) / 2);
 }
 
+// Also of the rows another window of the game added since this one read them.
 TEST_F(ATop10WndTest, AClearedTableStaysClearAfterLoadGame)
 {
     Add("Ann", "0", 1234);
     game->SaveOptions();
+    AGameWnd other(&window, 0, 0, 800, 600);
+    other.scores.AddRecord("3-4-124\tBob\t0\t900");
+    other.SaveScores();
     OpenTop10();
     Click(*top10, top10->clearButton);
     clearBox->OnKeyDown(VK_RETURN, 0);  // yes
@@ -207,7 +211,7 @@ TEST_F(ATop10WndTest, AClearedTableStaysClearAfterLoadGame)
     EXPECT_EQ(top10->nameRows[0]->fullText, "NOBODY \n ");
     EXPECT_EQ(top10->clearButton, nullptr);
     for (const auto& [score, row] : game->scores.records)
-        EXPECT_NE(row.name, "Ann");
+        EXPECT_EQ(row.name, "NOBODY");
 }
 
 TEST_F(ATop10WndTest, ClearingAnsweredNoKeepsTheTableAndTheButtons)

@@ -243,28 +243,37 @@ TEST_F(AGameWndOptionsTest, WithEverySetAsideNameTakenTheFileIsNeverWrittenThisR
     EXPECT_NE(err.find("not written this run"), std::string::npos) << err;
 }
 
-// The file damaged while the game runs: Load game sets it aside and the
-// name and the top 10 of this run stay, to be written again.
+// The file damaged while the game runs: Load game, or the next save, sets
+// it aside and the name and the top 10 of this run stay, to be written again.
 TEST_F(AGameWndOptionsTest, AFileDamagedDuringTheRunCostsNothingHeldInMemory)
 {
-    WriteOptions({{"Game.Options.PlayerName", "Ann"}, {"Game.Scores.Table", AnnsRow}}, {{"Game.Options.Score", 70}});
-    AGameWnd& s = MakeScreen();
-    ASSERT_EQ(s.playerName, "Ann");
-    const std::string damaged = Enciphered(WithoutTheNamesClosingQuote());
-    player.Write("zorblat2/Zorblat2.dat", damaged);
+    for (const bool byLoadGame : {true, false}) {
+        SCOPED_TRACE(byLoadGame ? "Load game" : "a save");
+        GameFiles::Remove("Zorblat2.dat.bad");
+        WriteOptions({{"Game.Options.PlayerName", "Ann"}, {"Game.Scores.Table", AnnsRow}},
+                     {{"Game.Options.Score", 70}});
+        AGameWnd& s = MakeScreen();
+        ASSERT_EQ(s.playerName, "Ann");
+        const std::string damaged = Enciphered(WithoutTheNamesClosingQuote());
+        player.Write("zorblat2/Zorblat2.dat", damaged);
 
-    testing::internal::CaptureStderr();
-    s.LoadOptions(false);
-    const std::string err = testing::internal::GetCapturedStderr();
+        testing::internal::CaptureStderr();
+        if (byLoadGame)
+            s.LoadOptions(false);
+        else
+            s.SaveScores();
+        const std::string err = testing::internal::GetCapturedStderr();
 
-    EXPECT_EQ(player.Read("zorblat2/Zorblat2.dat.bad"), damaged);
-    EXPECT_NE(err.find("kept as"), std::string::npos) << err;
-    EXPECT_NE(err.find("the options of this run are kept"), std::string::npos) << err;
-    EXPECT_EQ(s.playerName, "Ann");
-    EXPECT_EQ(s.score, 70);
-    EXPECT_EQ(s.scores.SaveToText(), AnnsRow);
-    s.SaveOptions();
-    EXPECT_EQ(ReadOptions().GetString("Game.Scores.Table", ""), AnnsRow);
+        EXPECT_EQ(player.Read("zorblat2/Zorblat2.dat.bad"), damaged);
+        EXPECT_NE(err.find("kept as"), std::string::npos) << err;
+        EXPECT_NE(err.find("the options of this run are kept"), std::string::npos) << err;
+        EXPECT_EQ(s.playerName, "Ann");
+        EXPECT_EQ(s.score, 70);
+        EXPECT_EQ(s.scores.SaveToText(), AnnsRow);
+        s.SaveOptions();
+        EXPECT_EQ(ReadOptions().GetString("Game.Scores.Table", ""), AnnsRow);
+        EXPECT_EQ(ReadOptions().GetString("Game.Options.PlayerName", ""), "Ann");
+    }
 }
 
 TEST_F(AGameWndOptionsTest, WithoutAPlayerDirectoryNothingIsWrittenAndThatIsSaidOnce)
@@ -345,9 +354,9 @@ TEST_F(AGameWndOptionsTest, AWriteThatKeepsFailingIsToldOnceUntilOneSucceeds)
 }
 
 // A new top-10 row goes into the file at once, and only the table and the
-// name with it: the menu's unconfirmed choices, the score of the game just
-// ended and a saved game the disk refused stay out, so Load game and the
-// next start give what they gave before, plus the row.
+// name with it: the menu's unconfirmed choices and the score of the game
+// just ended stay out, so Load game and the next start give what they gave
+// before, plus the row.
 TEST_F(AGameWndOptionsTest, TheTopTenWriteChangesOnlyTheTableAndTheNameInTheFile)
 {
     AGameWnd& s = MakeScreen();
@@ -356,13 +365,6 @@ TEST_F(AGameWndOptionsTest, TheTopTenWriteChangesOnlyTheTableAndTheNameInTheFile
                  {{"Game.Options.Sound", 0}, {"Game.Options.Paused", 1}, {"Game.Options.Score", 70},
                   {"Game.Options.WindowMode", 0}, {"Game.Options.CustomMode", 1}});
     s.LoadOptions(false);
-    // A Save game the disk refused: its game stays in memory only.
-    s.options.SetString("savedgame", "level 9");
-    AtomicFile::SetBeforeRenameHook(FailRename);
-    testing::internal::CaptureStderr();
-    s.SaveOptions();
-    testing::internal::GetCapturedStderr();
-    AtomicFile::SetBeforeRenameHook(nullptr);
     // The sound and the window mode changed in a menu left with Esc; the
     // game just ended.
     s.soundOn = 1;
@@ -393,6 +395,35 @@ TEST_F(AGameWndOptionsTest, TheTopTenWriteChangesOnlyTheTableAndTheNameInTheFile
         EXPECT_EQ(w->playerName, "Bob");
         EXPECT_EQ(w->score, 70);
         EXPECT_EQ(w->soundOn, 0);
+    }
+}
+
+// A Save game the disk refused is written by the next write, the top 10's
+// too, whether the run had read or written the file before or not.
+TEST_F(AGameWndOptionsTest, ASaveTheDiskRefusedGoesWithTheNextTopTenWrite)
+{
+    for (const bool fileRead : {true, false}) {
+        SCOPED_TRACE(fileRead ? "after a read" : "nothing read nor written yet");
+        GameFiles::Remove("Zorblat2.dat");
+        if (fileRead)
+            WriteOptions({{"savedgame", "level 3"}, {"Game.Scores.Table", AnnsRow}}, {});
+        else
+            AtomicFile::SetBeforeRenameHook(FailRename);
+        testing::internal::CaptureStderr();
+        AGameWnd& s = MakeScreen();
+        AtomicFile::SetBeforeRenameHook(FailRename);
+        s.options.SetString("savedgame", "level 9");
+        s.SaveOptions();
+        AtomicFile::SetBeforeRenameHook(nullptr);
+        testing::internal::GetCapturedStderr();
+        ASSERT_EQ(ReadOptions().GetString("savedgame", ""), fileRead ? "level 3" : "");
+
+        s.scores.AddRecord("3-4-124\tBob\t0\t900");
+        s.SaveScores();
+        OConfig written = ReadOptions();
+        EXPECT_EQ(written.GetString("savedgame", ""), "level 9");
+        EXPECT_EQ(written.GetString("Game.Scores.Table", ""),
+                  "3-4-124\tBob\t0\t900\n" + std::string(fileRead ? AnnsRow : ""));
     }
 }
 

@@ -112,6 +112,12 @@ TEST(TScoresTable, EqualScoresReverseAfterReload)
     TScoresTable reloaded;
     reloaded.LoadFromText(once);
     EXPECT_EQ(reloaded.SaveToText(), Line("d", "First", "0", 100) + Line("d", "Second", "0", 100));
+
+    // Loaded as the text it is, it keeps its order, the last line without
+    // its line end too.
+    TScoresTable kept;
+    kept.LoadFromSavedText(once + "d\tLow\t0\t5");
+    EXPECT_EQ(kept.SaveToText(), once + Line("d", "Low", "0", 5));
 }
 
 TEST(TScoresTable, RemoveModeIsExact)

@@ -7,6 +7,7 @@
 
 #include <sys/stat.h>
 
+#include "engine/base/GameFiles.h"
 #include "tests/support/HoldingProcess.h"
 #include "tests/support/ScratchDir.h"
 
@@ -58,6 +59,23 @@ TEST(FolderHoldTest, ReadersShareItAndAWriterHasItAlone)
     // Held alone here, another process cannot share it.
     OtherHolder late(folder, false);
     EXPECT_FALSE(late.held);
+}
+
+// Without a folder the lock file is a name of its own: here one in the
+// player directory, which a writer makes and a reader never does.
+TEST(FolderHoldTest, ALockFileNamedAloneLiesWhereItsNameLives)
+{
+    ScratchDir dir;
+    const std::string before = GameFiles::PlayerDirectory();
+    GameFiles::SetPlayerDirectory(dir.File("player"));
+    FolderHold hold("", "Zorblat2.dat.hold");
+    EXPECT_EQ(hold.Share(0), Outcome::Unavailable);
+    EXPECT_FALSE(std::filesystem::exists(dir.File("player")));
+    EXPECT_EQ(hold.TakeAlone(0), Outcome::Held);
+    EXPECT_TRUE(std::filesystem::is_regular_file(dir.File("player/Zorblat2.dat.hold")));
+    HoldingProcess other([] { return FolderHold("", "Zorblat2.dat.hold").Share(0) == Outcome::Held; });
+    EXPECT_FALSE(other.held);
+    GameFiles::SetPlayerDirectory(before);
 }
 
 TEST(FolderHoldTest, OnlyARegularLockFileIsHeld)
