@@ -49,6 +49,11 @@ public:
     // changes?".
     uint8_t pendingReplace = 0;
     std::string replaceWith;
+    // A new board standing in for the custom level it names, one that could
+    // not be opened now (the disk failed to read it, or a change cut short
+    // has still to move it): Next tries that level again, Previous steps to
+    // the one before it. "" for any other board.
+    std::string standsFor;
     uint8_t painting = 0;            // the left button went down on the board and is not yet released
     // The board cell under the stroke's last point, on the board or off it.
     int strokeColumn = 0;
@@ -194,11 +199,14 @@ public:
     // A new one-room board in the selected theme.
     void NewBoard();
     // Reads, checks and loads a level file onto the board; a file that
-    // cannot be read or loaded is refused (RefuseLevel). False then. A level
+    // does not read or load is refused (RefuseLevel). False then. A level
     // that a renumbering cut short has still to move is neither read nor
     // refused: the renumbering is finished first, name following its level,
-    // and where it cannot be, a new board stands in its place.
+    // and where it cannot be, a new board stands in its place (StandIn).
+    // So does one the disk fails to read, with a message naming it and why.
     bool OpenLevel(const std::string& name);
+    // A new board in place of the level name names, which stays as it is.
+    void StandIn(const std::string& name);
     void BuildPalettes();
     void DeletePalettes();
     // Paints the active palette's code (or erases) at a screen point of the view.

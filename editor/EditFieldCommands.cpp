@@ -59,11 +59,13 @@ void EditField::OnButton(OClipControl* clicked)
         if (!current.empty())
             AskToConfirm(pendingDelete);
     } else if (is(nextButton)) {
-        const std::string name = NextCustomLevel(current);
+        // A board standing in for a level steps on to that level: it is tried again.
+        const bool retry = !standsFor.empty() && GameFiles::Exists(standsFor);
+        const std::string name = retry ? standsFor : NextCustomLevel(standsFor.empty() ? current : standsFor);
         if (!name.empty())
             ReplaceBoardAsking(name);
     } else if (is(previousButton)) {
-        const std::string name = PreviousCustomLevel(current);
+        const std::string name = PreviousCustomLevel(standsFor.empty() ? current : standsFor);
         if (!name.empty())
             ReplaceBoardAsking(name);
     } else if (is(lastButton) || is(firstButton)) {

@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -37,6 +40,17 @@ bool RefuseLarge(const char* temp)
     return ::stat(temp, &st) == 0 && st.st_size < 4096;
 }
 
+// The disk fails every open or read (step) of the file whose path ends so.
+std::string unreadInChange;
+GameFiles::ReadStep unreadInChangeStep = GameFiles::ReadStep::Open;
+bool FailReadingInTheChange(const char* path, GameFiles::ReadStep step)
+{
+    if (unreadInChange.empty() || step != unreadInChangeStep || !std::string_view(path).ends_with(unreadInChange))
+        return true;
+    errno = EIO;
+    return false;
+}
+
 class CustomSetRenumberingTest : public EditorBoardTest {
 protected:
     ~CustomSetRenumberingTest() override
@@ -45,6 +59,7 @@ protected:
         ReadOnly(false);
         AtomicFile::SetBeforeRenameHook(nullptr);
         CustomLevelSet::SetHoldWaits(10000, 3000);
+        GameFiles::SetBeforeReadHook(nullptr);
     }
 
     static void ReadOnly(bool on)
@@ -395,6 +410,59 @@ TEST_F(CustomSetRenumberingTest, WhatStandsInTheWayOfARenumberingIsNamed)
         }
         EXPECT_EQ(said.find("full or read-only"), std::string::npos) << said;
         EXPECT_EQ(Levels(), c.after);
+    }
+}
+
+// A read the disk fails inside a change is a step not taken: the change
+// stops there with its message, the record stays (a record the disk fails
+// to read is no damaged one), no level moves or keeps a number as it
+// stands, nothing is set aside; the next opening on a sound disk finishes
+// the change.
+TEST_F(CustomSetRenumberingTest, AReadTheDiskFailsInAChangeIsAStepNotTaken)
+{
+    // Levels 0 .. 4, a Delete of 2 cut short after its deletion; in the
+    // last case also after the move of 3, before its new number.
+    const struct {
+        const char* unread;
+        bool moved;
+    } cases[] = {
+        {CustomLevelSet::RecordName, false},
+        {"custom/lev0003.cfg", false},
+        {"custom/lev0002.cfg", true},
+    };
+    for (const auto& c : cases) {
+        for (GameFiles::ReadStep step : {GameFiles::ReadStep::Open, GameFiles::ReadStep::Read}) {
+            SCOPED_TRACE(std::string(c.unread) + (step == GameFiles::ReadStep::Open ? ", opened" : ", read"));
+            std::filesystem::remove_all(playerDir.File("custom"));
+            LayOut(5);
+            std::filesystem::remove(playerDir.File("custom/lev0002.cfg"));
+            if (c.moved)
+                std::filesystem::rename(playerDir.File("custom/lev0003.cfg"), playerDir.File("custom/lev0002.cfg"));
+            WriteRecord(2, 5);
+            const auto bytes = LevelBytes();
+            const std::string record = playerDir.Read(CustomLevelSet::RecordName);
+
+            unreadInChange = c.unread;
+            unreadInChangeStep = step;
+            GameFiles::SetBeforeReadHook(FailReadingInTheChange);
+            testing::internal::CaptureStderr();
+            EXPECT_FALSE(CustomLevelSet::Open());
+            const std::string said = testing::internal::GetCapturedStderr();
+            GameFiles::SetBeforeReadHook(nullptr);
+            EXPECT_NE(said.find(std::string("The custom levels could not be renumbered: ") + c.unread +
+                                " could not be read (" + std::strerror(EIO) + ")"),
+                      std::string::npos)
+                << said;
+            EXPECT_EQ(LevelBytes(), bytes);
+            EXPECT_EQ(playerDir.Read(CustomLevelSet::RecordName), record);
+            EXPECT_FALSE(std::filesystem::exists(playerDir.File("custom/deleting.cfg.bad")));
+
+            EXPECT_TRUE(CustomLevelSet::Open());
+            EXPECT_EQ(Levels(), (Standing{{0, "0"}, {1, "1"}, {2, "3"}, {3, "4"}}));
+            for (int n = 0; n < 4; ++n)
+                EXPECT_EQ(ReadLevel(EditField::CustomLevelName(n)).GetInt("editor.num", -1), n);
+            EXPECT_FALSE(GameFiles::Exists(CustomLevelSet::RecordName));
+        }
     }
 }
 
