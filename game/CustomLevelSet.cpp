@@ -68,7 +68,14 @@ bool SetAsideSetFile(const char* name, const std::string& why, const char* conse
 // and made anew. Unavailable, trouble saying why, where it cannot be had.
 FolderHold::Outcome TakeHold(bool alone, int waitMs, std::string& trouble)
 {
-    const auto take = [alone, waitMs] { return alone ? SetHold().TakeAlone(waitMs) : SetHold().Share(waitMs); };
+    // Why the hold could not be had is what the take left in errno, before
+    // anything else runs.
+    int error = 0;
+    const auto take = [alone, waitMs, &error] {
+        const FolderHold::Outcome taken = alone ? SetHold().TakeAlone(waitMs) : SetHold().Share(waitMs);
+        error = errno;
+        return taken;
+    };
     FolderHold::Outcome outcome = take();
     std::string reason = "it is in the way";
     if (outcome == FolderHold::Outcome::NotAFile &&
@@ -80,7 +87,7 @@ FolderHold::Outcome TakeHold(bool alone, int waitMs, std::string& trouble)
         return FolderHold::Outcome::Unavailable;
     }
     if (outcome == FolderHold::Outcome::Unavailable)
-        trouble = hold + " could not be had (" + std::strerror(errno) + ")";
+        trouble = hold + " could not be had (" + std::strerror(error) + ")";
     return outcome;
 }
 

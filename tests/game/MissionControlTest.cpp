@@ -528,6 +528,7 @@ TEST_F(MissionControlTest, ACustomGamePlaysTheSetAsItStandsWhenItReachesEachLeve
     record.SetInt("deleting.level", 2);
     record.SetInt("deleting.count", 3);
     ASSERT_EQ(record.SaveToFile(CustomLevelSet::RecordName), 0);
+    const int before = g.battleField->score;
     testing::internal::CaptureStderr();
     FinishLevel();
     const std::string said = testing::internal::GetCapturedStderr();
@@ -535,6 +536,11 @@ TEST_F(MissionControlTest, ACustomGamePlaysTheSetAsItStandsWhenItReachesEachLeve
         << said;
     EXPECT_EQ(g.endState, GameEndState::GameEnded);
     EXPECT_EQ(Opened().back(), "statistics");
+    // The field ended on stays behind the statistics and the game over, its
+    // HUD showing the total they show, time bonus included.
+    EXPECT_EQ(g.score, before + Statistics().back()[4]);
+    ASSERT_NE(g.battleField, nullptr);
+    EXPECT_EQ(Shown(*g.battleField->scoreDisplay), g.score);
     EXPECT_TRUE(Exits().empty());
     EXPECT_EQ(g.customMode, 1);
     for (const auto& entry : std::filesystem::directory_iterator(GameFiles::PathOf("custom")))
