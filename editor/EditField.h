@@ -35,7 +35,7 @@ class OEngine;
 // control each release clicked (OnButton), the answer of the yes/no box that
 // delete and shrink ask (ApplyConfirmedAction), and testPlayRequested, set by
 // a save-and-test whose save succeeded. A change over unsaved edits asks
-// "Lose unsaved changes?", whose yes runs ApplyConfirmedAction itself.
+// "Lose unsaved changes?", whose yes makes the change.
 class EditField : public EditorWorld {
 public:
     // Commands waiting for the yes/no box.
@@ -44,11 +44,6 @@ public:
     uint8_t pendingShrinkBottom = 0;
     uint8_t pendingShrinkLeft = 0;
     uint8_t pendingShrinkRight = 0;
-    // New or a navigation command on a board with unsaved edits: the board
-    // is replaced by replaceWith ("" a new board) on a yes to "Lose unsaved
-    // changes?".
-    uint8_t pendingReplace = 0;
-    std::string replaceWith;
     // A new board standing in for the custom level it names, one that could
     // not be opened now (the disk failed to read it, or a change cut short
     // has still to move it): Next tries that level again, Previous steps to
@@ -158,7 +153,7 @@ public:
     // the theme selector.
     void OnButton(OClipControl* clicked) override;
     // Runs the first pending command (delete, then shrink top, bottom,
-    // left, right, then the replacement of an edited board) and clears its flag.
+    // left, right) and clears its flag.
     void ApplyConfirmedAction() override;
 
     // The commands behind the controls.
@@ -171,8 +166,8 @@ public:
     void LoadName(const std::string& name);
     // Replaces the board by a custom level file, or by a new board for "".
     void ReplaceBoard(const std::string& name);
-    // ReplaceBoard, after a yes to "Lose unsaved changes?" when that would
-    // lose unsaved edits.
+    // ReplaceBoard, when that would lose unsaved edits only on a yes to
+    // "Lose unsaved changes?".
     void ReplaceBoardAsking(const std::string& name);
     // Edits since the board was loaded, made or saved (the author's name too).
     bool HasUnsavedChanges() const override;

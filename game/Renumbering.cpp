@@ -209,7 +209,6 @@ bool Renumbering::Finish(CustomSetNumbers& numbers, std::string* follow, std::st
                 return Failed(Slot(n), "could not be removed (a second name of the level below it)", trouble);
             numbers.Mark(n, false);
             Follow(follow, Slot(n), Slot(below));
-            Follow(lastMoved, Slot(n), Slot(below));
             continue;
         }
         below = n;

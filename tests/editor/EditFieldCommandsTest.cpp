@@ -259,7 +259,7 @@ TEST_F(EditFieldCommandsTest, SaveAndNewWriteTheBoardAndStartAnother)
     Open();
     ClickCell(5, 5);  // the landscape palette's first code
     Click(field->newButton);
-    field->ApplyConfirmedAction();  // yes, drop the edit
+    std::exchange(lossYes, nullptr)();  // yes, drop the edit
     EXPECT_EQ(Picture(), WalledBoard(16, 12));
     EXPECT_EQ(field->fileName, "");
     EXPECT_EQ(Author(), "");
@@ -414,7 +414,8 @@ TEST_F(EditFieldCommandsTest, EveryEditCountsAsUnsavedUntilTheBoardIsSavedOrLoad
         EXPECT_FALSE(field->HasUnsavedChanges()) << c.edit << ", then loaded";
         c.run();
         Click(field->newButton);
-        field->ApplyConfirmedAction();
+        ASSERT_TRUE(lossYes) << c.edit;
+        std::exchange(lossYes, nullptr)();
         EXPECT_EQ(field->fileName, "") << c.edit;
         EXPECT_FALSE(field->HasUnsavedChanges()) << c.edit << ", then a new board";
     }
@@ -458,7 +459,6 @@ TEST_F(EditFieldCommandsTest, NewAndNavigationAskBeforeTheyDropUnsavedEdits)
             }
             ASSERT_TRUE(lossYes) << what;
             std::exchange(lossYes, nullptr)();
-            EXPECT_EQ(field->pendingReplace, 0) << what;
             EXPECT_EQ(field->fileName, c.opened == NewBoard ? "" : EditField::CustomLevelName(c.opened)) << what;
             EXPECT_EQ(Author(), c.opened == NewBoard ? "" : "level" + std::to_string(c.opened)) << what;
             EXPECT_EQ(Picture(), WalledBoard(16, 12)) << what;
@@ -921,7 +921,7 @@ TEST_F(EditFieldCommandsTest, ASaveAndTestWhoseSaveFailsPlaysNothing)
     // A new board that cannot be saved has no file to play either.
     Click(field->newButton);
     ASSERT_EQ(lossQuestions, 1) << "the edit that was not saved is dropped only on a yes";
-    field->ApplyConfirmedAction();
+    std::exchange(lossYes, nullptr)();
     testing::internal::CaptureStderr();
     Click(field->saveAndTestButton);
     EXPECT_NE(testing::internal::GetCapturedStderr().find("could not be saved"), std::string::npos);
