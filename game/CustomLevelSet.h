@@ -13,10 +13,10 @@
 // change before reading anything else of it; a record that does not read,
 // or does not fit the levels that stand, is set aside as "deleting.cfg.bad"
 // and changes nothing. A read the disk fails (of the record, of a level to
-// move) is no damage: the change stops there, as at a failing write. Without a record an opening changes no level: it
-// removes only what killed writes left (temporaries whose writer is gone),
-// and a set made by hand is checked level by level as it is played or
-// edited.
+// move) is no damage: the change stops there, as at a failing write.
+// Without a record an opening changes no level: it removes only what killed
+// writes left (temporaries whose writer is gone), and a set made by hand is
+// checked level by level as it is played or edited.
 //
 // Two holds keep the windows of the game apart. One window at a time edits
 // the set: the editor holds a lock on the set's folder, and only the window

@@ -53,7 +53,8 @@ bool WriteNumber(const std::string& name, OConfig& level, int number)
 // would keep the old number under the new name.
 bool Unread(ReadOutcome read, const std::string& name, std::string& trouble)
 {
-    return read == ReadOutcome::DiskFailed && !Failed(name, "could not be read", trouble);
+    const int error = errno;
+    return read == ReadOutcome::DiskFailed && !Failed(name, "could not be read", trouble, error);
 }
 
 // Renamed first, then its "editor.num" rewritten to the new number, nothing
