@@ -35,7 +35,7 @@ class OEngine;
 // control each release clicked (OnButton), the answer of the yes/no box that
 // delete and shrink ask (ApplyConfirmedAction), and testPlayRequested, set by
 // a save-and-test whose save succeeded. A change over unsaved edits asks
-// "Lose unsaved changes?", whose yes runs ApplyConfirmedAction itself.
+// "Lose unsaved changes?", whose yes makes the change.
 class EditField : public EditorWorld {
 public:
     // Commands waiting for the yes/no box.
@@ -44,11 +44,11 @@ public:
     uint8_t pendingShrinkBottom = 0;
     uint8_t pendingShrinkLeft = 0;
     uint8_t pendingShrinkRight = 0;
-    // New or a navigation command on a board with unsaved edits: the board
-    // is replaced by replaceWith ("" a new board) on a yes to "Lose unsaved
-    // changes?".
-    uint8_t pendingReplace = 0;
-    std::string replaceWith;
+    // A new board standing in for the custom level it names, one that could
+    // not be opened now (the disk failed to read it, or a change cut short
+    // has still to move it): Next tries that level again, Previous steps to
+    // the one before it. "" for any other board.
+    std::string standsFor;
     uint8_t painting = 0;            // the left button went down on the board and is not yet released
     // The board cell under the stroke's last point, on the board or off it.
     int strokeColumn = 0;
@@ -153,7 +153,7 @@ public:
     // the theme selector.
     void OnButton(OClipControl* clicked) override;
     // Runs the first pending command (delete, then shrink top, bottom,
-    // left, right, then the replacement of an edited board) and clears its flag.
+    // left, right) and clears its flag.
     void ApplyConfirmedAction() override;
 
     // The commands behind the controls.
@@ -166,8 +166,8 @@ public:
     void LoadName(const std::string& name);
     // Replaces the board by a custom level file, or by a new board for "".
     void ReplaceBoard(const std::string& name);
-    // ReplaceBoard, after a yes to "Lose unsaved changes?" when that would
-    // lose unsaved edits.
+    // ReplaceBoard, when that would lose unsaved edits only on a yes to
+    // "Lose unsaved changes?".
     void ReplaceBoardAsking(const std::string& name);
     // Edits since the board was loaded, made or saved (the author's name too).
     bool HasUnsavedChanges() const override;
@@ -194,11 +194,14 @@ public:
     // A new one-room board in the selected theme.
     void NewBoard();
     // Reads, checks and loads a level file onto the board; a file that
-    // cannot be read or loaded is refused (RefuseLevel). False then. A level
+    // does not read or load is refused (RefuseLevel). False then. A level
     // that a renumbering cut short has still to move is neither read nor
     // refused: the renumbering is finished first, name following its level,
-    // and where it cannot be, a new board stands in its place.
+    // and where it cannot be, a new board stands in its place (StandIn).
+    // So does one the disk fails to read, with a message naming it and why.
     bool OpenLevel(const std::string& name);
+    // A new board in place of the level name names, which stays as it is.
+    void StandIn(const std::string& name);
     void BuildPalettes();
     void DeletePalettes();
     // Paints the active palette's code (or erases) at a screen point of the view.

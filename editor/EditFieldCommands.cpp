@@ -59,11 +59,13 @@ void EditField::OnButton(OClipControl* clicked)
         if (!current.empty())
             AskToConfirm(pendingDelete);
     } else if (is(nextButton)) {
-        const std::string name = NextCustomLevel(current);
+        // A board standing in for a level steps on to that level: it is tried again.
+        const bool retry = !standsFor.empty() && GameFiles::Exists(standsFor);
+        const std::string name = retry ? standsFor : NextCustomLevel(standsFor.empty() ? current : standsFor);
         if (!name.empty())
             ReplaceBoardAsking(name);
     } else if (is(previousButton)) {
-        const std::string name = PreviousCustomLevel(current);
+        const std::string name = PreviousCustomLevel(standsFor.empty() ? current : standsFor);
         if (!name.empty())
             ReplaceBoardAsking(name);
     } else if (is(lastButton) || is(firstButton)) {
@@ -176,11 +178,9 @@ void EditField::ReplaceBoardAsking(const std::string& name)
         ReplaceBoard(name);
         return;
     }
-    RecordPending(pendingReplace);
-    replaceWith = name;
-    // The words of every way that would drop unsaved edits; its yes runs
-    // the replacement.
-    OpenDiscardEdits([this] { ApplyConfirmedAction(); });
+    // The words of every way that would drop unsaved edits; its yes makes
+    // the replacement, a no leaves nothing behind.
+    OpenDiscardEdits([this, name] { ReplaceBoard(name); });
 }
 
 bool EditField::HasUnsavedChanges() const
@@ -199,8 +199,6 @@ void EditField::RecordPending(uint8_t& pending)
     // Only the latest question is answered; a "no" leaves its flag for the
     // next question to clear.
     pendingDelete = pendingShrinkTop = pendingShrinkBottom = pendingShrinkLeft = pendingShrinkRight = 0;
-    pendingReplace = 0;
-    replaceWith.clear();
     pending = 1;
 }
 
@@ -230,12 +228,6 @@ void EditField::ApplyConfirmedAction()
     } else if (pendingShrinkRight) {
         pendingShrinkRight = 0;
         shrink = &EditField::ShrinkRight;
-    } else if (pendingReplace) {
-        pendingReplace = 0;
-        const std::string name = std::move(replaceWith);
-        replaceWith.clear();
-        ReplaceBoard(name);
-        return;
     } else {
         return;
     }

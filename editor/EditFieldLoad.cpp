@@ -1,18 +1,18 @@
 // A new board, and a level file read onto the board.
 #include "editor/EditField.h"
 
+#include <cerrno>
 #include <cstdlib>
 
 #include "editor/ImageList.h"
 #include "engine/config/OConfig.h"
 #include "engine/controls/OClipEdit.h"
-#include "engine/datafile/EncryptedFile.h"
-#include "engine/datafile/FileKeys.h"
 #include "engine/screen/OEngine.h"
 #include "engine/screen/OWindow.h"
 #include "engine/screen/ShowMessage.h"
 #include "game/CellCode.h"
 #include "game/CustomLevelSet.h"
+#include "game/LevelFile.h"
 #include "game/LevelPath.h"
 #include "game/RefusedLevel.h"
 
@@ -59,6 +59,7 @@ void EditField::NewBoard()
     }
     BuildPalettes();
     fileName.clear();
+    standsFor.clear();
     aggressiveness.clear();
     intellect.clear();
     MarkStored();
@@ -138,6 +139,7 @@ bool EditField::Load(OConfig* level, const char* prefix)
     }
     BuildPalettes();
     MarkStored();
+    standsFor.clear();
     return true;
 }
 
@@ -148,12 +150,17 @@ bool EditField::OpenLevel(const std::string& name)
     // the change is finished, its name following it; until then a new board
     // stands in its place (the message said why).
     if (CustomLevelSet::InUnfinishedChange(fileName) && !CustomLevelSet::Open(&fileName)) {
-        NewBoard();
+        StandIn(fileName);
         return false;
     }
-    std::string text;
     OConfig level;
-    if (!ReadEncryptedFile(fileName.c_str(), text, levelFileKey) || level.LoadFromText(text.c_str()) != 0) {
+    const ReadOutcome read = ReadLevelFile(fileName, level);
+    if (read == ReadOutcome::DiskFailed) {
+        SayLevelUnread(fileName, errno);
+        StandIn(fileName);
+        return false;
+    }
+    if (read != ReadOutcome::Read) {
         RefuseLevel();
         NewBoard();
         return false;
@@ -161,18 +168,29 @@ bool EditField::OpenLevel(const std::string& name)
     return Load(&level, "level");
 }
 
+void EditField::StandIn(const std::string& name)
+{
+    const std::string unopened = name;  // NewBoard empties fileName, which name may be
+    NewBoard();
+    standsFor = unopened;
+}
+
 void EditField::OpenFirstBoard()
 {
     // A change cut short is finished first; then the set is closed up, and
     // the level the editor comes back to may move down with the others.
     CompactCustomSet(&fileName);
-    const CustomLevelSet::Reading reading;
+    const CustomLevelSet::Reading reading(&fileName);
     if (fileName.empty())
         fileName = NextCustomLevel("");
+    if (fileName.empty()) {
+        NewBoard();
+        return;
+    }
     // Where the change cannot be finished now (the reading said why), the
     // levels it has still to renumber wait for it: a new board meanwhile.
-    if (fileName.empty() || (!reading.Ready() && CustomLevelSet::InUnfinishedChange(fileName))) {
-        NewBoard();
+    if (!reading.Ready() && CustomLevelSet::InUnfinishedChange(fileName)) {
+        StandIn(fileName);
         return;
     }
     if (OpenLevel(fileName))

@@ -60,6 +60,7 @@ bool EditField::Save()
         return false;
     }
     fileName = target;
+    standsFor.clear();
     MarkStored();
     ShowLevelNumber();
     return true;

@@ -68,7 +68,14 @@ bool SetAsideSetFile(const char* name, const std::string& why, const char* conse
 // and made anew. Unavailable, trouble saying why, where it cannot be had.
 FolderHold::Outcome TakeHold(bool alone, int waitMs, std::string& trouble)
 {
-    const auto take = [alone, waitMs] { return alone ? SetHold().TakeAlone(waitMs) : SetHold().Share(waitMs); };
+    // Why the hold could not be had is what the take left in errno, before
+    // anything else runs.
+    int error = 0;
+    const auto take = [alone, waitMs, &error] {
+        const FolderHold::Outcome taken = alone ? SetHold().TakeAlone(waitMs) : SetHold().Share(waitMs);
+        error = errno;
+        return taken;
+    };
     FolderHold::Outcome outcome = take();
     std::string reason = "it is in the way";
     if (outcome == FolderHold::Outcome::NotAFile &&
@@ -80,7 +87,7 @@ FolderHold::Outcome TakeHold(bool alone, int waitMs, std::string& trouble)
         return FolderHold::Outcome::Unavailable;
     }
     if (outcome == FolderHold::Outcome::Unavailable)
-        trouble = hold + " could not be had (" + std::strerror(errno) + ")";
+        trouble = hold + " could not be had (" + std::strerror(error) + ")";
     return outcome;
 }
 
@@ -174,6 +181,10 @@ bool FinishRecord(std::string* follow, std::string& trouble)
     case Renumbering::Found::Unreadable:
         SetAsideRecord(why);
         return true;
+    case Renumbering::Found::NotRead:
+        // No damage: it stays, and the change waits for a disk that reads it.
+        trouble = std::string(CustomLevelSet::RecordName) + " " + why;
+        return false;
     case Renumbering::Found::Record:
         break;
     }
@@ -205,14 +216,15 @@ bool RecordStands()
 }
 
 // Whether a record stands that asks for a change: one that does not read
-// asks nothing.
+// asks nothing; one the disk fails to read may ask for any.
 bool ChangeWaits()
 {
     if (!RecordStands())
         return false;
     Renumbering change;
     std::string why;
-    return Renumbering::Read(CustomSetNumbers::Listed(), change, why) == Renumbering::Found::Record;
+    const Renumbering::Found found = Renumbering::Read(CustomSetNumbers::Listed(), change, why);
+    return found == Renumbering::Found::Record || found == Renumbering::Found::NotRead;
 }
 
 CustomLevelSet::Deletion DeleteAlone(std::string& name)
@@ -344,8 +356,16 @@ bool CustomLevelSet::InUnfinishedChange(const std::string& name)
     Renumbering change;
     std::string why;
     const int number = LevelNumberOf(name);
-    return Renumbering::Read(CustomSetNumbers::Listed(), change, why) == Renumbering::Found::Record &&
-           number >= change.level && number < change.count;
+    switch (Renumbering::Read(CustomSetNumbers::Listed(), change, why)) {
+    case Renumbering::Found::Record:
+        return number >= change.level && number < change.count;
+    case Renumbering::Found::NotRead:
+        return true;  // which levels it renumbers is not known until it reads
+    case Renumbering::Found::None:
+    case Renumbering::Found::Unreadable:
+        break;
+    }
+    return false;
 }
 
 void CustomLevelSet::LeaveEditing()
@@ -353,7 +373,7 @@ void CustomLevelSet::LeaveEditing()
     EditorLock().Release();
 }
 
-CustomLevelSet::Reading::Reading()
+CustomLevelSet::Reading::Reading(std::string* follow)
 {
     const auto join = [this] {
         ++readers;
@@ -381,7 +401,7 @@ CustomLevelSet::Reading::Reading()
         const bool asks = ChangeWaits();
         SetHold().Release();
         std::string trouble;
-        const Finishing finishing = FinishStanding(nullptr, trouble);
+        const Finishing finishing = FinishStanding(follow, trouble);
         if (finishing == Finishing::Stopped) {
             ShowMessage(UnfinishedMessage, trouble.c_str());
             return;

@@ -12,10 +12,11 @@
 // is in order again. Whoever opens the set and finds a record finishes that
 // change before reading anything else of it; a record that does not read,
 // or does not fit the levels that stand, is set aside as "deleting.cfg.bad"
-// and changes nothing. Without a record an opening changes no level: it
-// removes only what killed writes left (temporaries whose writer is gone),
-// and a set made by hand is checked level by level as it is played or
-// edited.
+// and changes nothing. A read the disk fails (of the record, of a level to
+// move) is no damage: the change stops there, as at a failing write.
+// Without a record an opening changes no level: it removes only what killed
+// writes left (temporaries whose writer is gone), and a set made by hand is
+// checked level by level as it is played or edited.
 //
 // Two holds keep the windows of the game apart. One window at a time edits
 // the set: the editor holds a lock on the set's folder, and only the window
@@ -68,7 +69,8 @@ public:
     // that could not be finished yet: what stands there may be a level
     // half moved, naming another number. Such a level is what the change
     // left, no damage: it is not opened, checked, refused or set aside
-    // before the change is finished.
+    // before the change is finished. A record the disk fails to read keeps
+    // every level of the set out of reach so.
     static bool InUnfinishedChange(const std::string& name);
 
     // Takes this window's hold on the set for the editor, then opens it.
@@ -82,12 +84,13 @@ public:
 
     // A reader's share of the set while it lives: no change runs in any
     // window meanwhile. A change whose record stands is finished first
-    // (Open); when it cannot be, or a change keeps the set too long, the set
-    // is not to be read (Ready false) and a message said why. No change of
-    // this window runs while it lives either: one asked for is refused.
+    // (Open), the name in follow following its level; when it cannot be, or
+    // a change keeps the set too long, the set is not to be read (Ready
+    // false) and a message said why. No change of this window runs while it
+    // lives either: one asked for is refused.
     class Reading {
     public:
-        Reading();
+        explicit Reading(std::string* follow = nullptr);
         ~Reading();
         Reading(const Reading&) = delete;
         Reading& operator=(const Reading&) = delete;

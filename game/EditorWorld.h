@@ -32,9 +32,8 @@ public:
     // The control a left-button release clicked (null for none), before
     // the release itself; check boxes are controls the editor answers too.
     virtual void OnButton(OClipControl* clicked) = 0;
-    // Runs the command that waited for its question: delete or shrink for
-    // the yes/no box, a new board or another level in place of unsaved
-    // edits for "Lose unsaved changes?".
+    // Runs the command that waited for the yes/no box: delete or shrink.
+    // ("Lose unsaved changes?" goes on with what it was asked for itself.)
     virtual void ApplyConfirmedAction() = 0;
     // Edits since the board was loaded, made or saved.
     virtual bool HasUnsavedChanges() const = 0;

@@ -118,8 +118,20 @@ private:
 
     // Level loading and the level end (MissionControlLevels.cpp).
     // L1 to L5: reads levelPath, checks it and builds the field. False when
-    // no playable field stands (outside attract mode the program has ended).
+    // no playable field stands: the disk failed to read the level (outside
+    // attract mode a message said which and why; nothing is refused) or,
+    // outside attract mode, the program has ended.
     bool LoadLevel();
+    // L1: levelPath's text into level; one that does not read leaves it
+    // empty, for the check to refuse. False only when the disk failed to
+    // read it, outside attract mode: the message said so.
+    bool ReadLevel(OConfig& level);
+    // L2 to L5 for the level read.
+    bool BuildLevel(OConfig& level);
+    // The first level of the set; a custom one the disk fails to read gives
+    // way to the standard set, a standard one to the game over. False when
+    // no field stands.
+    bool LoadFirstLevel();
     // In attract mode: a random demo whose level makes a field; when none
     // can be played, attract mode is left and a new game starts (false).
     bool LoadNextDemo();

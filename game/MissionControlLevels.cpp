@@ -1,6 +1,7 @@
 // Level sets and their paths, loading a level, the level end with its time
 // bonus, and the failures that end the program.
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <optional>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "game/BattleField.h"
 #include "game/CustomLevelSet.h"
 #include "game/EditorWorld.h"
+#include "game/LevelFile.h"
 #include "game/LevelPath.h"
 #include "game/MissionControl.h"
 #include "game/RefusedLevel.h"
@@ -33,14 +35,6 @@ std::string DemoFileName(int number)
     char name[32];
     std::snprintf(name, sizeof name, "demo/demo%02d.cfg", number);
     return name;
-}
-
-// The level file's text as a configuration; empty when it cannot be read.
-void ReadLevel(const std::string& path, OConfig& level)
-{
-    std::string text;
-    if (ReadEncryptedFile(path.c_str(), text, levelFileKey))
-        level.LoadFromText(text.c_str());
 }
 
 }  // namespace
@@ -78,18 +72,8 @@ void MissionControl::EnterMode()
     if (customMode && !attractMode && (!reading || !reading->Ready()))
         levelSet = LevelSetNames::StandardSet;
     standardSetOnce = 0;
-    if (attractMode) {
-        if (!LoadNextDemo())
-            return;
-    } else {
-        levelPath = NextLevelPath("");
-        if (levelPath.empty()) {
-            NoFirstLevel();
-            return;
-        }
-        if (!LoadLevel())
-            return;
-    }
+    if (attractMode ? !LoadNextDemo() : !LoadFirstLevel())
+        return;
 
     carriedScore = 0;
     if (demoMode != DemoMode::Playback) {
@@ -104,6 +88,30 @@ void MissionControl::EnterMode()
     ShowLevelNumber();
     SortClips();
     endState = GameEndState::Playing;
+}
+
+bool MissionControl::LoadFirstLevel()
+{
+    levelPath = NextLevelPath("");
+    if (levelPath.empty()) {
+        NoFirstLevel();
+        return false;
+    }
+    OConfig level;
+    if (ReadLevel(level))
+        return BuildLevel(level);
+    // The disk failed to read it (the message said which and why): a custom
+    // game plays the standard set instead, as when the custom set cannot be
+    // read now; with the standard set unread too, the game is over before it
+    // began, and the next one tries again.
+    if (levelSet == LevelSetNames::CustomSet) {
+        levelSet = LevelSetNames::StandardSet;
+        return LoadFirstLevel();
+    }
+    endState = GameEndState::GameEnded;
+    score = 0;
+    ShowGameOver();
+    return false;
 }
 
 void MissionControl::NoFirstLevel()
@@ -186,10 +194,28 @@ bool MissionControl::LoadNextDemo()
     }
 }
 
+bool MissionControl::ReadLevel(OConfig& level)
+{
+    std::string text;
+    const ReadOutcome read = ReadEncryptedFileOutcome(levelPath.c_str(), text, levelFileKey);
+    const int error = errno;
+    if (read == ReadOutcome::Read)
+        level.LoadFromText(text.c_str());
+    // A demo's level the disk fails to read is passed over as any other.
+    if (read != ReadOutcome::DiskFailed || attractMode)
+        return true;
+    SayLevelUnread(levelPath, error);
+    return false;
+}
+
 bool MissionControl::LoadLevel()
 {
     OConfig level;
-    ReadLevel(levelPath, level);
+    return ReadLevel(level) && BuildLevel(level);
+}
+
+bool MissionControl::BuildLevel(OConfig& level)
+{
     if (demoMode != DemoMode::Playback)
         *demoConfig = OConfig();
     if (!CheckLevelSet(&level))
@@ -283,12 +309,15 @@ bool MissionControl::LoadNextLevel(int bonus)
     std::optional<CustomLevelSet::Reading> reading;
     if (levelSet == LevelSetNames::CustomSet)
         reading.emplace();
+    OConfig level;
     if (reading && !reading->Ready()) {
         endState = GameEndState::GameEnded;  // a set half renumbered is not played on
     } else {
         levelPath = NextLevelPath(levelPath);
         if (levelPath.empty())
             endState = GameEndState::SetCompleted;
+        else if (!ReadLevel(level))
+            endState = GameEndState::GameEnded;  // nor is one the disk fails to read: the next game tries again
     }
     if (endState != GameEndState::Playing) {
         // The last statistics and the game over open over this field: its
@@ -303,7 +332,7 @@ bool MissionControl::LoadNextLevel(int bonus)
     if (endState != GameEndState::Playing)
         return false;  // the game-over dialog follows the statistics
     ReleaseField();
-    return LoadLevel();
+    return BuildLevel(level);
 }
 
 void MissionControl::EndAfterFailure(const char* message)

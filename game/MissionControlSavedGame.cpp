@@ -1,4 +1,5 @@
 // The one saved game, kept as text under "savedgame" in the options file.
+#include <cerrno>
 #include <optional>
 
 #include "engine/base/LevelSetNames.h"
@@ -8,6 +9,7 @@
 #include "game/AClipNum.h"
 #include "game/BattleField.h"
 #include "game/CustomLevelSet.h"
+#include "game/LevelFile.h"
 #include "game/LevelPath.h"
 #include "game/MissionControl.h"
 
@@ -76,7 +78,12 @@ void MissionControl::ResumeSavedGame()
     }
 
     std::string levelText;
-    if (!ReadEncryptedFile(levelPath.c_str(), levelText, levelFileKey)) {
+    const ReadOutcome read = ReadEncryptedFileOutcome(levelPath.c_str(), levelText, levelFileKey);
+    if (read != ReadOutcome::Read) {
+        // As with no saved game; the disk's failure is said, and it costs
+        // the level nothing.
+        if (read == ReadOutcome::DiskFailed)
+            SayLevelUnread(levelPath, errno);
         NewGameNeeded = 1;
         return;
     }

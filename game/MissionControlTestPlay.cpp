@@ -1,5 +1,7 @@
 // Test play: a level saved in the editor is played at once, and its end
 // (finished, lost or left by the back button) reopens the editor on it.
+#include <cerrno>
+
 #include "engine/base/LevelSetNames.h"
 #include "engine/config/OConfig.h"
 #include "engine/controls/OClipButton.h"
@@ -9,6 +11,7 @@
 #include "game/AClipNum.h"
 #include "game/BattleField.h"
 #include "game/EditorWorld.h"
+#include "game/LevelFile.h"
 #include "game/MissionControl.h"
 
 void MissionControl::StartTestPlay()
@@ -17,15 +20,22 @@ void MissionControl::StartTestPlay()
     levelSet = LevelSetNames::CustomSet;
     OConfig level;
     std::string text;
-    if (ReadEncryptedFile(levelPath.c_str(), text, levelFileKey))
+    const ReadOutcome read = ReadEncryptedFileOutcome(levelPath.c_str(), text, levelFileKey);
+    const int error = errno;
+    if (read == ReadOutcome::Read)
         level.LoadFromText(text.c_str());
     ReleaseField();
-    battleField = new BattleField(mainConfig, &level, this, &gameTileClips, &interfaceClips, DemoMode::Off, nullptr);
-    if (!battleField->IsLoaded()) {
+    if (read != ReadOutcome::DiskFailed)
+        battleField =
+            new BattleField(mainConfig, &level, this, &gameTileClips, &interfaceClips, DemoMode::Off, nullptr);
+    if (!battleField || !battleField->IsLoaded()) {
         // Nothing to play: the editor comes back on its file.
         ReleaseField();
         editField = MakeEditor(mainConfig, this, &editorTileClips, &interfaceClips, &themeClips, levelPath);
-        ShowMessage("This level cannot be played.");
+        if (read == ReadOutcome::DiskFailed)
+            SayLevelUnread(levelPath, error);
+        else
+            ShowMessage("This level cannot be played.");
         return;
     }
     battleField->score = 0;

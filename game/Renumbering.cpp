@@ -6,10 +6,12 @@
 
 #include "engine/base/GameFiles.h"
 #include "engine/base/LevelSetNames.h"
+#include "engine/base/ReadOutcome.h"
 #include "engine/config/OConfig.h"
 #include "engine/datafile/EncryptedFile.h"
 #include "engine/datafile/FileKeys.h"
 #include "game/CustomSetNumbers.h"
+#include "game/LevelFile.h"
 #include "game/LevelPath.h"
 
 namespace {
@@ -41,28 +43,32 @@ std::string Named(const std::string& name)
     return name;
 }
 
-bool ReadLevel(const std::string& name, OConfig& level)
-{
-    std::string text;
-    return ReadEncryptedFile(name.c_str(), text, levelFileKey) && level.LoadFromText(text.c_str()) == 0;
-}
-
 bool WriteNumber(const std::string& name, OConfig& level, int number)
 {
     level.SetInt("editor.num", number);
     return WriteEncryptedFile(name.c_str(), level.SaveToText(), levelFileKey);
 }
 
+// A level the disk failed to read is not touched: moved as it stands, it
+// would keep the old number under the new name.
+bool Unread(ReadOutcome read, const std::string& name, std::string& trouble)
+{
+    const int error = errno;
+    return read == ReadOutcome::DiskFailed && !Failed(name, "could not be read", trouble, error);
+}
+
 // Renamed first, then its "editor.num" rewritten to the new number, nothing
-// else. What cannot be read as a level moves as it stands, bytes and all.
+// else. What does not read as a level moves as it stands, bytes and all.
 // False when it fails: the level back under its old name when it can be.
 bool MoveLevel(const std::string& from, const std::string& to, std::string& trouble)
 {
     OConfig level;
-    const bool readable = ReadLevel(from, level);
+    const ReadOutcome read = ReadLevelFile(from, level);
+    if (Unread(read, from, trouble))
+        return false;
     if (!GameFiles::Rename(from, to))
         return Failed(Named(from), "could not be moved to " + to, trouble);
-    if (!readable || WriteNumber(to, level, LevelNumberOf(to)))
+    if (read != ReadOutcome::Read || WriteNumber(to, level, LevelNumberOf(to)))
         return true;
     const int error = errno;
     // Back where its number is right; should that fail too, it stands under
@@ -77,7 +83,10 @@ bool RenumberInPlace(int number, std::string& trouble)
 {
     const std::string name = Slot(number);
     OConfig level;
-    if (!ReadLevel(name, level) || level.GetInt("editor.num", -1) == number)
+    const ReadOutcome read = ReadLevelFile(name, level);
+    if (Unread(read, name, trouble))
+        return false;
+    if (read != ReadOutcome::Read || level.GetInt("editor.num", -1) == number)
         return true;
     return WriteNumber(name, level, number) || Failed(name, "could not be given its number", trouble);
 }
@@ -115,9 +124,15 @@ Renumbering::Found Renumbering::Read(const CustomSetNumbers& numbers, Renumberin
     if (!GameFiles::Exists(RecordName))
         return Found::None;
     std::string bytes;
-    if (!GameFiles::ReadPath(GameFiles::PathOf(RecordName), GameFiles::KindOf(RecordName), bytes)) {
-        why = errno == EINVAL ? "is no regular file of a record's size"
-                              : std::string("does not read: ") + std::strerror(errno);
+    const ReadOutcome read = GameFiles::ReadWhole(RecordName, bytes);
+    if (read != ReadOutcome::Read) {
+        const int error = errno;
+        if (read == ReadOutcome::DiskFailed) {
+            why = std::string("could not be read (") + std::strerror(error) + ")";
+            return Found::NotRead;
+        }
+        why = error == EINVAL ? "is no regular file of a record's size"
+                              : std::string("does not read: ") + std::strerror(error);
         return Found::Unreadable;
     }
     OConfig record;
@@ -195,7 +210,6 @@ bool Renumbering::Finish(CustomSetNumbers& numbers, std::string* follow, std::st
                 return Failed(Slot(n), "could not be removed (a second name of the level below it)", trouble);
             numbers.Mark(n, false);
             Follow(follow, Slot(n), Slot(below));
-            Follow(lastMoved, Slot(n), Slot(below));
             continue;
         }
         below = n;

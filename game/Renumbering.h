@@ -31,6 +31,7 @@ public:
         None,
         Record,      // into holds a record that fits the set
         Unreadable,  // why says what is wrong with it
+        NotRead,     // the disk failed to read it (why says how): no change can be finished now
     };
     // Reads the record strictly: a regular file of configuration text
     // without a NUL byte, both fields whole decimal numbers and nothing
@@ -55,10 +56,10 @@ public:
     // the range takes the next number from level (renamed, then its
     // "editor.num" rewritten), one that stands under its number already gets
     // it in "editor.num" too. numbers follows every step. A name in follow
-    // or lastMoved follows its level in every step (from the upper of two
-    // names to the lower one, and along each move), lastMoved gets
-    // the new name of the last level moved. False when a step fails: the
-    // rest stays for the next finish, and trouble names what is in the way
-    // and why.
+    // follows its level in every step (from the upper of two names to the
+    // lower one, and along each move); lastMoved gets the new name of the
+    // last level moved. A level the disk fails to read is a step not taken.
+    // False when a step fails: the rest stays for the next finish, and
+    // trouble names what is in the way and why.
     bool Finish(CustomSetNumbers& numbers, std::string* follow, std::string* lastMoved, std::string& trouble) const;
 };

@@ -2,14 +2,20 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
+#include <fcntl.h>
 #include <poll.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -37,6 +43,17 @@ bool RefuseLarge(const char* temp)
     return ::stat(temp, &st) == 0 && st.st_size < 4096;
 }
 
+// The disk fails every open or read (step) of the file whose path ends so.
+std::string unreadInChange;
+GameFiles::ReadStep unreadInChangeStep = GameFiles::ReadStep::Open;
+bool FailReadingInTheChange(const char* path, GameFiles::ReadStep step)
+{
+    if (unreadInChange.empty() || step != unreadInChangeStep || !std::string_view(path).ends_with(unreadInChange))
+        return true;
+    errno = EIO;
+    return false;
+}
+
 class CustomSetRenumberingTest : public EditorBoardTest {
 protected:
     ~CustomSetRenumberingTest() override
@@ -45,6 +62,7 @@ protected:
         ReadOnly(false);
         AtomicFile::SetBeforeRenameHook(nullptr);
         CustomLevelSet::SetHoldWaits(10000, 3000);
+        GameFiles::SetBeforeReadHook(nullptr);
     }
 
     static void ReadOnly(bool on)
@@ -396,6 +414,146 @@ TEST_F(CustomSetRenumberingTest, WhatStandsInTheWayOfARenumberingIsNamed)
         EXPECT_EQ(said.find("full or read-only"), std::string::npos) << said;
         EXPECT_EQ(Levels(), c.after);
     }
+}
+
+// A read the disk fails inside a change is a step not taken: the change
+// stops there with its message, the record stays (a record the disk fails
+// to read is no damaged one), no level moves or keeps a number as it
+// stands, nothing is set aside; the next opening on a sound disk finishes
+// the change.
+TEST_F(CustomSetRenumberingTest, AReadTheDiskFailsInAChangeIsAStepNotTaken)
+{
+    // Levels 0 .. 4, a Delete of 2 cut short after its deletion; in the
+    // last case also after the move of 3, before its new number.
+    const struct {
+        const char* unread;
+        bool moved;
+    } cases[] = {
+        {CustomLevelSet::RecordName, false},
+        {"custom/lev0003.cfg", false},
+        {"custom/lev0002.cfg", true},
+    };
+    for (const auto& c : cases) {
+        for (GameFiles::ReadStep step : {GameFiles::ReadStep::Open, GameFiles::ReadStep::Read}) {
+            SCOPED_TRACE(std::string(c.unread) + (step == GameFiles::ReadStep::Open ? ", opened" : ", read"));
+            std::filesystem::remove_all(playerDir.File("custom"));
+            LayOut(5);
+            std::filesystem::remove(playerDir.File("custom/lev0002.cfg"));
+            if (c.moved)
+                std::filesystem::rename(playerDir.File("custom/lev0003.cfg"), playerDir.File("custom/lev0002.cfg"));
+            WriteRecord(2, 5);
+            const auto bytes = LevelBytes();
+            const std::string record = playerDir.Read(CustomLevelSet::RecordName);
+
+            unreadInChange = c.unread;
+            unreadInChangeStep = step;
+            GameFiles::SetBeforeReadHook(FailReadingInTheChange);
+            testing::internal::CaptureStderr();
+            EXPECT_FALSE(CustomLevelSet::Open());
+            const std::string said = testing::internal::GetCapturedStderr();
+            GameFiles::SetBeforeReadHook(nullptr);
+            EXPECT_NE(said.find(std::string("The custom levels could not be renumbered: ") + c.unread +
+                                " could not be read (" + std::strerror(EIO) + ")"),
+                      std::string::npos)
+                << said;
+            EXPECT_EQ(LevelBytes(), bytes);
+            EXPECT_EQ(playerDir.Read(CustomLevelSet::RecordName), record);
+            EXPECT_FALSE(std::filesystem::exists(playerDir.File("custom/deleting.cfg.bad")));
+
+            EXPECT_TRUE(CustomLevelSet::Open());
+            EXPECT_EQ(Levels(), (Standing{{0, "0"}, {1, "1"}, {2, "3"}, {3, "4"}}));
+            for (int n = 0; n < 4; ++n)
+                EXPECT_EQ(ReadLevel(EditField::CustomLevelName(n)).GetInt("editor.num", -1), n);
+            EXPECT_FALSE(GameFiles::Exists(CustomLevelSet::RecordName));
+        }
+    }
+}
+
+// No change runs without the set alone: while a reader in another window
+// shares it, a Delete, the opening's finish of a change cut short and the
+// editor's closing of a gap each change nothing and say why; once the
+// reader is gone, each runs.
+TEST_F(CustomSetRenumberingTest, NoChangeRunsWhileAnotherWindowReads)
+{
+    const struct {
+        const char* what;
+        bool gap;     // level 1 gone
+        bool record;  // a Delete of 1 cut short there
+        std::function<bool()> change;  // whether it ran
+        const char* said;
+    } cases[] = {
+        {"a Delete", false, false,
+         [] {
+             std::string name = "custom/lev0001.cfg";
+             return CustomLevelSet::Delete(name) == CustomLevelSet::Deletion::Done;
+         },
+         "The custom levels are being read in another window of the game; nothing was changed."},
+        {"the opening's finish", true, true, [] { return CustomLevelSet::Open(); },
+         "The custom levels are being read in another window of the game; nothing was changed."},
+        {"the closing of a gap", true, false, [] { return EditField::CompactCustomSet() == "custom/lev0001.cfg"; },
+         "the gaps stay; readers in another window kept the set"},
+    };
+    CustomLevelSet::SetHoldWaits(10000, 5);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(playerDir.File("custom"));
+        LayOut(3);
+        if (c.gap)
+            std::filesystem::remove(playerDir.File("custom/lev0001.cfg"));
+        if (c.record)
+            WriteRecord(1, 3);
+        const auto bytes = LevelBytes();
+        HoldingProcess reader([] {
+            static FolderHold hold(GameFiles::PathOf("custom"), ".hold");  // kept till the process is killed
+            return hold.Share(0) == FolderHold::Outcome::Held;
+        });
+        ASSERT_TRUE(reader.held);
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(c.change());
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_NE(said.find(c.said), std::string::npos) << said;
+        EXPECT_TRUE(LevelBytes() == bytes);
+        EXPECT_EQ(GameFiles::Exists(CustomLevelSet::RecordName), c.record);
+
+        reader.Kill();
+        EXPECT_TRUE(c.change());
+        EXPECT_EQ(Levels(), (Standing{{0, "0"}, {1, "2"}}));
+        EXPECT_FALSE(GameFiles::Exists(CustomLevelSet::RecordName));
+    }
+}
+
+// Where the hold cannot be had, the message says why: the reason the
+// system gave for it (here, no file descriptor left), whatever ran after.
+TEST_F(CustomSetRenumberingTest, TheHoldsTroubleIsTheSystemsOwnReason)
+{
+    LayOut(2);
+    std::filesystem::remove(playerDir.File(CustomLevelSet::HoldName));
+    // Every descriptor below a limit just above those open is taken.
+    int highest = 0;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd"))
+        highest = std::max(highest, std::stoi(entry.path().filename().string()));
+    rlimit before {};
+    ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &before), 0);
+    testing::internal::CaptureStderr();
+    rlimit few = before;
+    few.rlim_cur = static_cast<rlim_t>(highest + 2);
+    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &few), 0);
+    std::vector<int> taken;
+    for (int fd; (fd = ::open("/dev/null", O_RDONLY | O_CLOEXEC)) >= 0;)
+        taken.push_back(fd);
+    std::string name = "custom/lev0000.cfg";
+    const CustomLevelSet::Deletion deletion = CustomLevelSet::Delete(name);
+    for (int fd : taken)
+        ::close(fd);
+    ::setrlimit(RLIMIT_NOFILE, &before);
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(deletion, CustomLevelSet::Deletion::Refused);
+    EXPECT_NE(said.find(std::string("The level could not be deleted. Nothing was changed: custom/.hold could not "
+                                    "be had (") +
+                        std::strerror(EMFILE) + ")."),
+              std::string::npos)
+        << said;
+    EXPECT_EQ(Levels(), (Standing{{0, "0"}, {1, "1"}}));
 }
 
 // A reader in another window (a custom game reaching its next level) that

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -41,6 +43,21 @@ int questions = 0;  // yes/no boxes opened
 int lossQuestions = 0;
 std::function<void()> lossYes;
 bool FailEveryWrite(const char*) { return false; }
+
+// The disk fails the opens of the level file whose path ends so: once, or
+// for good.
+std::string unopenedLevel;
+bool unopenedForGood = false;
+bool FailOpeningTheLevel(const char* path, GameFiles::ReadStep step)
+{
+    const std::string_view seen = path;
+    if (unopenedLevel.empty() || step != GameFiles::ReadStep::Open || !seen.ends_with(unopenedLevel))
+        return true;
+    if (!unopenedForGood)
+        unopenedLevel.clear();
+    errno = EIO;
+    return false;
+}
 
 // Whole rooms, walls on every room border line.
 BoardPicture Rooms(int across, int down)
@@ -242,7 +259,7 @@ TEST_F(EditFieldCommandsTest, SaveAndNewWriteTheBoardAndStartAnother)
     Open();
     ClickCell(5, 5);  // the landscape palette's first code
     Click(field->newButton);
-    field->ApplyConfirmedAction();  // yes, drop the edit
+    std::exchange(lossYes, nullptr)();  // yes, drop the edit
     EXPECT_EQ(Picture(), WalledBoard(16, 12));
     EXPECT_EQ(field->fileName, "");
     EXPECT_EQ(Author(), "");
@@ -397,7 +414,8 @@ TEST_F(EditFieldCommandsTest, EveryEditCountsAsUnsavedUntilTheBoardIsSavedOrLoad
         EXPECT_FALSE(field->HasUnsavedChanges()) << c.edit << ", then loaded";
         c.run();
         Click(field->newButton);
-        field->ApplyConfirmedAction();
+        ASSERT_TRUE(lossYes) << c.edit;
+        std::exchange(lossYes, nullptr)();
         EXPECT_EQ(field->fileName, "") << c.edit;
         EXPECT_FALSE(field->HasUnsavedChanges()) << c.edit << ", then a new board";
     }
@@ -441,7 +459,6 @@ TEST_F(EditFieldCommandsTest, NewAndNavigationAskBeforeTheyDropUnsavedEdits)
             }
             ASSERT_TRUE(lossYes) << what;
             std::exchange(lossYes, nullptr)();
-            EXPECT_EQ(field->pendingReplace, 0) << what;
             EXPECT_EQ(field->fileName, c.opened == NewBoard ? "" : EditField::CustomLevelName(c.opened)) << what;
             EXPECT_EQ(Author(), c.opened == NewBoard ? "" : "level" + std::to_string(c.opened)) << what;
             EXPECT_EQ(Picture(), WalledBoard(16, 12)) << what;
@@ -458,6 +475,56 @@ TEST_F(EditFieldCommandsTest, NewAndNavigationAskBeforeTheyDropUnsavedEdits)
     EXPECT_EQ(lossQuestions, 0);
     EXPECT_TRUE(field->HasUnsavedChanges());
     EXPECT_EQ(refusals, 0);
+}
+
+// A level the disk fails to read is no damaged one: Next onto it says which
+// file and why, sets nothing aside and shows a new board in its place,
+// from which Next tries it again and Previous steps to the one before; a
+// Save there makes a new level and never overwrites the one not read.
+TEST_F(EditFieldCommandsTest, ALevelTheDiskFailsToReadStandsInANewBoardAndIsTriedAgain)
+{
+    WriteSet(3);
+    const std::string bytes = playerDir.Read("custom/lev0001.cfg");
+    const auto nextOnFailingDisk = [this, &bytes](bool forGood) {
+        unopenedLevel = "custom/lev0001.cfg";
+        unopenedForGood = forGood;
+        GameFiles::SetBeforeReadHook(FailOpeningTheLevel);
+        testing::internal::CaptureStderr();
+        Click(field->nextButton);
+        const std::string said = testing::internal::GetCapturedStderr();
+        GameFiles::SetBeforeReadHook(nullptr);
+        EXPECT_NE(said.find(std::string("The level custom/lev0001.cfg could not be read (") + std::strerror(EIO) +
+                            ")"),
+                  std::string::npos)
+            << said;
+        EXPECT_EQ(refusals, 0);
+        EXPECT_EQ(CustomFolder(), (std::vector<std::string>{"lev0000.cfg", "lev0001.cfg", "lev0002.cfg"}));
+        EXPECT_EQ(playerDir.Read("custom/lev0001.cfg"), bytes);
+        EXPECT_EQ(field->fileName, "");
+        EXPECT_EQ(field->standsFor, "custom/lev0001.cfg");
+        EXPECT_EQ(Picture(), WalledBoard(16, 12));
+        EXPECT_EQ(Author(), "");
+        ExpectViewShown();
+    };
+    for (const char* then : {"next", "previous"}) {
+        SCOPED_TRACE(then);
+        Open("custom/lev0000.cfg");
+        nextOnFailingDisk(false);
+        const bool next = std::string(then) == "next";
+        Click(next ? field->nextButton : field->previousButton);
+        EXPECT_EQ(field->fileName, next ? "custom/lev0001.cfg" : "custom/lev0000.cfg");
+        EXPECT_EQ(Author(), next ? "level1" : "level0");
+        EXPECT_EQ(field->standsFor, "");
+    }
+
+    Open("custom/lev0000.cfg");
+    nextOnFailingDisk(true);
+    ClickCell(5, 5);
+    Click(field->saveButton);
+    unopenedLevel.clear();
+    EXPECT_EQ(field->fileName, "custom/lev0003.cfg");
+    EXPECT_EQ(field->standsFor, "");
+    EXPECT_EQ(playerDir.Read("custom/lev0001.cfg"), bytes);
 }
 
 TEST_F(EditFieldCommandsTest, WhatStandsUnderALevelsNameIsALevelThatCannotBeRead)
@@ -854,7 +921,7 @@ TEST_F(EditFieldCommandsTest, ASaveAndTestWhoseSaveFailsPlaysNothing)
     // A new board that cannot be saved has no file to play either.
     Click(field->newButton);
     ASSERT_EQ(lossQuestions, 1) << "the edit that was not saved is dropped only on a yes";
-    field->ApplyConfirmedAction();
+    std::exchange(lossYes, nullptr)();
     testing::internal::CaptureStderr();
     Click(field->saveAndTestButton);
     EXPECT_NE(testing::internal::GetCapturedStderr().find("could not be saved"), std::string::npos);

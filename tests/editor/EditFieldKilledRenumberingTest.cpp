@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -68,6 +70,7 @@ protected:
     {
         AtomicFile::SetSyncHook(nullptr);
         GameFiles::SetNoReplaceRenameRefused(false);
+        GameFiles::SetBeforeReadHook(nullptr);
         Fail(false, false);
     }
 
@@ -220,85 +223,128 @@ TEST_F(EditFieldKilledRenumberingTest, AChangeKilledAnywhereIsFinishedFromItsRec
     }
 }
 
-// A disk that fails from some change to a file on: whole-file writes with
-// ENOSPC, renames with EIO, or everything with EROFS (the folder turned
-// read-only). The change stops where it cannot go on.
-enum class Failing { Writes, Renames, Everything };
-Failing failing = Failing::Writes;
-int failFrom = 0;
-bool failed = false;
-bool Passes(bool hit, int error)
+// The calls a failing disk fails, each through its seam: an open or a read
+// of a file the game reads; a whole-file write's last step (a full disk); a
+// sync; a no-replace rename, or the link that stands in for it where the
+// file system has none; an unlink (a deletion, or the second half of a
+// link-and-unlink move); and every change to a file at once (the folder
+// turned read-only).
+enum class DiskCall { Open, Read, Write, Sync, Rename, Link, Unlink, ReadOnly };
+
+struct DiskFailure {
+    DiskCall call = DiskCall::Open;
+    int at = 0;            // its at-th call fails (0: the disk is sound)
+    bool forGood = false;  // and every one after it
+    int seen = 0;
+    bool met = false;  // a call failed
+};
+DiskFailure diskFailure;
+bool movesLinked = false;
+
+int ErrorOfCall(DiskCall call)
 {
-    if (++operationsSeen < failFrom || !hit)
-        return true;
-    failed = true;
-    errno = error;
-    return false;
-}
-bool FailingRemove(const char*) { return Passes(failing == Failing::Everything, EROFS); }
-bool FailingRename(const char*, const char*)
-{
-    return Passes(failing != Failing::Writes, failing == Failing::Renames ? EIO : EROFS);
-}
-bool FailingWrite(const char*)
-{
-    return Passes(true, failing == Failing::Writes ? ENOSPC : failing == Failing::Renames ? EIO : EROFS);
-}
-// Arms the failures from the from-th change on (0: none); failed tells
-// whether the last armed run met one.
-void FailFrom(int from)
-{
-    operationsSeen = 0;
-    failFrom = from;
-    if (from > 0)
-        failed = false;
-    GameFiles::SetBeforeRemoveHook(from > 0 ? FailingRemove : nullptr);
-    GameFiles::SetBeforeRenameHook(from > 0 ? FailingRename : nullptr);
-    AtomicFile::SetBeforeRenameHook(from > 0 ? FailingWrite : nullptr);
+    return call == DiskCall::Write ? ENOSPC : call == DiskCall::ReadOnly ? EROFS : EIO;
 }
 
-// A failing disk at every step of a Delete and of a gap's closing: the
-// editor runs on, on a board it shows whole (after a Delete, a level: the
-// one before the levels still to move), and says why once; so does a step
-// on to the next level, and another editor opened while the disk still
-// fails on a level the change has still to move. Nothing is set aside, and
-// the next opening on a sound disk leaves the set exact.
-TEST_F(EditFieldKilledRenumberingTest, AChangeOnAFailingDiskEndsNothingAndLosesNothing)
+// Whether the call goes through; where it does not, errno is the disk's.
+bool DiskPasses(DiskCall call)
 {
-    const struct {
-        const char* name;
-        std::vector<int> numbers;         // the levels laid out, authored by their number
-        const char* board;                // a Delete from it, or null
-        const char* opened;               // else the editor's opening on it closes the gap
-        std::vector<std::string> done;    // the authors afterwards
-        std::vector<std::string> undone;  // when the Delete deleted nothing
-    } changes[] = {
-        {"a Delete", {0, 1, 2, 3}, "custom/lev0001.cfg", nullptr, {"0", "2", "3"}, {"0", "1", "2", "3"}},
-        {"the closing of a gap", {0, 1, 2, 4}, nullptr, "custom/lev0004.cfg", {"0", "1", "2", "4"},
-         {"0", "1", "2", "4"}},
-    };
-    // Runs step on a disk failing from change from on (0: a sound one).
-    // Whatever it said of the change, at most once and with the disk's
-    // reason: how often.
-    const auto run = [](int from, const std::function<void()>& step) {
+    DiskFailure& f = diskFailure;
+    const bool changesAFile = call != DiskCall::Open && call != DiskCall::Read && call != DiskCall::Sync;
+    if (f.at == 0 || (call != f.call && !(f.call == DiskCall::ReadOnly && changesAFile)))
+        return true;
+    ++f.seen;
+    if (f.seen < f.at || (f.seen > f.at && !f.forGood))
+        return true;
+    f.met = true;
+    errno = ErrorOfCall(f.call);
+    return false;
+}
+
+bool DiskReads(const char*, GameFiles::ReadStep step)
+{
+    return DiskPasses(step == GameFiles::ReadStep::Open ? DiskCall::Open : DiskCall::Read);
+}
+bool DiskWrites(const char*) { return DiskPasses(DiskCall::Write); }
+// What reaches the platter is not the question here: no sync waits for it.
+int DiskSyncs(int) { return DiskPasses(DiskCall::Sync) ? 0 : -1; }
+bool DiskRenames(const char*, const char*) { return DiskPasses(movesLinked ? DiskCall::Link : DiskCall::Rename); }
+bool DiskUnlinks(const char*) { return DiskPasses(DiskCall::Unlink); }
+
+// Every way the set's numbering changes, from the levels laid out, each
+// authored by its number.
+struct FailingDiskChange {
+    const char* name;
+    std::vector<int> numbers;
+    const char* board;                // a Delete from it, or null
+    const char* opened;               // else the editor's opening on it closes the gap
+    std::vector<std::string> done;    // the authors afterwards
+    std::vector<std::string> undone;  // when the Delete deleted nothing
+};
+const FailingDiskChange kFailingDiskChanges[] = {
+    {"a Delete of a middle level", {0, 1, 2, 3}, "custom/lev0001.cfg", nullptr, {"0", "2", "3"},
+     {"0", "1", "2", "3"}},
+    {"a Delete of the last level", {0, 1, 2, 3}, "custom/lev0003.cfg", nullptr, {"0", "1", "2"},
+     {"0", "1", "2", "3"}},
+    {"a Delete of the first level", {0, 1, 2, 3}, "custom/lev0000.cfg", nullptr, {"1", "2", "3"},
+     {"0", "1", "2", "3"}},
+    {"the closing of a gap", {0, 1, 2, 4}, nullptr, "custom/lev0004.cfg", {"0", "1", "2", "4"},
+     {"0", "1", "2", "4"}},
+};
+
+void PrintTo(const FailingDiskChange& change, std::ostream* out)
+{
+    *out << change.name;
+}
+
+class FailingDiskChangeTest : public EditFieldKilledRenumberingTest,
+                              public testing::WithParamInterface<FailingDiskChange> {
+protected:
+    FailingDiskChangeTest()
+    {
+        GameFiles::SetBeforeReadHook(DiskReads);
+        AtomicFile::SetBeforeRenameHook(DiskWrites);
+        AtomicFile::SetSyncHook(DiskSyncs);
+        GameFiles::SetBeforeRenameHook(DiskRenames);
+        GameFiles::SetBeforeRemoveHook(DiskUnlinks);
+    }
+    ~FailingDiskChangeTest() override
+    {
+        GameFiles::SetBeforeReadHook(nullptr);
+        diskFailure = DiskFailure{};
+        movesLinked = false;
+    }
+
+    // Runs step with the disk failing as asked (at 0: a sound one). What it
+    // said of the change it said at most once, with the disk's reason:
+    // how often.
+    static int RunOnDisk(DiskCall call, int at, bool forGood, const std::function<void()>& step)
+    {
         testing::internal::CaptureStderr();
-        FailFrom(from);
+        diskFailure = DiskFailure{call, at, forGood};
         step();
-        FailFrom(0);
+        diskFailure.at = 0;
         const std::string said = testing::internal::GetCapturedStderr();
         int messages = 0;
         for (const char* message : {"The custom levels could not be renumbered", "The level could not be deleted"}) {
-            for (size_t at = said.find(message); at != std::string::npos; at = said.find(message, at + 1))
+            for (size_t found = said.find(message); found != std::string::npos; found = said.find(message, found + 1))
                 ++messages;
         }
-        EXPECT_LE(messages, 1) << said;
-        const int error = failing == Failing::Writes ? ENOSPC : failing == Failing::Renames ? EIO : EROFS;
+        // A disk that fails every read from some point fails the record's
+        // too, which a later step reads again: each try says so.
+        const bool readsFailForGood = forGood && (call == DiskCall::Open || call == DiskCall::Read);
+        EXPECT_LE(messages, readsFailForGood ? 2 : 1) << said;
         if (messages > 0) {
-            EXPECT_NE(said.find(std::string("(") + std::strerror(error) + ")"), std::string::npos) << said;
+            EXPECT_NE(said.find(std::string("(") + std::strerror(ErrorOfCall(call)) + ")"), std::string::npos)
+                << said;
         }
         return messages;
-    };
-    const auto expectRunningOn = [this] {
+    }
+
+    // Nothing ended, nothing set aside, and the board shows whole: a level
+    // naming itself, with its author, or a new board.
+    void ExpectRunningOn()
+    {
         EXPECT_EQ(refusals, 0);
         for (const std::string& entry : CustomFolder())
             EXPECT_TRUE(EditField::IsCustomLevelName("custom/" + entry) || entry == "deleting.cfg") << entry;
@@ -307,63 +353,95 @@ TEST_F(EditFieldKilledRenumberingTest, AChangeOnAFailingDiskEndsNothingAndLosesN
         OConfig level = ReadLevel(field->fileName);
         EXPECT_EQ(level.GetString("level.ownername", "?"), field->nameBox->text);
         EXPECT_EQ(level.GetInt("editor.num", -1), field->FileNumber());
+    }
+};
+
+// A failing disk at every step of a Delete (of a middle, the last and the
+// first level) and of a gap's closing, failing once or for good, whatever
+// call it fails: the editor runs on, on a board it shows whole (after a
+// Delete, a level: the one before the levels still to move, or a new board
+// standing in for it when that one does not read either), and says why;
+// so does a step on to the next level, and another editor opened while the
+// disk still fails. Nothing is set aside, and the next opening on a sound
+// disk leaves the set exact, with no level lost.
+TEST_P(FailingDiskChangeTest, EndsNothingAndLosesNothing)
+{
+    const FailingDiskChange& change = GetParam();
+    const struct {
+        DiskCall call;
+        bool linked;
+        const char* name;
+    } calls[] = {
+        {DiskCall::Open, false, "opens"},      {DiskCall::Read, false, "reads"},
+        {DiskCall::Write, false, "writes"},    {DiskCall::Sync, false, "syncs"},
+        {DiskCall::Rename, false, "renames"},  {DiskCall::Link, true, "links"},
+        {DiskCall::Unlink, true, "unlinks"},   {DiskCall::ReadOnly, false, "a read-only folder, renamed"},
+        {DiskCall::ReadOnly, true, "a read-only folder, linked"},
     };
-    // What reaches the platter is not the question here: no sync waits for it.
-    AtomicFile::SetSyncHook([](int) { return 0; });
-    for (const auto& change : changes) {
-        for (bool linked : {false, true}) {
-            GameFiles::SetNoReplaceRenameRefused(linked);
-            for (Failing kind : {Failing::Writes, Failing::Renames, Failing::Everything}) {
-                failing = kind;
-                bool failedThen = true;
-                for (int from = 1; failedThen; ++from) {
-                    SCOPED_TRACE(std::string(change.name) + (linked ? ", linked" : ", renamed") + ", failing " +
-                                 (kind == Failing::Writes     ? "writes"
-                                  : kind == Failing::Renames ? "renames"
-                                                             : "everything") +
-                                 " from change " + std::to_string(from));
-                    std::filesystem::remove_all(playerDir.File("custom"));
-                    for (int n : change.numbers)
-                        WriteCustomLevel(n, std::to_string(n), WalledBoard(16, 12));
-                    refusals = 0;
+    const std::string deletedAuthor =
+        change.board ? std::to_string(EditField::LevelNumberOf(change.board)) : std::string("none");
+    for (const auto& c : calls) {
+        movesLinked = c.linked;
+        GameFiles::SetNoReplaceRenameRefused(c.linked);
+        for (bool forGood : {false, true}) {
+            if (c.call == DiskCall::ReadOnly && !forGood)
+                continue;  // a folder turned read-only stays so
+            bool met = true;
+            for (int at = 1; met; ++at) {
+                SCOPED_TRACE(std::string(change.name) + ": " + c.name + " failing " + (forGood ? "from" : "at") +
+                             " call " + std::to_string(at));
+                std::filesystem::remove_all(playerDir.File("custom"));
+                for (int n : change.numbers)
+                    WriteCustomLevel(n, std::to_string(n), WalledBoard(16, 12));
+                refusals = 0;
+                if (change.board)
+                    Open(change.board);
+                RunOnDisk(c.call, at, forGood, [&] {
                     if (change.board)
-                        Open(change.board);
-                    run(from, [&] {
-                        if (change.board)
-                            field->DeleteLevel();
-                        else
-                            Open(change.opened);
-                    });
-                    failedThen = failed;
-                    expectRunningOn();
-                    if (change.board) {
-                        EXPECT_NE(field->fileName, "");
-                    }
-                    const std::vector<std::string> authors = Authors();
-                    const bool deleted = std::find(authors.begin(), authors.end(), "1") == authors.end();
-
-                    if (GameFiles::Exists(CustomLevelSet::RecordName)) {
-                        run(1, [&] { field->OnButton(field->nextButton); });
-                        expectRunningOn();
-                        EXPECT_EQ(run(1, [&] { Open(change.board ? change.board : change.opened); }), 1);
-                        expectRunningOn();
-                    }
-
-                    // The disk sound again: the next opening finishes the change.
-                    run(0, [&] { Open(); });
-                    expectRunningOn();
-                    EXPECT_FALSE(GameFiles::Exists(CustomLevelSet::RecordName));
-                    const std::vector<std::string> folder = CustomFolder();
-                    for (size_t n = 0; n < folder.size(); ++n) {
-                        ASSERT_EQ("custom/" + folder[n], EditField::CustomLevelName(static_cast<int>(n)));
-                        EXPECT_EQ(ReadLevel("custom/" + folder[n]).GetInt("editor.num", -1), static_cast<int>(n));
-                    }
-                    EXPECT_EQ(Authors(), deleted ? change.done : change.undone);
+                        field->DeleteLevel();
+                    else
+                        Open(change.opened);
+                });
+                met = diskFailure.met;
+                ExpectRunningOn();
+                if (change.board && EditField::LevelNumberOf(change.board) > 0) {
+                    EXPECT_TRUE(!field->fileName.empty() || !field->standsFor.empty());
                 }
+                const std::vector<std::string> authors = Authors();
+                const bool deleted = std::find(authors.begin(), authors.end(), deletedAuthor) == authors.end();
+
+                if (GameFiles::Exists(CustomLevelSet::RecordName)) {
+                    RunOnDisk(c.call, 1, true, [&] { field->OnButton(field->nextButton); });
+                    ExpectRunningOn();
+                    EXPECT_GE(RunOnDisk(c.call, 1, true, [&] { Open(change.board ? change.board : change.opened); }),
+                              1);
+                    ExpectRunningOn();
+                }
+
+                // The disk sound again: the next opening finishes the change.
+                RunOnDisk(c.call, 0, false, [&] { Open(); });
+                ExpectRunningOn();
+                EXPECT_FALSE(GameFiles::Exists(CustomLevelSet::RecordName));
+                const std::vector<std::string> folder = CustomFolder();
+                for (size_t n = 0; n < folder.size(); ++n) {
+                    ASSERT_EQ("custom/" + folder[n], EditField::CustomLevelName(static_cast<int>(n)));
+                    EXPECT_EQ(ReadLevel("custom/" + folder[n]).GetInt("editor.num", -1), static_cast<int>(n));
+                }
+                EXPECT_EQ(Authors(), deleted ? change.done : change.undone);
             }
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryChange, FailingDiskChangeTest, testing::ValuesIn(kFailingDiskChanges),
+                         [](const testing::TestParamInfo<FailingDiskChange>& info) {
+                             std::string name;
+                             for (const char* c = info.param.name; *c; ++c) {
+                                 if (std::isalnum(static_cast<unsigned char>(*c)))
+                                     name += *c;
+                             }
+                             return name;
+                         });
 
 TEST_F(EditFieldKilledRenumberingTest, WithoutARecordAnOpeningRenumbersNothing)
 {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -21,6 +22,7 @@
 #include "engine/datafile/FileKeys.h"
 #include "game/CellCode.h"
 #include "tests/editor/EditorBoard.h"
+#include "uikit/Screens.h"
 
 namespace {
 
@@ -30,15 +32,22 @@ bool FailOneWrite(const char*) { return ++writesSeen != writeToFail; }
 
 class EditFieldSaveTest : public EditorBoardTest {
 protected:
-    EditFieldSaveTest() { GameFiles::MakeDirectory("custom"); }
-    ~EditFieldSaveTest() override { AtomicFile::SetBeforeRenameHook(nullptr); }
+    EditFieldSaveTest()
+    {
+        GameFiles::MakeDirectory("custom");
+        // Every question about unsaved edits is answered yes.
+        ScreenOpeners openers;
+        openers.openDiscardEdits = [](std::function<void()> onYes) { onYes(); };
+        InstallScreenOpeners(openers);
+    }
+    ~EditFieldSaveTest() override
+    {
+        InstallScreenOpeners(ScreenOpeners{});
+        AtomicFile::SetBeforeRenameHook(nullptr);
+    }
 
     // The new-board command, its question about unsaved edits answered yes.
-    void NewBoard()
-    {
-        field->OnButton(field->newButton);
-        field->ApplyConfirmedAction();
-    }
+    void NewBoard() { field->OnButton(field->newButton); }
 
     // Fails the n-th whole-file write from now on (0: none).
     void FailWrite(int n)

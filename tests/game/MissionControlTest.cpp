@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <fstream>
+#include <functional>
 #include <string>
+#include <string_view>
 
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -524,6 +528,7 @@ TEST_F(MissionControlTest, ACustomGamePlaysTheSetAsItStandsWhenItReachesEachLeve
     record.SetInt("deleting.level", 2);
     record.SetInt("deleting.count", 3);
     ASSERT_EQ(record.SaveToFile(CustomLevelSet::RecordName), 0);
+    const int before = g.battleField->score;
     testing::internal::CaptureStderr();
     FinishLevel();
     const std::string said = testing::internal::GetCapturedStderr();
@@ -531,10 +536,144 @@ TEST_F(MissionControlTest, ACustomGamePlaysTheSetAsItStandsWhenItReachesEachLeve
         << said;
     EXPECT_EQ(g.endState, GameEndState::GameEnded);
     EXPECT_EQ(Opened().back(), "statistics");
+    // The field ended on stays behind the statistics and the game over, its
+    // HUD showing the total they show, time bonus included.
+    EXPECT_EQ(g.score, before + Statistics().back()[4]);
+    ASSERT_NE(g.battleField, nullptr);
+    EXPECT_EQ(Shown(*g.battleField->scoreDisplay), g.score);
     EXPECT_TRUE(Exits().empty());
     EXPECT_EQ(g.customMode, 1);
     for (const auto& entry : std::filesystem::directory_iterator(GameFiles::PathOf("custom")))
         EXPECT_NE(entry.path().extension(), ".bad") << entry.path();
+}
+
+// The one read the disk fails: the first open or read of a file whose path
+// ends so, once.
+std::string unreadPath;
+GameFiles::ReadStep unreadStep = GameFiles::ReadStep::Open;
+bool FailTheReadOnce(const char* path, GameFiles::ReadStep step)
+{
+    const std::string_view seen = path;
+    if (unreadPath.empty() || step != unreadStep || seen.size() < unreadPath.size() ||
+        seen.substr(seen.size() - unreadPath.size()) != unreadPath)
+        return true;
+    unreadPath.clear();
+    errno = EIO;
+    return false;
+}
+
+// A level the disk fails to read, wherever the game reads one: the player
+// is told which file and why; nothing is refused or set aside and the
+// program runs on (a custom game's first level gives way to the standard
+// set, a later one ends the game there, as a set half renumbered does, with
+// the total the statistics and the game over show; a saved game gives a new
+// one; test play the editor; the standard set's first level the game over).
+// The disk sound again, the same way reads it.
+TEST_F(MissionControlTest, ALevelTheDiskFailsToReadIsNeitherRefusedNorSetAside)
+{
+    const struct {
+        const char* name;
+        const char* unread;
+        GameFiles::ReadStep step;
+        std::function<void(MissionControl&)> reach;
+        std::function<void(MissionControl&)> expect;
+    } cases[] = {
+        {"a custom game's first level", "custom/lev0000.cfg", GameFiles::ReadStep::Open,
+         [](MissionControl& g) {
+             g.customMode = 1;
+             g.NewGame();
+         },
+         [](MissionControl& g) {
+             EXPECT_EQ(g.levelPath, "levels/lev0000.cfg");
+             EXPECT_EQ(g.customMode, 1);
+             ASSERT_NE(g.battleField, nullptr);
+             EXPECT_TRUE(g.battleField->IsLoaded());
+         }},
+        {"a custom game's next level", "custom/lev0001.cfg", GameFiles::ReadStep::Read,
+         [this](MissionControl& g) {
+             g.customMode = 1;
+             g.NewGame();
+             ASSERT_EQ(g.levelPath, "custom/lev0000.cfg");
+             g.battleField->score = 40;
+             FinishLevel();
+         },
+         [](MissionControl& g) {
+             EXPECT_EQ(g.endState, GameEndState::GameEnded);
+             EXPECT_EQ(Opened().back(), "statistics");
+             EXPECT_EQ(g.score, 40 + 599);  // the bonus of a level of one step
+             ASSERT_NE(g.battleField, nullptr);
+             EXPECT_EQ(Shown(*g.battleField->scoreDisplay), g.score) << "the HUD shows the score the game over shows";
+         }},
+        {"a saved custom game's level", "custom/lev0001.cfg", GameFiles::ReadStep::Open,
+         [](MissionControl& g) {
+             OConfig saved;
+             saved.SetString("levelname", "custom/lev0001.cfg");
+             saved.SetString("levelsset", "custom");
+             g.options.SetString("savedgame", saved.SaveToText());
+             g.ResumeSavedGame();
+         },
+         [](MissionControl& g) {
+             EXPECT_EQ(NewGameNeeded, 1);
+             EXPECT_EQ(g.battleField, nullptr);
+         }},
+        {"test play's level", "custom/lev0001.cfg", GameFiles::ReadStep::Read,
+         [this](MissionControl& g) {
+             g.editMode = 1;
+             g.NewGame();
+             Editor()->fileName = "custom/lev0001.cfg";
+             Editor()->testPlayRequested = 1;
+             Tick();
+         },
+         [this](MissionControl& g) {
+             EXPECT_EQ(g.testPlay, 0);
+             ASSERT_NE(Editor(), nullptr);
+             EXPECT_EQ(Editor()->fileName, "custom/lev0001.cfg");
+         }},
+        {"the standard set's first level", "levels/lev0000.cfg", GameFiles::ReadStep::Open,
+         [](MissionControl& g) { g.NewGame(); },
+         [](MissionControl& g) {
+             EXPECT_EQ(g.endState, GameEndState::GameEnded);
+             EXPECT_EQ(g.battleField, nullptr);
+             EXPECT_EQ(Opened().back(), "game over");
+         }},
+    };
+    for (const auto& c : cases) {
+        for (bool heals : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (heals ? ", the disk sound" : ", the disk failing once"));
+            std::filesystem::remove_all(GameFiles::PathOf("custom"));
+            WriteFlowLevel("custom", 0);
+            WriteFlowLevel("custom", 1);
+            MissionControl& g = StartGame({0});
+            Opened().clear();
+            NewGameNeeded = 0;
+            unreadPath = heals ? "" : c.unread;
+            unreadStep = c.step;
+            GameFiles::SetBeforeReadHook(FailTheReadOnce);
+            testing::internal::CaptureStderr();
+            c.reach(g);
+            const std::string said = testing::internal::GetCapturedStderr();
+            GameFiles::SetBeforeReadHook(nullptr);
+            EXPECT_TRUE(Exits().empty());
+            EXPECT_EQ(said.find("Corrupted levels set"), std::string::npos) << said;
+            for (const auto& entry : std::filesystem::directory_iterator(GameFiles::PathOf("custom")))
+                EXPECT_NE(entry.path().extension(), ".bad") << entry.path();
+            if (heals) {
+                // The same way, on a sound disk, reaches the level.
+                EXPECT_EQ(said, "");
+                EXPECT_EQ(g.levelPath, c.unread);
+                ASSERT_NE(g.battleField, nullptr);
+                EXPECT_TRUE(g.battleField->IsLoaded());
+                EXPECT_EQ(g.endState, GameEndState::Playing);
+                continue;
+            }
+            EXPECT_TRUE(unreadPath.empty()) << "the level was never read";
+            EXPECT_NE(said.find(std::string("The level ") + c.unread + " could not be read (" + std::strerror(EIO) +
+                                ")"),
+                      std::string::npos)
+                << said;
+            c.expect(g);
+        }
+    }
 }
 
 TEST_F(MissionControlTest, ARecordedLevelLeavesItsDemoWithTheLevelsName)
