@@ -236,6 +236,10 @@ CustomLevelSet::Deletion DeleteAlone(std::string& name)
     }
     CustomSetNumbers numbers = CustomSetNumbers::Listed();
     const int number = LevelNumberOf(name);
+    if (!numbers.Whole()) {
+        ShowMessage(NotDeletedMessage, numbers.Why().c_str());
+        return CustomLevelSet::Deletion::Refused;
+    }
     if (!numbers.Has(number)) {
         ShowMessage(NotDeletedMessage, (name + " is not there").c_str());
         return CustomLevelSet::Deletion::Refused;
@@ -258,6 +262,10 @@ std::string CloseGapsAlone(std::string* follow)
     if (!FinishRecord(follow, trouble))
         return result;
     CustomSetNumbers numbers = CustomSetNumbers::Listed();
+    if (!numbers.Whole()) {
+        std::fprintf(stderr, "%s: the gaps stay; %s\n", GameFiles::PathOf(Set).c_str(), numbers.Why().c_str());
+        return result;
+    }
     for (;;) {
         // A gap at g with levels above it is a Delete of g already done.
         const int gap = numbers.FirstFreeAbove(-1);

@@ -1,5 +1,7 @@
 #include "game/CustomSetNumbers.h"
 
+#include <cerrno>
+#include <cstring>
 #include <string>
 
 #include "engine/base/GameFiles.h"
@@ -9,7 +11,10 @@ CustomSetNumbers CustomSetNumbers::Listed()
 {
     CustomSetNumbers numbers;
     const std::string folder(LevelSetNames::CustomSet);
-    for (const std::string& name : GameFiles::ListFolder(folder)) {
+    const std::vector<std::string> names = GameFiles::ListFolder(folder, &numbers.whole);
+    if (!numbers.whole)
+        numbers.why = folder + " could not be listed (" + std::strerror(errno) + ")";
+    for (const std::string& name : names) {
         const std::string path = folder + "/" + name;
         if (IsCustomLevelPath(path))
             numbers.Mark(LevelNumberOf(path), true);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/base/LevelSetNames.h"
@@ -21,6 +22,14 @@ public:
     // The first number above after with something under its name; -1 for none.
     int FirstStandingAbove(int after) const;
 
+    // False when the folder could not be listed for the disk's reason: no
+    // number is known then, and nothing may be changed on them. Why says
+    // how ("could not be listed (Input/output error)").
+    bool Whole() const { return whole; }
+    const std::string& Why() const { return why; }
+
 private:
     std::vector<bool> standing = std::vector<bool>(LevelSetNames::HighestNumber + 1);
+    bool whole = true;
+    std::string why;
 };

@@ -123,6 +123,11 @@ Renumbering::Found Renumbering::Read(const CustomSetNumbers& numbers, Renumberin
 {
     if (!GameFiles::Exists(RecordName))
         return Found::None;
+    // Whether it fits the levels that stand cannot be told without them.
+    if (!numbers.Whole()) {
+        why = "cannot be checked: " + numbers.Why();
+        return Found::NotRead;
+    }
     std::string bytes;
     const ReadOutcome read = GameFiles::ReadWhole(RecordName, bytes);
     if (read != ReadOutcome::Read) {

@@ -285,18 +285,36 @@ bool GameFiles::IsDirectory(std::string_view name)
     return !IsUnkeptPlayerName(name) && ::stat(PathOf(name).c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
-std::vector<std::string> GameFiles::ListFolder(std::string_view name)
+std::vector<std::string> GameFiles::ListFolder(std::string_view name, bool* listed)
 {
     std::vector<std::string> names;
-    DIR* folder = IsUnkeptPlayerName(name) ? nullptr : ::opendir(PathOf(name).c_str());
-    if (!folder)
+    if (listed)
+        *listed = true;
+    if (IsUnkeptPlayerName(name))
         return names;
+    const std::string path = PathOf(name);
+    DIR* folder = ReadRefused(path, ReadStep::List) ? nullptr : ::opendir(path.c_str());
+    if (!folder) {
+        // No folder lists as an empty one; a folder that cannot be listed
+        // is no empty one.
+        if (listed && ReadOutcomeOfError(errno) == ReadOutcome::DiskFailed)
+            *listed = false;
+        return names;
+    }
+    errno = 0;
     while (const dirent* entry = ::readdir(folder)) {
         const std::string_view entryName = entry->d_name;
         if (entryName != "." && entryName != "..")
             names.emplace_back(entryName);
     }
+    const int error = errno;
     ::closedir(folder);
+    if (error != 0) {
+        names.clear();
+        if (listed)
+            *listed = false;
+        errno = error;
+    }
     return names;
 }
 

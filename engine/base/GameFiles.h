@@ -59,8 +59,10 @@ public:
     static bool PathExists(const std::string& path);
     static bool IsDirectory(std::string_view name);
     // The names of the folder's entries ("." and ".." aside), in no order;
-    // none when it cannot be read.
-    static std::vector<std::string> ListFolder(std::string_view name);
+    // none when it cannot be read. listed, where given, is false when the
+    // listing failed for the disk's or the system's reason (errno tells),
+    // true when it read the whole folder or there is no folder.
+    static std::vector<std::string> ListFolder(std::string_view name, bool* listed = nullptr);
     // Creates the folder (and, for a player name, the player directory
     // beneath it); true when it exists afterwards.
     static bool MakeDirectory(std::string_view name);
@@ -93,8 +95,9 @@ public:
     // the existence probes through it included) and before what was opened
     // is read (ReadPath, ReadWhole); a hook that returns false makes that
     // call fail there with the errno it set, else EIO, as a failing disk
-    // would. Null (the default) means no hook.
-    enum class ReadStep { Open, Read };
+    // would; List comes before a folder is listed (ListFolder). Null (the
+    // default) means no hook.
+    enum class ReadStep { Open, Read, List };
     using BeforeReadHook = bool (*)(const char* path, ReadStep step);
     static void SetBeforeReadHook(BeforeReadHook hook);
     // Makes the player directory itself when name is a player name; true when

@@ -425,17 +425,24 @@ TEST_F(CustomSetRenumberingTest, AReadTheDiskFailsInAChangeIsAStepNotTaken)
 {
     // Levels 0 .. 4, a Delete of 2 cut short after its deletion; in the
     // last case also after the move of 3, before its new number.
+    using Step = GameFiles::ReadStep;
+    const std::string failed = std::string(" (") + std::strerror(EIO) + ")";
     const struct {
         const char* unread;
         bool moved;
+        std::vector<Step> steps;
+        std::string said;
     } cases[] = {
-        {CustomLevelSet::RecordName, false},
-        {"custom/lev0003.cfg", false},
-        {"custom/lev0002.cfg", true},
+        {CustomLevelSet::RecordName, false, {Step::Open, Step::Read},
+         std::string(CustomLevelSet::RecordName) + " could not be read" + failed},
+        {"custom/lev0003.cfg", false, {Step::Open, Step::Read}, "custom/lev0003.cfg could not be read" + failed},
+        {"custom/lev0002.cfg", true, {Step::Open, Step::Read}, "custom/lev0002.cfg could not be read" + failed},
+        // Without the levels that stand the record cannot be checked.
+        {"custom", false, {Step::List}, "custom could not be listed" + failed},
     };
     for (const auto& c : cases) {
-        for (GameFiles::ReadStep step : {GameFiles::ReadStep::Open, GameFiles::ReadStep::Read}) {
-            SCOPED_TRACE(std::string(c.unread) + (step == GameFiles::ReadStep::Open ? ", opened" : ", read"));
+        for (Step step : c.steps) {
+            SCOPED_TRACE(std::string(c.unread) + " " + std::to_string(static_cast<int>(step)));
             std::filesystem::remove_all(playerDir.File("custom"));
             LayOut(5);
             std::filesystem::remove(playerDir.File("custom/lev0002.cfg"));
@@ -452,10 +459,8 @@ TEST_F(CustomSetRenumberingTest, AReadTheDiskFailsInAChangeIsAStepNotTaken)
             EXPECT_FALSE(CustomLevelSet::Open());
             const std::string said = testing::internal::GetCapturedStderr();
             GameFiles::SetBeforeReadHook(nullptr);
-            EXPECT_NE(said.find(std::string("The custom levels could not be renumbered: ") + c.unread +
-                                " could not be read (" + std::strerror(EIO) + ")"),
-                      std::string::npos)
-                << said;
+            EXPECT_NE(said.find("The custom levels could not be renumbered: "), std::string::npos) << said;
+            EXPECT_NE(said.find(c.said), std::string::npos) << said;
             EXPECT_EQ(LevelBytes(), bytes);
             EXPECT_EQ(playerDir.Read(CustomLevelSet::RecordName), record);
             EXPECT_FALSE(std::filesystem::exists(playerDir.File("custom/deleting.cfg.bad")));

@@ -256,6 +256,19 @@ TEST_F(GameFilesTest, AReadTheDiskFailsIsNoDamage)
         EXPECT_EQ(GameFiles::ReadWhole("Zorblat2.dat", bytes), ReadOutcome::Read);
         EXPECT_EQ(bytes, "bytes");
     }
+
+    // A folder the disk fails to list is not an empty one; no folder is.
+    player.Write("zorblat2/custom/lev0000.cfg", "level");
+    GameFiles::SetBeforeReadHook([](const char*, GameFiles::ReadStep step) { return step != GameFiles::ReadStep::List; });
+    bool listed = true;
+    EXPECT_TRUE(GameFiles::ListFolder("custom", &listed).empty());
+    EXPECT_FALSE(listed);
+    EXPECT_EQ(errno, EIO);
+    GameFiles::SetBeforeReadHook(nullptr);
+    EXPECT_EQ(GameFiles::ListFolder("custom", &listed), std::vector<std::string>{"lev0000.cfg"});
+    EXPECT_TRUE(listed);
+    EXPECT_TRUE(GameFiles::ListFolder("custom/none", &listed).empty());
+    EXPECT_TRUE(listed);
 }
 
 // A path given as it is stays where it is, even one named like a player's
