@@ -45,9 +45,12 @@ endfunction()
 # One GoogleTest binary per tests/ folder. Its files compile in batches of
 # eight, each batch one translation unit (a unity build): what GoogleTest's
 # macros and the shared headers instantiate is generated once per batch, not
-# once per file, and the tests compile in about half the time. A file whose
-# own helpers (in its anonymous namespace) share a name with another file's
-# is named after ALONE and compiled by itself.
+# once per file, and the tests compile in about half the time. No file
+# reaches into the next: each keeps everything after its includes in the
+# namespace ZORBLAT2_TEST_FILE, a name the build makes unique per file (for
+# a file compiled alone too), and undefines the macros it defines
+# (tests/batches checks both). A file whose system headers define macros is
+# named after ALONE, with the reason beside it, and compiled by itself.
 function(zorblat2_tests name)
     cmake_parse_arguments(ARG "" "" "LINK;ALONE" ${ARGN})
     file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
@@ -55,7 +58,8 @@ function(zorblat2_tests name)
         return()
     endif()
     add_executable(${name} ${sources})
-    set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+    set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8
+        UNITY_BUILD_UNIQUE_ID ZORBLAT2_TEST_FILE)
     foreach(file IN LISTS ARG_ALONE)
         set_source_files_properties(${CMAKE_CURRENT_SOURCE_DIR}/${file} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
     endforeach()

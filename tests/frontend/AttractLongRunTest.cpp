@@ -39,6 +39,8 @@
 #define ZORBLAT2_ASAN 1
 #endif
 #endif
+
+namespace ZORBLAT2_TEST_FILE {
 #ifdef ZORBLAT2_ASAN
 // The sanitizer runtime's count of live heap bytes (not every compiler
 // ships the header that declares it).
@@ -275,3 +277,7 @@ TEST_F(AttractLongRun, HundredThousandTicksOfDemosLeaveNoErrorAndAFlatHeap)
 }
 
 }  // namespace
+
+}  // namespace ZORBLAT2_TEST_FILE
+
+#undef ZORBLAT2_ASAN

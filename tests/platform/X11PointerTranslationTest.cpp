@@ -10,6 +10,8 @@
 
 #include <SDL_syswm.h>  // last: X11's macros
 
+namespace ZORBLAT2_TEST_FILE {
+
 #if defined(SDL_VIDEO_DRIVER_X11)
 
 namespace {
@@ -114,3 +116,5 @@ TEST_F(X11PointerTranslationTest, MotionsSdlMakesUpItselfStand)
 }  // namespace
 
 #endif
+
+}  // namespace ZORBLAT2_TEST_FILE

@@ -5,7 +5,7 @@
 #include "engine/datafile/EncryptedFile.h"
 #include "engine/datafile/FileKeys.h"
 
-namespace {
+namespace ZORBLAT2_TEST_FILE {
 
 class Reader {
 public:
@@ -44,7 +44,7 @@ WalkedClip Fail(WalkedClip clip, const std::string& why)
     return clip;
 }
 
-}  // namespace
+}  // namespace ZORBLAT2_TEST_FILE
 
 int WalkedImage::ColourAt(int x, int y) const
 {
@@ -54,6 +54,7 @@ int WalkedImage::ColourAt(int x, int y) const
 
 WalkedClip WalkClipFile(const std::string& bytes)
 {
+    using namespace ZORBLAT2_TEST_FILE;
     WalkedClip clip;
     Reader in(bytes);
     std::string signature;

@@ -11,18 +11,11 @@
 #include "engine/clip/OClip.h"
 #include "tests/support/ClipFixtures.h"
 #include "tests/support/PixelAccess.h"
+#include "tests/support/RectComparison.h"
 #include "tests/support/ScriptedEventSource.h"
 #include "tests/support/TestWindow.h"
 
-static bool operator==(const tagRECT& a, const tagRECT& b)
-{
-    return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
-}
-
-static void PrintTo(const tagRECT& r, std::ostream* os)
-{
-    *os << "(" << r.left << "," << r.top << ")-(" << r.right << "," << r.bottom << ")";
-}
+namespace ZORBLAT2_TEST_FILE {
 
 namespace {
 
@@ -392,3 +385,5 @@ INSTANTIATE_TEST_SUITE_P(Cases, OEngineEdgeTest, ::testing::ValuesIn(edgeCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+}  // namespace ZORBLAT2_TEST_FILE
