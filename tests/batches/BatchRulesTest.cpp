@@ -34,7 +34,7 @@ struct Source {
 
 // System headers whose macros (X11's None, Bool, Status...) no file can
 // take back: a file that includes one compiles by itself.
-const std::regex macroHeaders(R"(#\s*include\s*<(SDL_syswm\.h|X11/))");
+const std::regex macroHeaders(R"(^\s*#\s*include\s*<(SDL_syswm\.h|X11/))");
 
 std::vector<std::string> Lines(const std::string& text)
 {
@@ -74,6 +74,8 @@ std::vector<std::string> Faults(const Source& file)
             defined.emplace(name[1], i);
         else if (std::regex_search(line, name, undef))
             defined.erase(name[1]);
+        if (!file.alone && std::regex_search(line, macroHeaders))
+            fault(i, "includes a system header whose macros would reach the files after it: name it after ALONE");
         const bool preprocessor = continued || text.starts_with("#");
         continued = preprocessor && text.ends_with("\\");
         const bool comment = inComment || text.starts_with("/*");
@@ -106,8 +108,6 @@ std::vector<std::string> Faults(const Source& file)
         fault(lines.size() - 1, "the file's namespace is not closed");
     if (!opened && !file.hasHeader)
         fault(0, "no namespace of the file's own");
-    if (!file.alone && std::regex_search(file.text, macroHeaders))
-        fault(0, "includes a system header whose macros would reach the files after it: name it after ALONE");
     for (const auto& [macro, line] : defined)
         fault(line, "the macro " + macro + " is not undefined at the end: it would reach the files after it");
     return faults;

@@ -9,6 +9,8 @@
 #include "engine/screen/OEngine.h"
 #include "tests/support/ClipFixtures.h"
 
+namespace ZORBLAT2_TEST_FILE {
+
 namespace {
 
 class AProgressBarTest : public ::testing::Test {
@@ -100,3 +102,5 @@ TEST_F(AProgressBarTest, DeletingTheBarTakesItsSegmentsOffTheScreen)
 }
 
 }  // namespace
+
+}  // namespace ZORBLAT2_TEST_FILE

@@ -29,6 +29,8 @@
 #include "tests/editor/EditorBoard.h"
 #include "tests/support/HoldingProcess.h"
 
+namespace ZORBLAT2_TEST_FILE {
+
 namespace {
 
 // A level of the set: its number and its author.
@@ -650,3 +652,5 @@ TEST_F(CustomSetRenumberingTest, AReaderInAnotherWindowNeverSeesAChangeHalfDone)
 }
 
 }  // namespace
+
+}  // namespace ZORBLAT2_TEST_FILE

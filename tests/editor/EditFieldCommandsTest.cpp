@@ -36,6 +36,8 @@
 #include "tests/support/ClipFixtures.h"
 #include "tests/support/PlayFieldFixture.h"
 
+namespace ZORBLAT2_TEST_FILE {
+
 namespace {
 
 int questions = 0;  // yes/no boxes opened
@@ -960,3 +962,5 @@ TEST_F(EditFieldCommandsTest, TheMakerBuildsAnEditorOnTheScreen)
 }
 
 }  // namespace
+
+}  // namespace ZORBLAT2_TEST_FILE

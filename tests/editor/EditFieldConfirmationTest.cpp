@@ -23,6 +23,8 @@
 #include "tests/support/ClipFixtures.h"
 #include "tests/support/TestWindow.h"
 
+namespace ZORBLAT2_TEST_FILE {
+
 namespace {
 
 constexpr int ButtonCount = 27;
@@ -196,3 +198,5 @@ TEST_F(EditFieldConfirmationTest, NewOnAnEditedBoardAsksToLoseTheEditAndOnlyYesD
 }
 
 }  // namespace
+
+}  // namespace ZORBLAT2_TEST_FILE

@@ -18,6 +18,8 @@
 #include "engine/datafile/FileKeys.h"
 #include "tests/support/ScratchDir.h"
 
+namespace ZORBLAT2_TEST_FILE {
+
 namespace {
 
 int writesSeen = 0;
@@ -238,3 +240,5 @@ TEST_F(EditFieldCustomSetTest, TemporariesOfKilledWritesAreNoLevels)
 }
 
 }  // namespace
+
+}  // namespace ZORBLAT2_TEST_FILE

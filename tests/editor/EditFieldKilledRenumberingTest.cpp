@@ -19,6 +19,8 @@
 #include "game/CustomLevelSet.h"
 #include "tests/editor/EditorBoard.h"
 
+namespace ZORBLAT2_TEST_FILE {
+
 namespace {
 
 int operationsSeen = 0;
@@ -471,3 +473,5 @@ TEST_F(EditFieldKilledRenumberingTest, WithoutARecordAnOpeningRenumbersNothing)
 }
 
 }  // namespace
+
+}  // namespace ZORBLAT2_TEST_FILE

@@ -16,6 +16,8 @@
 #include "game/CellCode.h"
 #include "tests/editor/EditorBoard.h"
 
+namespace ZORBLAT2_TEST_FILE {
+
 namespace {
 
 // A level tree as the editor writes it, parsed back from its text (the
@@ -203,3 +205,5 @@ TEST_F(EditFieldLoadTest, ASecondRefusedFileIsSetAsideBesideTheFirst)
 }
 
 }  // namespace
+
+}  // namespace ZORBLAT2_TEST_FILE

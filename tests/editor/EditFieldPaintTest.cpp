@@ -14,6 +14,8 @@
 #include "tests/editor/EditorBoard.h"
 #include "tests/support/TestWindow.h"
 
+namespace ZORBLAT2_TEST_FILE {
+
 namespace {
 
 class EditFieldPaintTest : public EditorBoardTest {
@@ -367,3 +369,5 @@ TEST_F(EditFieldPaintTest, BadThemeEntriesAndMissingTilesDrawTileZeroOrNothing)
 }
 
 }  // namespace
+
+}  // namespace ZORBLAT2_TEST_FILE

@@ -8,6 +8,8 @@
 #include "game/CellCode.h"
 #include "tests/editor/EditorBoard.h"
 
+namespace ZORBLAT2_TEST_FILE {
+
 namespace {
 
 // A board of whole rooms with nothing in them: walls on every room border line.
@@ -224,3 +226,5 @@ TEST_F(EditFieldResizeTest, ShiftedKeysFollowTheirCellsAndLeaveTheBoardWithThem)
 }
 
 }  // namespace
+
+}  // namespace ZORBLAT2_TEST_FILE

@@ -24,6 +24,8 @@
 #include "tests/editor/EditorBoard.h"
 #include "uikit/Screens.h"
 
+namespace ZORBLAT2_TEST_FILE {
+
 namespace {
 
 int writesSeen = 0;
@@ -325,3 +327,5 @@ TEST_F(EditFieldSaveTest, TheEditorOpensTheFirstLevelOfTheCompactedSet)
 }
 
 }  // namespace
+
+}  // namespace ZORBLAT2_TEST_FILE

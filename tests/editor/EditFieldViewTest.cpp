@@ -10,6 +10,8 @@
 #include "platform/VirtualKeys.h"
 #include "tests/editor/EditorBoard.h"
 
+namespace ZORBLAT2_TEST_FILE {
+
 namespace {
 
 // Whole rooms, walls on every room border line.
@@ -145,3 +147,5 @@ TEST_F(EditFieldViewTest, ArrowKeysScrollUnlessTheNameBoxHasTheFocus)
 }
 
 }  // namespace
+
+}  // namespace ZORBLAT2_TEST_FILE

@@ -12,6 +12,8 @@
 #include "engine/screen/OEngine.h"
 #include "tests/support/ClipFixtures.h"
 
+namespace ZORBLAT2_TEST_FILE {
+
 namespace {
 
 // Thumbnails of 20 x 20 in cells of 30 x 30; the grid's rectangle at (100, 40).
@@ -195,3 +197,5 @@ TEST_F(ImageListTest, DeletingTheListClearsTheScreen)
 }
 
 }  // namespace
+
+}  // namespace ZORBLAT2_TEST_FILE

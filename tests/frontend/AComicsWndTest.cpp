@@ -13,6 +13,8 @@
 #include "tests/frontend/FrontEndScreenFixture.h"
 #include "tests/support/ClipFileWriter.h"
 
+namespace ZORBLAT2_TEST_FILE {
+
 namespace {
 
 constexpr int SlideWidth = 80;
@@ -198,3 +200,5 @@ INSTANTIATE_TEST_SUITE_P(Cases, AComicsEndTest, ::testing::ValuesIn(endCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+}  // namespace ZORBLAT2_TEST_FILE

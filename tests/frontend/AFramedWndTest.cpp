@@ -19,6 +19,8 @@
 #include "tests/support/ScriptedEventSource.h"
 #include "tests/support/TestWindow.h"
 
+namespace ZORBLAT2_TEST_FILE {
+
 namespace {
 
 constexpr int Green = 0x00FF00;
@@ -371,3 +373,5 @@ TEST_F(AFramedWndTest, HiddenControlStaysOffTheScreenAfterAChildCloses)
 }
 
 }  // namespace
+
+}  // namespace ZORBLAT2_TEST_FILE

@@ -19,6 +19,8 @@
 #include "platform/VirtualKeys.h"
 #include "tests/frontend/FrontEndScreenFixture.h"
 
+namespace ZORBLAT2_TEST_FILE {
+
 namespace {
 
 // A game screen whose game ended as told.
@@ -360,3 +362,5 @@ TEST_F(AGameOverWndTest, SpaceTypesIntoTheNameInsteadOfClickingOk)
 }
 
 }  // namespace
+
+}  // namespace ZORBLAT2_TEST_FILE

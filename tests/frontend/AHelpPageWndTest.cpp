@@ -17,6 +17,8 @@
 #include "platform/VirtualKeys.h"
 #include "tests/frontend/FrontEndScreenFixture.h"
 
+namespace ZORBLAT2_TEST_FILE {
+
 namespace {
 
 class AHelpPageWndTest : public FrontEndScreenTest {
@@ -185,3 +187,5 @@ TEST_F(AHelpPageWndTest, TicksKeepTheGameShownBeneath)
 }
 
 }  // namespace
+
+}  // namespace ZORBLAT2_TEST_FILE

@@ -10,6 +10,8 @@
 #include "platform/VirtualKeys.h"
 #include "tests/frontend/FrontEndScreenFixture.h"
 
+namespace ZORBLAT2_TEST_FILE {
+
 namespace {
 
 class AIntroWndTest : public FrontEndScreenTest {
@@ -117,3 +119,5 @@ TEST(AIntroWndMissing, MissingPictureEndsTheProgramWithItsMessage)
 }
 
 }  // namespace
+
+}  // namespace ZORBLAT2_TEST_FILE

@@ -22,6 +22,8 @@
 #include "tests/frontend/FrontEndScreenFixture.h"
 #include "tests/support/OtherGameWindow.h"
 
+namespace ZORBLAT2_TEST_FILE {
+
 namespace {
 
 constexpr char HomePage[] = "https://www.example.org/?r=zrb";
@@ -600,3 +602,5 @@ TEST_F(AOptionsWndTest, EveryTickKeepsTheGameScreenPresenting)
 }
 
 }  // namespace
+
+}  // namespace ZORBLAT2_TEST_FILE

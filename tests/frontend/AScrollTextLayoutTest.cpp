@@ -10,6 +10,8 @@
 #include "tests/frontend/ScrollTextFixture.h"
 #include "tests/support/PixelAccess.h"
 
+namespace ZORBLAT2_TEST_FILE {
+
 namespace {
 
 using Lines = std::vector<std::vector<std::string>>;
@@ -461,3 +463,5 @@ TEST_F(Layout, LongTagSoupLaysOutAndRenders)
 }
 
 }  // namespace
+
+}  // namespace ZORBLAT2_TEST_FILE

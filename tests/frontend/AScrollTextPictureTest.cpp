@@ -11,6 +11,8 @@
 #include "tests/support/PixelAccess.h"
 #include "tests/support/ScratchDir.h"
 
+namespace ZORBLAT2_TEST_FILE {
+
 namespace {
 
 using Pictures = ScrollTextTest;
@@ -153,3 +155,5 @@ TEST_F(Pictures, OnlyRelativeNamesOfRegularFilesWithoutParentStepsAreOpened)
 }
 
 }  // namespace
+
+}  // namespace ZORBLAT2_TEST_FILE

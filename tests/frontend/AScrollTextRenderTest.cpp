@@ -8,6 +8,8 @@
 #include "tests/frontend/ScrollTextFixture.h"
 #include "tests/support/PixelAccess.h"
 
+namespace ZORBLAT2_TEST_FILE {
+
 namespace {
 
 using Render = ScrollTextTest;
@@ -361,3 +363,5 @@ TEST_F(Render, ScreenRepaintsTheViewAfterEachRender)
 }
 
 }  // namespace
+
+}  // namespace ZORBLAT2_TEST_FILE

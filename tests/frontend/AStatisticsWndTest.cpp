@@ -10,6 +10,8 @@
 #include "platform/VirtualKeys.h"
 #include "tests/frontend/FrontEndScreenFixture.h"
 
+namespace ZORBLAT2_TEST_FILE {
+
 namespace {
 
 // The beneath screen of the statistics: notes each result.
@@ -114,3 +116,5 @@ INSTANTIATE_TEST_SUITE_P(Cases, AStatisticsCloseTest, ::testing::ValuesIn(closeC
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+}  // namespace ZORBLAT2_TEST_FILE

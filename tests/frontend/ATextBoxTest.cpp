@@ -21,6 +21,8 @@
 #include "tests/support/ScriptedEventSource.h"
 #include "tests/support/TestWindow.h"
 
+namespace ZORBLAT2_TEST_FILE {
+
 namespace {
 
 // The box at (10, 20) on a screen whose origin is (100, 50), 300 wide, on a
@@ -297,3 +299,5 @@ TEST_F(AFileViewTest, EncipheredNewlinesAreSpacesAndPlainWhiteSpaceCollapses)
 }
 
 }  // namespace
+
+}  // namespace ZORBLAT2_TEST_FILE

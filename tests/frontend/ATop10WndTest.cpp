@@ -16,6 +16,8 @@
 #include "platform/VirtualKeys.h"
 #include "tests/frontend/FrontEndScreenFixture.h"
 
+namespace ZORBLAT2_TEST_FILE {
+
 namespace {
 
 constexpr char ReportPage[] = "https://scores.example.org/cgi-bin/gameres.pl?g=zrb&e=";
@@ -250,3 +252,5 @@ TEST_F(ATop10WndTest, OpenedFromTheMainMenuItDoesNotDarkenAgain)
 }
 
 }  // namespace
+
+}  // namespace ZORBLAT2_TEST_FILE

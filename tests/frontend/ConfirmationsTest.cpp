@@ -25,6 +25,8 @@
 #include "tests/support/ScriptedEventSource.h"
 #include "tests/support/TestWindow.h"
 
+namespace ZORBLAT2_TEST_FILE {
+
 namespace {
 
 // The screen beneath: notes each result and what NewGameNeeded was then.
@@ -240,3 +242,5 @@ TEST_F(OpenerTest, ClearBoxOverTheGameScreenIsTheEditorsDarkenedAreYouSure)
 }
 
 }  // namespace
+
+}  // namespace ZORBLAT2_TEST_FILE

@@ -15,6 +15,8 @@
 #include "platform/VirtualKeys.h"
 #include "tests/frontend/MainWindowFixture.h"
 
+namespace ZORBLAT2_TEST_FILE {
+
 namespace {
 
 class HeldKeyTest : public MainWindowTest {
@@ -152,3 +154,5 @@ TEST_F(HeldKeyTest, AKeyPressedOnTheScreenKeepsItsRepeat)
 }
 
 }  // namespace
+
+}  // namespace ZORBLAT2_TEST_FILE

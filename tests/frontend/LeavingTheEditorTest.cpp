@@ -31,6 +31,8 @@
 #include "tests/frontend/MainWindowFixture.h"
 #include "tests/support/FlowDataSet.h"
 
+namespace ZORBLAT2_TEST_FILE {
+
 namespace {
 
 // The board cell painted, and its middle on the screen at zoom 2.
@@ -361,3 +363,5 @@ TEST_F(EditorOpenTest, ACloseDuringTheEditorsOwnQuestionAsksOverIt)
 }
 
 }  // namespace
+
+}  // namespace ZORBLAT2_TEST_FILE

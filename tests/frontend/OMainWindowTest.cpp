@@ -20,6 +20,8 @@
 #include "tests/support/ScratchDir.h"
 #include "tests/support/ScriptedEventSource.h"
 
+namespace ZORBLAT2_TEST_FILE {
+
 namespace {
 
 // A screen that logs every event the main window hands it.
@@ -297,3 +299,5 @@ TEST(RunMainWindow, OpensTheWindowTitledZorblat2WithTheIntroAndEndsWithZeroWhenC
 }
 
 }  // namespace
+
+}  // namespace ZORBLAT2_TEST_FILE

@@ -8,6 +8,8 @@
 #include "frontend/WebAddresses.h"
 #include "game/TScoresTable.h"
 
+namespace ZORBLAT2_TEST_FILE {
+
 namespace {
 
 // What the score-report page does with the digits: undoes the chain and
@@ -146,3 +148,5 @@ TEST(WebAddresses, OpenWebPageHandsOnlyAWebAddressToTheOpener)
 }
 
 }  // namespace
+
+}  // namespace ZORBLAT2_TEST_FILE

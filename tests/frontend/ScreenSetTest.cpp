@@ -27,6 +27,8 @@
 #include "tests/support/ScratchDir.h"
 #include "tests/support/ScriptedEventSource.h"
 
+namespace ZORBLAT2_TEST_FILE {
+
 namespace {
 
 EventLog& Log()
@@ -268,3 +270,5 @@ TEST_F(ScreenSetTest, SmallDialogsLandWhereThePlayerExpectsThem)
 }
 
 }  // namespace
+
+}  // namespace ZORBLAT2_TEST_FILE

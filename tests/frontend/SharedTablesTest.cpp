@@ -20,6 +20,8 @@
 #include "tests/support/ClipFileWriter.h"
 #include "tests/support/ScratchDir.h"
 
+namespace ZORBLAT2_TEST_FILE {
+
 namespace {
 
 void ResetTables()
@@ -194,3 +196,5 @@ TEST(UiSoundsTest, LoadsEveryIdOnABufferOfItsOwnAndLeavesAMissingOneSilent)
 }
 
 }  // namespace
+
+}  // namespace ZORBLAT2_TEST_FILE

@@ -8,6 +8,8 @@
 #include "engine/base/Random.h"
 #include "tests/support/ClipFixtures.h"
 
+namespace ZORBLAT2_TEST_FILE {
+
 namespace {
 
 constexpr int FramesPerDigit = 4;
@@ -156,3 +158,5 @@ TEST_F(AClipNumTest, WithoutADigitClipThePlacesStayOffTheScreenAndAreFreed)
 }
 
 }  // namespace
+
+}  // namespace ZORBLAT2_TEST_FILE

@@ -17,6 +17,8 @@
 #include "platform/PlatformClock.h"
 #include "tests/game/GameWndFixture.h"
 
+namespace ZORBLAT2_TEST_FILE {
+
 namespace {
 
 using AGameWndOptionsTest = GameWndTest;
@@ -510,3 +512,5 @@ TEST_F(AGameWndOptionsTest, ResetOptionsSeedsTheGeneratorFromTheWallClock)
 }
 
 }  // namespace
+
+}  // namespace ZORBLAT2_TEST_FILE

@@ -10,6 +10,8 @@
 #include "tests/game/GameWndFixture.h"
 #include "tests/support/HoldingProcess.h"
 
+namespace ZORBLAT2_TEST_FILE {
+
 namespace {
 
 constexpr char AnnAt500[] = "1-2-124\tAnn\t0\t500\n";
@@ -195,3 +197,5 @@ TEST_F(SharedOptionsFileTest, AWriteHoldKeptTooLongElsewhereWritesNothingThisTim
 }
 
 }  // namespace
+
+}  // namespace ZORBLAT2_TEST_FILE

@@ -11,6 +11,8 @@
 #include "platform/VirtualKeys.h"
 #include "tests/game/GameWndFixture.h"
 
+namespace ZORBLAT2_TEST_FILE {
+
 namespace {
 
 using AGameWndTest = GameWndTest;
@@ -425,3 +427,5 @@ TEST_F(AGameWndTest, ActivatePreparesANewGameBehindTheMainMenu)
 }
 
 }  // namespace
+
+}  // namespace ZORBLAT2_TEST_FILE

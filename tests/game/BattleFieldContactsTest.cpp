@@ -10,6 +10,8 @@
 #include "game/AClipNum.h"
 #include "tests/game/RulesFixture.h"
 
+namespace ZORBLAT2_TEST_FILE {
+
 namespace {
 
 using Sounds = std::vector<int>;
@@ -580,3 +582,5 @@ TEST_F(BattleFieldContactsTest, AnActiveTrapHurtsAtEveryStep)
 }
 
 }  // namespace
+
+}  // namespace ZORBLAT2_TEST_FILE

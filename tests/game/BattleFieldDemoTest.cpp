@@ -6,6 +6,8 @@
 #include "game/CellCode.h"
 #include "tests/game/RulesFixture.h"
 
+namespace ZORBLAT2_TEST_FILE {
+
 namespace {
 
 class BattleFieldDemoTest : public RulesTest {};
@@ -212,3 +214,5 @@ TEST_F(BattleFieldDemoTest, ARefusedBirthIsRefusedAgain)
 }
 
 }  // namespace
+
+}  // namespace ZORBLAT2_TEST_FILE

@@ -7,6 +7,8 @@
 #include "engine/config/OConfig.h"
 #include "tests/game/RulesFixture.h"
 
+namespace ZORBLAT2_TEST_FILE {
+
 namespace {
 
 class BattleFieldHeroTest : public RulesTest {};
@@ -221,3 +223,5 @@ TEST_F(BattleFieldHeroTest, TheHerosEffectsRunOut)
 }
 
 }  // namespace
+
+}  // namespace ZORBLAT2_TEST_FILE

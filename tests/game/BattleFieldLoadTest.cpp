@@ -9,6 +9,8 @@
 #include "game/CellCode.h"
 #include "tests/game/PlayFieldTest.h"
 
+namespace ZORBLAT2_TEST_FILE {
+
 namespace {
 
 using Cell = std::pair<int, int>;  // column, row
@@ -417,3 +419,5 @@ TEST_F(BattleFieldLoadTest, TrapsStartFromTheDrawsOrFromTheRecording)
 }
 
 }  // namespace
+
+}  // namespace ZORBLAT2_TEST_FILE

@@ -9,6 +9,8 @@
 #include "uikit/GameSoundId.h"
 #include "tests/game/RulesFixture.h"
 
+namespace ZORBLAT2_TEST_FILE {
+
 namespace {
 
 class BattleFieldMonstersTest : public RulesTest {
@@ -605,3 +607,5 @@ TEST_F(BattleFieldMonstersTest, MonstersPlayALevel)
 }
 
 }  // namespace
+
+}  // namespace ZORBLAT2_TEST_FILE

@@ -6,6 +6,8 @@
 #include "uikit/GameSoundId.h"
 #include "tests/game/RulesFixture.h"
 
+namespace ZORBLAT2_TEST_FILE {
+
 namespace {
 
 class BattleFieldObjectsTest : public RulesTest {};
@@ -185,3 +187,5 @@ TEST_F(BattleFieldObjectsTest, AMonsterBombAppearsThenBurnsWithItsOwnRange)
 }
 
 }  // namespace
+
+}  // namespace ZORBLAT2_TEST_FILE

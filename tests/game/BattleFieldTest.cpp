@@ -12,6 +12,8 @@
 #include "game/CellCode.h"
 #include "tests/game/PlayFieldTest.h"
 
+namespace ZORBLAT2_TEST_FILE {
+
 namespace {
 
 class BattleFieldTest : public PlayFieldTest {
@@ -507,3 +509,5 @@ TEST_F(BattleFieldTest, RecordedCoursesReachTheMonsterTheyName)
 }
 
 }  // namespace
+
+}  // namespace ZORBLAT2_TEST_FILE

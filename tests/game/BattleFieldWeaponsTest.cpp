@@ -14,6 +14,8 @@
 #include "tests/game/RulesFixture.h"
 #include "tests/support/ClipFixtures.h"
 
+namespace ZORBLAT2_TEST_FILE {
+
 namespace {
 
 using Sounds = std::vector<int>;
@@ -735,3 +737,5 @@ TEST_F(BattleFieldWeaponsTest, CountsStopAtTheIntLimits)
 }
 
 }  // namespace
+
+}  // namespace ZORBLAT2_TEST_FILE

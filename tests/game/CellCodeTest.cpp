@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace ZORBLAT2_TEST_FILE {
+
 namespace {
 
 TEST(CellCodeTest, FixedAndMovingCodesSplitTheTableAsTheMapSortsThem)
@@ -39,3 +41,5 @@ TEST(CellCodeTest, CellKeysReadBackOnlyInTheirExactForm)
 }
 
 }  // namespace
+
+}  // namespace ZORBLAT2_TEST_FILE

@@ -9,6 +9,8 @@
 #include "tests/game/PlayFieldTest.h"
 #include "tests/game/RulesFixture.h"
 
+namespace ZORBLAT2_TEST_FILE {
+
 namespace {
 
 // A scripted run: keys at their ticks, back and forth.
@@ -175,3 +177,5 @@ TEST(DemoEndStateTest, ItsTextReadsBackAndNothingElseDoes)
 }
 
 }  // namespace
+
+}  // namespace ZORBLAT2_TEST_FILE

@@ -7,6 +7,8 @@
 #include "game/CellCode.h"
 #include "tests/game/PlayFieldTest.h"
 
+namespace ZORBLAT2_TEST_FILE {
+
 namespace {
 
 class EnemyDifficultyTest : public PlayFieldTest {
@@ -108,3 +110,5 @@ TEST_F(EnemyDifficultyTest, TheThirdIsTruncatedAndExtremeListsSaturate)
 }
 
 }  // namespace
+
+}  // namespace ZORBLAT2_TEST_FILE

@@ -4,6 +4,8 @@
 
 #include <string>
 
+namespace ZORBLAT2_TEST_FILE {
+
 namespace {
 
 TEST(LevelPathTest, OnlyALevelFileOfOneOfTheTwoSetsIsAccepted)
@@ -46,3 +48,5 @@ TEST(LevelPathTest, TheNumberStandsAtCharactersTenToThirteen)
 }
 
 }  // namespace
+
+}  // namespace ZORBLAT2_TEST_FILE

@@ -9,6 +9,8 @@
 #include "game/DifficultyTable.h"
 #include "tests/support/PlayFieldFixture.h"
 
+namespace ZORBLAT2_TEST_FILE {
+
 namespace {
 
 void SetDoubles(OConfig& config, const char* key, std::vector<double> values)
@@ -75,3 +77,5 @@ TEST(MainConfigCheckTest, RefusesSpeedsBeyondHalfACellPerStep)
 }
 
 }  // namespace
+
+}  // namespace ZORBLAT2_TEST_FILE

@@ -10,6 +10,8 @@
 #include "platform/VirtualKeys.h"
 #include "tests/game/MissionControlFixture.h"
 
+namespace ZORBLAT2_TEST_FILE {
+
 namespace {
 
 class AttractTest : public MissionControlTest {
@@ -210,3 +212,5 @@ TEST_F(AttractTest, AttractModeEndsTestPlay)
 }
 
 }  // namespace
+
+}  // namespace ZORBLAT2_TEST_FILE

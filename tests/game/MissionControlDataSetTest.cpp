@@ -10,6 +10,8 @@
 #include "tests/game/MissionControlFixture.h"
 #include "tests/support/BuiltDataSet.h"
 
+namespace ZORBLAT2_TEST_FILE {
+
 namespace {
 
 using DataSetTest = MissionControlTest;
@@ -87,3 +89,5 @@ TEST_F(DataSetTest, AttractModePlaysTheShippedDemosToTheirExits)
 }
 
 }  // namespace
+
+}  // namespace ZORBLAT2_TEST_FILE

@@ -8,6 +8,8 @@
 #include "platform/VirtualKeys.h"
 #include "tests/game/MissionControlFixture.h"
 
+namespace ZORBLAT2_TEST_FILE {
+
 namespace {
 
 // A focused control of the game screen: where characters go on, they arrive here.
@@ -128,3 +130,5 @@ TEST_F(InputTest, CharactersReachTheFocusedControlAndTypedWordsNeedAPlayField)
 }
 
 }  // namespace
+
+}  // namespace ZORBLAT2_TEST_FILE

@@ -6,6 +6,8 @@
 #include "engine/base/GameFiles.h"
 #include "tests/game/MissionControlFixture.h"
 
+namespace ZORBLAT2_TEST_FILE {
+
 namespace {
 
 class SavedGameTest : public MissionControlTest {
@@ -190,3 +192,5 @@ TEST_F(SavedGameTest, ASavedGameTakesTheSetItWasPlayedIn)
 }
 
 }  // namespace
+
+}  // namespace ZORBLAT2_TEST_FILE

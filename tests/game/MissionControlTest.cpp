@@ -22,6 +22,8 @@
 #include "tests/support/LevelPicture.h"
 #include "tests/support/OtherGameWindow.h"
 
+namespace ZORBLAT2_TEST_FILE {
+
 namespace {
 
 // The number a display shows, from the sequence of each place.
@@ -748,3 +750,5 @@ TEST_F(MissionControlTest, WhatTheMenusSaveAndLoadButtonsWouldDo)
 }
 
 }  // namespace
+
+}  // namespace ZORBLAT2_TEST_FILE

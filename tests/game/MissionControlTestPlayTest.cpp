@@ -8,6 +8,8 @@
 #include "game/AClipNum.h"
 #include "tests/game/MissionControlFixture.h"
 
+namespace ZORBLAT2_TEST_FILE {
+
 namespace {
 
 class TestPlayTest : public MissionControlTest {
@@ -155,3 +157,5 @@ TEST_F(TestPlayTest, ALevelThatCannotBePlayedBringsTheEditorBackWithAMessage)
 }
 
 }  // namespace
+
+}  // namespace ZORBLAT2_TEST_FILE

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+namespace ZORBLAT2_TEST_FILE {
+
 namespace {
 
 struct Row {
@@ -163,3 +165,5 @@ TEST(TScoresTable, ClearEmptiesRecordsAndCounts)
 }
 
 }  // namespace
+
+}  // namespace ZORBLAT2_TEST_FILE

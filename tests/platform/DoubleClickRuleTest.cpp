@@ -4,6 +4,8 @@
 
 #include <vector>
 
+namespace ZORBLAT2_TEST_FILE {
+
 namespace {
 
 struct Press {
@@ -51,3 +53,5 @@ TEST(DoubleClickRuleTest, AnotherButtonBetweenBreaksThePair)
 }
 
 }  // namespace
+
+}  // namespace ZORBLAT2_TEST_FILE

@@ -5,6 +5,8 @@
 #include <cstring>
 #include <vector>
 
+namespace ZORBLAT2_TEST_FILE {
+
 namespace {
 
 TEST(FontRasteriser, PixelSizeIsMulDivOfPointsAtNinetySixDpi)
@@ -119,3 +121,5 @@ TEST(FontRasteriser, AWindowShowsExactlyItsPartOfTheText)
 }
 
 }  // namespace
+
+}  // namespace ZORBLAT2_TEST_FILE

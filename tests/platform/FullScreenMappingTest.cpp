@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace ZORBLAT2_TEST_FILE {
+
 namespace {
 
 TEST(FullScreenMappingTest, FrameIsScaledAndCentred)
@@ -58,3 +60,5 @@ TEST(FullScreenMappingTest, OutputColumnIsTheFirstShowingAFrameColumn)
 }
 
 }  // namespace
+
+}  // namespace ZORBLAT2_TEST_FILE

@@ -8,6 +8,8 @@
 
 #include "platform/VirtualKeys.h"
 
+namespace ZORBLAT2_TEST_FILE {
+
 namespace {
 
 SDL_Event Key(Uint32 type, SDL_Keycode sym, SDL_Scancode sc, Uint16 mod)
@@ -208,3 +210,5 @@ TEST(KeyRepeat, IsMarkedFromSdlsOwnFlag)
 }
 
 }  // namespace
+
+}  // namespace ZORBLAT2_TEST_FILE

@@ -5,6 +5,8 @@
 #include <sstream>
 #include <string>
 
+namespace ZORBLAT2_TEST_FILE {
+
 namespace {
 
 TEST(MessageLines, BreakBetweenWordsAndKeepEveryWord)
@@ -55,3 +57,5 @@ TEST(MessageLines, NoLineIsLongerThanAsked)
 }
 
 }  // namespace
+
+}  // namespace ZORBLAT2_TEST_FILE

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace ZORBLAT2_TEST_FILE {
+
 namespace {
 
 // X11's report is held until SDL's next mouse event, which it belongs to
@@ -61,3 +63,5 @@ TEST(PendingPointerReportTest, AReportBelongsToSdlsNextMouseEventOfTheSameReport
 }
 
 }  // namespace
+
+}  // namespace ZORBLAT2_TEST_FILE

@@ -7,6 +7,8 @@
 
 #include "tests/support/ScriptedClock.h"
 
+namespace ZORBLAT2_TEST_FILE {
+
 namespace {
 
 TEST(PlatformWallClock, ReadsTheTimeOfDayEvenUnderAScriptedClock)
@@ -20,3 +22,5 @@ TEST(PlatformWallClock, ReadsTheTimeOfDayEvenUnderAScriptedClock)
 }
 
 }  // namespace
+
+}  // namespace ZORBLAT2_TEST_FILE

@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+namespace ZORBLAT2_TEST_FILE {
+
 namespace {
 
 // Sets or clears one environment variable for the life of the object.
@@ -57,3 +59,5 @@ TEST(PlatformDataHomeTest, FollowsTheXdgDataHomeThenTheHomeFolder)
 }
 
 }  // namespace
+
+}  // namespace ZORBLAT2_TEST_FILE

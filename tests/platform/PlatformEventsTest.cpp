@@ -9,6 +9,8 @@
 #include "platform/PlatformWindow.h"
 #include "platform/PlatformWindowState.h"
 
+namespace ZORBLAT2_TEST_FILE {
+
 namespace {
 
 std::vector<std::string> received;
@@ -272,3 +274,5 @@ TEST_F(SdlQueueTest, QuitMessageComesBackWithItsCode)
 }
 
 }  // namespace
+
+}  // namespace ZORBLAT2_TEST_FILE

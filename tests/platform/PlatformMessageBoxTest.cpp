@@ -4,6 +4,8 @@
 
 #include <string>
 
+namespace ZORBLAT2_TEST_FILE {
+
 namespace {
 
 struct ShownBox {
@@ -57,3 +59,5 @@ TEST(PlatformMessageBoxTest, TheBoxShowsTheTextInLinesOfAtMost72Characters)
 }
 
 }  // namespace
+
+}  // namespace ZORBLAT2_TEST_FILE

@@ -10,6 +10,8 @@
 #include "platform/PlatformWindow.h"
 #include "platform/PlatformWindowState.h"
 
+namespace ZORBLAT2_TEST_FILE {
+
 namespace {
 
 constexpr int Background = 0x102030;
@@ -202,3 +204,5 @@ INSTANTIATE_TEST_SUITE_P(Cases, PresentShownTest, ::testing::ValuesIn(shownCases
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+}  // namespace ZORBLAT2_TEST_FILE

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace ZORBLAT2_TEST_FILE {
+
 namespace {
 
 struct Case {
@@ -35,3 +37,5 @@ TEST(Windows1252Test, EveryAssignedCodeRoundTrips)
 }
 
 }  // namespace
+
+}  // namespace ZORBLAT2_TEST_FILE

@@ -9,6 +9,8 @@
 #include "tests/tools/ClipFileWalk.h"
 #include "tools/art/ClipWriter.h"
 
+namespace ZORBLAT2_TEST_FILE {
+
 namespace {
 
 int32_t IntAt(const std::string& bytes, size_t at)
@@ -138,3 +140,5 @@ TEST(ClipWriterTest, FrameNamingAMissingImageIsRefused)
 }
 
 }  // namespace
+
+}  // namespace ZORBLAT2_TEST_FILE

@@ -22,6 +22,8 @@
 #include "tools/demos/DemoStage.h"
 #include "tools/levels/LevelCompiler.h"
 
+namespace ZORBLAT2_TEST_FILE {
+
 namespace {
 
 struct Outcome {
@@ -484,3 +486,5 @@ TEST(CommandsTest, DemoToolsReadTheSetAsTheGameDoes)
 }
 
 }  // namespace
+
+}  // namespace ZORBLAT2_TEST_FILE

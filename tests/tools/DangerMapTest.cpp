@@ -11,6 +11,8 @@
 #include "tools/demos/DemoStage.h"
 #include "tools/demos/PlayerView.h"
 
+namespace ZORBLAT2_TEST_FILE {
+
 namespace {
 
 // What lies on the field's row 5 of an open room, 14 x 10 cells inside, the
@@ -81,3 +83,5 @@ TEST(DangerMap, MarksARocketsWayARoomsWidthAheadOfIt)
 }
 
 }  // namespace
+
+}  // namespace ZORBLAT2_TEST_FILE

@@ -13,6 +13,8 @@
 #include "tests/support/ScratchDir.h"
 #include "tests/tools/StartupClipSet.h"
 
+namespace ZORBLAT2_TEST_FILE {
+
 namespace {
 
 // The start-up clips as the data builder writes them, loaded with the
@@ -169,3 +171,5 @@ TEST_F(DataSetLoadTest, TwoFramePicturesStayOnTheFrameShown)
 }
 
 }  // namespace
+
+}  // namespace ZORBLAT2_TEST_FILE

@@ -16,6 +16,8 @@
 #include "tools/levels/LevelSources.h"
 #include "tools/demos/StandardDemos.h"
 
+namespace ZORBLAT2_TEST_FILE {
+
 namespace {
 
 // Every file under dir, by relative path.
@@ -130,3 +132,5 @@ TEST(DataSetTest, RefusesThePlayersPathsAndDuplicates)
 }
 
 }  // namespace
+
+}  // namespace ZORBLAT2_TEST_FILE

@@ -14,6 +14,8 @@
 #include "tools/demos/HeroKeys.h"
 #include "tools/demos/KeyBurst.h"
 
+namespace ZORBLAT2_TEST_FILE {
+
 namespace {
 
 constexpr int StillLimit = 166;
@@ -151,3 +153,5 @@ TEST(DemoRecorder, RefusesATakeWhoseHeroIsHurtByHisOwnFlame)
 }
 
 }  // namespace
+
+}  // namespace ZORBLAT2_TEST_FILE

@@ -8,6 +8,8 @@
 #include "tests/support/ScratchDir.h"
 #include "tools/core/FixedSeedCipher.h"
 
+namespace ZORBLAT2_TEST_FILE {
+
 namespace {
 
 // Texts of a multiple of 8 bytes get random filler: the one case that could
@@ -33,3 +35,5 @@ TEST(FixedSeedCipherTest, FillerBlocksRepeatAndTheGameSequenceIsUntouched)
 }
 
 }  // namespace
+
+}  // namespace ZORBLAT2_TEST_FILE

@@ -12,6 +12,8 @@
 #include "tools/demos/FoeChoice.h"
 #include "tools/demos/PlayerView.h"
 
+namespace ZORBLAT2_TEST_FILE {
+
 namespace {
 
 // A monster born after the foe, or the spared one, has died may be given
@@ -50,3 +52,5 @@ TEST(FoeChoice, AMonsterBornWhereADeadOneLayInMemoryIsANewMonster)
 }
 
 }  // namespace
+
+}  // namespace ZORBLAT2_TEST_FILE

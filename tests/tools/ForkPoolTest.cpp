@@ -6,6 +6,8 @@
 #include "engine/base/Random.h"
 #include "tools/demos/ForkPool.h"
 
+namespace ZORBLAT2_TEST_FILE {
+
 namespace {
 
 struct Draws {
@@ -60,3 +62,5 @@ TEST(ForkPoolTest, AJobThatThrowsFailsTheWhole)
 }
 
 }  // namespace
+
+}  // namespace ZORBLAT2_TEST_FILE

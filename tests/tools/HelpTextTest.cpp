@@ -10,6 +10,8 @@
 #include "tools/core/DataSet.h"
 #include "tools/core/Producers.h"
 
+namespace ZORBLAT2_TEST_FILE {
+
 namespace {
 
 std::string Lower(std::string text)
@@ -64,3 +66,5 @@ TEST(HelpTextTest, DeciphersWithTheHelpKeyOnlyAndUsesKnownMarkUp)
 }
 
 }  // namespace
+
+}  // namespace ZORBLAT2_TEST_FILE

@@ -9,6 +9,8 @@
 #include "tools/demos/DemoStage.h"
 #include "tools/demos/HeroKeys.h"
 
+namespace ZORBLAT2_TEST_FILE {
+
 namespace {
 
 // Asked for keys at every step, the player's hands press four within any
@@ -43,3 +45,5 @@ TEST(HeroKeys, PressFourKeysInAThirdOfASecondAndNoMore)
 }
 
 }  // namespace
+
+}  // namespace ZORBLAT2_TEST_FILE

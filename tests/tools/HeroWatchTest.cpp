@@ -9,6 +9,8 @@
 #include "tools/demos/DemoStage.h"
 #include "tools/demos/HeroWatch.h"
 
+namespace ZORBLAT2_TEST_FILE {
+
 namespace {
 
 // Health lost with a flame of his own in his cell or in one of the eight
@@ -38,3 +40,5 @@ TEST(HeroWatch, CountsTheHarmOfAnOwnFlameInHisCellOrBesideIt)
 }
 
 }  // namespace
+
+}  // namespace ZORBLAT2_TEST_FILE

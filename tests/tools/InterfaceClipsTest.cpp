@@ -16,6 +16,8 @@
 #include "tools/art/HudLayout.h"
 #include "tools/art/InterfaceClipIndex.h"
 
+namespace ZORBLAT2_TEST_FILE {
+
 namespace {
 
 using namespace InterfaceClipIndex;
@@ -302,3 +304,5 @@ TEST(InterfaceClipsTest, ThemeThumbnailsFitTheSelectorAndDiffer)
 }
 
 }  // namespace
+
+}  // namespace ZORBLAT2_TEST_FILE

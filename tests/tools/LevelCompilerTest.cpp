@@ -16,6 +16,8 @@
 #include "tools/levels/LevelSourceParser.h"
 #include "tools/levels/LevelVariety.h"
 
+namespace ZORBLAT2_TEST_FILE {
+
 namespace {
 
 using Map = std::vector<std::string>;
@@ -567,3 +569,5 @@ TEST_F(LevelRulesTest, ManyBrokenCellsAreCountedNotListed)
 }
 
 }  // namespace
+
+}  // namespace ZORBLAT2_TEST_FILE

@@ -5,6 +5,8 @@
 #include "game/CellCode.h"
 #include "tools/levels/LevelSymbols.h"
 
+namespace ZORBLAT2_TEST_FILE {
+
 namespace {
 
 // Every code a level file may hold has its own character in the text
@@ -28,3 +30,5 @@ TEST(LevelSymbolsTest, OneCharacterForEachCodeALevelHolds)
 }
 
 }  // namespace
+
+}  // namespace ZORBLAT2_TEST_FILE

@@ -14,6 +14,8 @@
 #include "tools/core/Producers.h"
 #include "tools/core/TileSetLayout.h"
 
+namespace ZORBLAT2_TEST_FILE {
+
 namespace {
 
 class MainConfigTest : public testing::Test {
@@ -154,3 +156,5 @@ TEST_F(MainConfigTest, PalettesHoldCellCodesOfTheirKind)
 }
 
 }  // namespace
+
+}  // namespace ZORBLAT2_TEST_FILE

@@ -10,6 +10,8 @@
 #include "tools/demos/HeroKeys.h"
 #include "tools/demos/PlayerView.h"
 
+namespace ZORBLAT2_TEST_FILE {
+
 namespace {
 
 // The exit ends the level, so a way to a cell beyond it goes round it: in
@@ -31,3 +33,5 @@ TEST(PlayerView, AWayGoesRoundTheExitNeverThroughIt)
 }
 
 }  // namespace
+
+}  // namespace ZORBLAT2_TEST_FILE

@@ -17,6 +17,8 @@
 #include "tools/levels/LevelCompiler.h"
 #include "tools/levels/LevelDraft.h"
 
+namespace ZORBLAT2_TEST_FILE {
+
 namespace {
 
 // A room to walk through: nothing in the way.
@@ -302,3 +304,5 @@ TEST(PlaytestTest, TargetsByLivesLost)
 }
 
 }  // namespace
+
+}  // namespace ZORBLAT2_TEST_FILE

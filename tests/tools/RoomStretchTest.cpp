@@ -10,6 +10,8 @@
 #include "tools/demos/DemoStage.h"
 #include "tools/demos/RoomStretch.h"
 
+namespace ZORBLAT2_TEST_FILE {
+
 namespace {
 
 using Steps = std::vector<std::pair<int, int>>;  // room, score
@@ -90,3 +92,5 @@ TEST(RoomStretch, ReadsTheRoomAndTheScoreOffTheField)
 }
 
 }  // namespace
+
+}  // namespace ZORBLAT2_TEST_FILE

@@ -18,6 +18,8 @@
 #include "tools/demos/RoomStretch.h"
 #include "tools/demos/StillStretch.h"
 
+namespace ZORBLAT2_TEST_FILE {
+
 namespace {
 
 // The walker in the one gap of the wall bars the way to the exit for good
@@ -100,3 +102,5 @@ TEST(ScriptedPlayer, AMonsterThatBarsTheWayHeFightsWithWhatHeCarries)
 }
 
 }  // namespace
+
+}  // namespace ZORBLAT2_TEST_FILE

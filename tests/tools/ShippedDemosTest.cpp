@@ -24,6 +24,8 @@
 #include "tools/demos/HeroKeys.h"
 #include "tools/demos/StandardDemos.h"
 
+namespace ZORBLAT2_TEST_FILE {
+
 namespace {
 
 struct Expectation {
@@ -199,3 +201,5 @@ TEST_F(ShippedDemos, EachIsTheFieldsOwnRecordingOfItsKeys)
 }
 
 }  // namespace
+
+}  // namespace ZORBLAT2_TEST_FILE

@@ -12,6 +12,8 @@
 #include "tools/core/DataSet.h"
 #include "tools/core/Producers.h"
 
+namespace ZORBLAT2_TEST_FILE {
+
 namespace {
 
 uint32_t Field(const std::string& bytes, size_t at, int size)
@@ -64,3 +66,5 @@ TEST(SoundSetTest, EveryEffectIsAShortAudibleCanonicalWavThatLoads)
 }
 
 }  // namespace
+
+}  // namespace ZORBLAT2_TEST_FILE

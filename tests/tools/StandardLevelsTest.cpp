@@ -20,6 +20,8 @@
 #include "tools/core/Producers.h"
 #include "tools/core/TileSetLayout.h"
 
+namespace ZORBLAT2_TEST_FILE {
+
 namespace {
 
 // The standard set as the game reads it, level by level.
@@ -186,3 +188,5 @@ TEST_F(StandardLevelsTest, RoomsAreTheirOwnEvenMovedOrMirroredAndLevelsOpenInMan
 }
 
 }  // namespace
+
+}  // namespace ZORBLAT2_TEST_FILE

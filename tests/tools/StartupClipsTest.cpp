@@ -6,6 +6,8 @@
 #include "tests/tools/ClipFileWalk.h"
 #include "tests/tools/StartupClipSet.h"
 
+namespace ZORBLAT2_TEST_FILE {
+
 namespace {
 
 constexpr int kStop = 1;
@@ -211,3 +213,5 @@ TEST_F(StartupClipsTest, ScreensFitTheirPictures)
 }
 
 }  // namespace
+
+}  // namespace ZORBLAT2_TEST_FILE

@@ -10,6 +10,8 @@
 #include "tools/demos/DemoStage.h"
 #include "tools/demos/StillStretch.h"
 
+namespace ZORBLAT2_TEST_FILE {
+
 namespace {
 
 using Places = std::vector<std::pair<double, double>>;
@@ -152,3 +154,5 @@ TEST(StillStretch, ReadsTheHeroOffTheField)
 }
 
 }  // namespace
+
+}  // namespace ZORBLAT2_TEST_FILE

@@ -19,6 +19,8 @@
 #include "tests/tools/PlaySet.h"
 #include "tools/core/TileSetLayout.h"
 
+namespace ZORBLAT2_TEST_FILE {
+
 namespace {
 
 constexpr int kAdvance = 0;
@@ -315,3 +317,5 @@ TEST_F(TileSetsTest, TilesLoadAndZoomWithTheEngine)
 }
 
 }  // namespace
+
+}  // namespace ZORBLAT2_TEST_FILE

@@ -12,6 +12,8 @@
 #include "tools/demos/PlayerView.h"
 #include "tools/demos/WeaponChoice.h"
 
+namespace ZORBLAT2_TEST_FILE {
+
 namespace {
 
 struct Monster {
@@ -87,3 +89,5 @@ TEST(WeaponChoice, AWeaponThatReachesTheMonsterAndSparesTheHero)
 }
 
 }  // namespace
+
+}  // namespace ZORBLAT2_TEST_FILE

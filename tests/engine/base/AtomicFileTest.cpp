@@ -12,6 +12,8 @@
 
 #include "tests/support/ScratchDir.h"
 
+namespace ZORBLAT2_TEST_FILE {
+
 namespace {
 
 class AtomicFileTest : public testing::Test {
@@ -164,3 +166,5 @@ TEST_F(AtomicFileTest, TheNextWriteOfAFileRemovesTheTemporariesKilledWritesLeftO
 }
 
 }  // namespace
+
+}  // namespace ZORBLAT2_TEST_FILE

@@ -11,6 +11,8 @@
 #include "tests/support/HoldingProcess.h"
 #include "tests/support/ScratchDir.h"
 
+namespace ZORBLAT2_TEST_FILE {
+
 namespace {
 
 using Outcome = FolderHold::Outcome;
@@ -106,3 +108,5 @@ TEST(FolderHoldTest, OnlyARegularLockFileIsHeld)
 }
 
 }  // namespace
+
+}  // namespace ZORBLAT2_TEST_FILE

@@ -16,6 +16,8 @@
 #include "engine/base/ReadOutcome.h"
 #include "tests/support/ScratchDir.h"
 
+namespace ZORBLAT2_TEST_FILE {
+
 namespace {
 
 // Runs each test in a scratch working directory with a scratch player
@@ -300,3 +302,5 @@ TEST_F(GameFilesTest, ReadPathTakesThePathAsItIsUnderTheKindsLimit)
 }
 
 }  // namespace
+
+}  // namespace ZORBLAT2_TEST_FILE

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace ZORBLAT2_TEST_FILE {
+
 namespace {
 
 TEST(Random, SequenceFromStateOne)
@@ -49,3 +51,5 @@ TEST(RandomDeathTest, StartsAtOneInAFreshProcess)
 }
 
 }  // namespace
+
+}  // namespace ZORBLAT2_TEST_FILE

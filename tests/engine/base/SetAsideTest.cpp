@@ -11,6 +11,8 @@
 #include "engine/base/GameFiles.h"
 #include "tests/support/ScratchDir.h"
 
+namespace ZORBLAT2_TEST_FILE {
+
 namespace {
 
 // Absolute names: GameFiles uses them as they are.
@@ -114,3 +116,5 @@ TEST_F(SetAsideTest, WithEveryNameTakenNothingMovesAndThatIsTheReason)
 }
 
 }  // namespace
+
+}  // namespace ZORBLAT2_TEST_FILE

@@ -15,6 +15,8 @@
 #include "tests/support/PixelAccess.h"
 #include "tests/support/ScratchDir.h"
 
+namespace ZORBLAT2_TEST_FILE {
+
 namespace {
 
 constexpr int kRed = 0xFF0000;
@@ -442,3 +444,5 @@ TEST(ClipLoad, AFailureKeepsWhatWasBuilt)
 }
 
 }  // namespace
+
+}  // namespace ZORBLAT2_TEST_FILE

@@ -7,6 +7,8 @@
 
 #include "engine/image/OBitmap.h"
 
+namespace ZORBLAT2_TEST_FILE {
+
 namespace {
 
 // Records the events the clip raises.
@@ -337,3 +339,5 @@ TEST(OClip, SettingsReachEveryImage)
 }
 
 }  // namespace
+
+}  // namespace ZORBLAT2_TEST_FILE

@@ -15,6 +15,8 @@
 #include "engine/base/AtomicFile.h"
 #include "tests/support/ScratchDir.h"
 
+namespace ZORBLAT2_TEST_FILE {
+
 namespace {
 
 using Entries = std::map<std::string, std::string>;
@@ -450,3 +452,5 @@ TEST(OConfigLocale, DecimalCommaChangesNoText)
 }
 
 }  // namespace
+
+}  // namespace ZORBLAT2_TEST_FILE

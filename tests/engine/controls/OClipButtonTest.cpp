@@ -11,6 +11,8 @@
 #include "tests/support/ClipFixtures.h"
 #include "tests/support/PixelAccess.h"
 
+namespace ZORBLAT2_TEST_FILE {
+
 namespace {
 
 // --- hit test ----------------------------------------------------------------
@@ -259,3 +261,5 @@ INSTANTIATE_TEST_SUITE_P(Cases, CheckBoxTest, ::testing::ValuesIn(checkBoxCases)
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+}  // namespace ZORBLAT2_TEST_FILE

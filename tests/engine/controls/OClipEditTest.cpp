@@ -12,6 +12,8 @@
 #include "tests/support/ClipFixtures.h"
 #include "tests/support/PixelAccess.h"
 
+namespace ZORBLAT2_TEST_FILE {
+
 namespace {
 
 constexpr int MarginX = 4;
@@ -303,3 +305,5 @@ TEST_F(OClipEditTest, FieldsOnOneScreenShareTheBlinkTimer)
 }
 
 }  // namespace
+
+}  // namespace ZORBLAT2_TEST_FILE

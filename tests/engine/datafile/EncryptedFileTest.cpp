@@ -14,6 +14,8 @@
 #include "engine/base/Random.h"
 #include "tests/support/ScratchDir.h"
 
+namespace ZORBLAT2_TEST_FILE {
+
 namespace {
 
 std::string FromHex(const char* hex)
@@ -394,3 +396,5 @@ TEST_F(EncryptedFileTest, InterruptedWriteLeavesTheOldFileReadable)
 }
 
 }  // namespace
+
+}  // namespace ZORBLAT2_TEST_FILE

@@ -12,6 +12,8 @@
 #include "engine/datafile/DesTables.h"
 #include "engine/datafile/LittleEndianDes.h"
 
+namespace ZORBLAT2_TEST_FILE {
+
 namespace {
 
 // Each generated circuit on all 64 inputs at once: lane v of the word is
@@ -91,3 +93,5 @@ TEST(SlicedDes, BatchesAgreeWithTheBlockCipher)
 }
 
 }  // namespace
+
+}  // namespace ZORBLAT2_TEST_FILE

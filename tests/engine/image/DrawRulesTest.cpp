@@ -10,6 +10,8 @@
 
 #include "tests/support/PixelAccess.h"
 
+namespace ZORBLAT2_TEST_FILE {
+
 namespace {
 
 // The rules as stated, one pixel and one channel at a time, on copies of the
@@ -183,3 +185,5 @@ TEST(DrawRules, FillMatchesThePerPixelModel)
 }
 
 }  // namespace
+
+}  // namespace ZORBLAT2_TEST_FILE

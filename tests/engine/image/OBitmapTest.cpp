@@ -7,6 +7,8 @@
 
 #include "tests/support/PixelAccess.h"
 
+namespace ZORBLAT2_TEST_FILE {
+
 namespace {
 
 constexpr int kRed = 0xFF0000;
@@ -496,3 +498,5 @@ TEST(OBitmap, DrawSmoothTopRowStandsInForTheRowAbove)
 }
 
 }  // namespace
+
+}  // namespace ZORBLAT2_TEST_FILE

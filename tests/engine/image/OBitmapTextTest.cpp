@@ -6,6 +6,8 @@
 #include "engine/image/OTextStyle.h"
 #include "tests/support/PixelAccess.h"
 
+namespace ZORBLAT2_TEST_FILE {
+
 namespace {
 
 constexpr int kFill = 0x00FF00;
@@ -179,3 +181,5 @@ TEST_F(Text, ImageWithoutPixelsMeasuresNothing)
 }
 
 }  // namespace
+
+}  // namespace ZORBLAT2_TEST_FILE

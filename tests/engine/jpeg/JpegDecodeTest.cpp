@@ -11,6 +11,8 @@
 #include "tests/support/PixelAccess.h"
 #include "tests/support/ScratchDir.h"
 
+namespace ZORBLAT2_TEST_FILE {
+
 namespace {
 
 constexpr int kRed = 0xFF0000;
@@ -323,3 +325,5 @@ TEST(JpegSource, APictureOfExactlyOneChunkNeedsNoFakeEnd)
 }
 
 }  // namespace
+
+}  // namespace ZORBLAT2_TEST_FILE

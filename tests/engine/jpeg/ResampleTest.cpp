@@ -11,6 +11,8 @@
 #include "tests/support/JpegFixture.h"
 #include "tests/support/PixelAccess.h"
 
+namespace ZORBLAT2_TEST_FILE {
+
 namespace {
 
 using Table = std::vector<ResampleWeight>;
@@ -252,3 +254,5 @@ TEST(MakeZoomClip, NoSizesGiveAnEmptyClip)
 }
 
 }  // namespace
+
+}  // namespace ZORBLAT2_TEST_FILE

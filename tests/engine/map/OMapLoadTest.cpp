@@ -12,6 +12,8 @@
 #include "tests/support/LevelPicture.h"
 #include "tests/support/TestMap.h"
 
+namespace ZORBLAT2_TEST_FILE {
+
 namespace {
 
 class OMapLoadTest : public ::testing::Test {
@@ -232,3 +234,5 @@ TEST_F(OMapLoadTest, ReloadReplacesTheShownMap)
 }
 
 }  // namespace
+
+}  // namespace ZORBLAT2_TEST_FILE

@@ -12,6 +12,8 @@
 #include "tests/support/LevelPicture.h"
 #include "tests/support/TestMap.h"
 
+namespace ZORBLAT2_TEST_FILE {
+
 namespace {
 
 constexpr MotionAxis H = MotionAxis::Horizontal;
@@ -457,3 +459,5 @@ TEST_F(OMapStepTest, WithoutTheOuterRingMoversAreHeldAtTheEdgeOfTheGrid)
 }
 
 }  // namespace
+
+}  // namespace ZORBLAT2_TEST_FILE

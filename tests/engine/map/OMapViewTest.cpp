@@ -11,6 +11,8 @@
 #include "tests/support/LevelPicture.h"
 #include "tests/support/TestMap.h"
 
+namespace ZORBLAT2_TEST_FILE {
+
 namespace {
 
 // Two by two rooms (31 x 23 cells) sharing column 15 and row 11.
@@ -274,3 +276,5 @@ TEST_F(OMapViewTest, CellsOutsideTheGridAnswerABlockingWall)
 }
 
 }  // namespace
+
+}  // namespace ZORBLAT2_TEST_FILE

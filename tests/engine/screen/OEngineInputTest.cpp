@@ -12,6 +12,8 @@
 #include "tests/support/ClipFixtures.h"
 #include "tests/support/ScriptedClipboard.h"
 
+namespace ZORBLAT2_TEST_FILE {
+
 namespace {
 
 // A control that logs what reaches it; it takes focus like an edit field.
@@ -336,3 +338,5 @@ TEST_F(OEngineInputTest, RemovingAnotherControlKeepsTheHoveredOne)
 }
 
 }  // namespace
+
+}  // namespace ZORBLAT2_TEST_FILE

@@ -11,6 +11,8 @@
 #include "tests/support/ScriptedEventSource.h"
 #include "tests/support/TestWindow.h"
 
+namespace ZORBLAT2_TEST_FILE {
+
 namespace {
 
 constexpr int Blue = 0x0000FF;
@@ -182,3 +184,5 @@ TEST_F(OEngineStackTest, RedrawStackPaintsTheScreensBelowBottomFirst)
 }
 
 }  // namespace
+
+}  // namespace ZORBLAT2_TEST_FILE

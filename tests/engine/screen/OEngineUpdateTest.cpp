@@ -11,6 +11,8 @@
 #include "engine/screen/OWindow.h"
 #include "tests/support/ClipFixtures.h"
 
+namespace ZORBLAT2_TEST_FILE {
+
 namespace {
 
 // A clip that logs its callbacks (and its deletion) and can run a hook in
@@ -378,3 +380,5 @@ TEST_F(OEngineUpdateTest, SortIsStableAndPutsLargerDepthsFirst)
 }
 
 }  // namespace
+
+}  // namespace ZORBLAT2_TEST_FILE

@@ -19,6 +19,8 @@
 #include "tests/support/ScriptedEventSource.h"
 #include "tests/support/TestWindow.h"
 
+namespace ZORBLAT2_TEST_FILE {
+
 namespace {
 
 // Logs every handler call, one line each.
@@ -593,3 +595,5 @@ INSTANTIATE_TEST_SUITE_P(Cases, OWindowImageBlitTest, ::testing::ValuesIn(imageB
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+}  // namespace ZORBLAT2_TEST_FILE

@@ -6,6 +6,8 @@
 
 #include "platform/PlatformMessageBox.h"
 
+namespace ZORBLAT2_TEST_FILE {
+
 namespace {
 
 TEST(ShowMessageTest, FormatsIntoTheBox)
@@ -24,3 +26,5 @@ TEST(ShowMessageTest, TextLongerThanTheBufferIsCut)
 }
 
 }  // namespace
+
+}  // namespace ZORBLAT2_TEST_FILE

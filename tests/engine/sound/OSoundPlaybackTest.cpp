@@ -15,6 +15,8 @@
 #include "tests/support/DiskAudioCapture.h"
 #include "tests/support/WavFixture.h"
 
+namespace ZORBLAT2_TEST_FILE {
+
 namespace {
 
 constexpr double kToneSeconds = 0.6;
@@ -265,3 +267,5 @@ INSTANTIATE_TEST_SUITE_P(Cases, OSoundSilenceTest,
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+}  // namespace ZORBLAT2_TEST_FILE

@@ -8,6 +8,8 @@
 #include "engine/sound/OSound.h"
 #include "tests/support/WavFixture.h"
 
+namespace ZORBLAT2_TEST_FILE {
+
 namespace {
 
 // Sets one environment variable for a test's lifetime.
@@ -236,3 +238,5 @@ TEST_F(OSoundTest, ListenerHearsEveryPlayTheEnabledFlagLetsThrough)
 }
 
 }  // namespace
+
+}  // namespace ZORBLAT2_TEST_FILE
