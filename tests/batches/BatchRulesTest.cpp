@@ -4,7 +4,6 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -34,7 +33,7 @@ struct Source {
 
 // System headers whose macros (X11's None, Bool, Status...) no file can
 // take back: a file that includes one compiles by itself.
-const std::regex macroHeaders(R"(^\s*#\s*include\s*<(SDL_syswm\.h|X11/))");
+const char* const macroHeaders[] = {"<SDL_syswm.h>", "<X11/"};
 
 std::vector<std::string> Lines(const std::string& text)
 {
@@ -51,6 +50,21 @@ std::string Trimmed(const std::string& line)
     return first == std::string::npos ? "" : line.substr(first);
 }
 
+// A preprocessor line's directive and the word after it: "define", "X" for
+// "#  define X 1"; empty for any other line.
+std::pair<std::string, std::string> Directive(const std::string& text)
+{
+    if (!text.starts_with("#"))
+        return {};
+    std::istringstream words(text.substr(1));
+    std::string directive;
+    std::string word;
+    words >> directive >> word;
+    if (directive == "define" || directive == "undef")
+        word = word.substr(0, word.find('('));
+    return {directive, word};
+}
+
 // What breaks the rules, one text per fault, each naming its line.
 std::vector<std::string> Faults(const Source& file)
 {
@@ -59,8 +73,6 @@ std::vector<std::string> Faults(const Source& file)
         faults.push_back(file.name + ":" + std::to_string(line + 1) + ": " + what);
     };
     const std::vector<std::string> lines = Lines(file.text);
-    const std::regex define(R"(^\s*#\s*define\s+(\w+))");
-    const std::regex undef(R"(^\s*#\s*undef\s+(\w+))");
     std::map<std::string, size_t> defined;
     bool inside = false;
     bool opened = false;
@@ -69,13 +81,15 @@ std::vector<std::string> Faults(const Source& file)
     for (size_t i = 0; i < lines.size(); ++i) {
         const std::string& line = lines[i];
         const std::string text = Trimmed(line);
-        std::smatch name;
-        if (std::regex_search(line, name, define))
-            defined.emplace(name[1], i);
-        else if (std::regex_search(line, name, undef))
-            defined.erase(name[1]);
-        if (!file.alone && std::regex_search(line, macroHeaders))
-            fault(i, "includes a system header whose macros would reach the files after it: name it after ALONE");
+        const auto [directive, word] = Directive(text);
+        if (directive == "define")
+            defined.emplace(word, i);
+        else if (directive == "undef")
+            defined.erase(word);
+        for (const char* header : macroHeaders) {
+            if (directive == "include" && word.starts_with(header) && !file.alone)
+                fault(i, "includes a system header whose macros would reach the files after it: name it after ALONE");
+        }
         const bool preprocessor = continued || text.starts_with("#");
         continued = preprocessor && text.ends_with("\\");
         const bool comment = inComment || text.starts_with("/*");
