@@ -15,13 +15,17 @@
 //       the same count and the mean place of those pixels, "N X Y" (just
 //       "0" for none): where a sprite of that colour stands, little moved
 //       by its own animation.
-//   zorblat2-windowshot watch <window id> <out.png> <seconds> <least> <RRGGBB> <tolerance> <x> <y> <w> <h>
+//   zorblat2-windowshot watch <window> <out.png> <seconds> <least> <RRGGBB> <tolerance> <x> <y> <w> <h> [first]
 //       grabs the window as fast as it can for up to that long and writes
 //       the grab with the most pixels of the colour in the rectangle; stops
-//       early once at least `least` have shown and most are gone again.
-//       Prints "best N". For
-//       what shows only for a moment, which one shot at a time may miss on
-//       a slow machine.
+//       early once at least `least` have shown and most are gone again, or
+//       with "first" at the first grab that shows `least`. The window is an
+//       id, or "title:<name>" for the first viewable top-level window of
+//       that name, waited for. Prints "watching" once it looks (started in
+//       the background before what makes the picture show, the script waits
+//       for that line), then "size W H" of the grab written and "best N".
+//       For what shows only for a moment, which one shot at a time may miss
+//       on a slow machine.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <cairo.h>
@@ -31,6 +35,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <string_view>
 #include <string>
 #include <vector>
 
@@ -241,42 +246,100 @@ long CountInImage(XImage* image, uint32_t colour, int tolerance, int x, int y, i
     return matching;
 }
 
+// A window may go (the program ends) or change its size while it is
+// watched: what Xlib reports then is only a grab that failed.
+int IgnoreXError(Display*, XErrorEvent*) { return 0; }
+
+// The first viewable top-level window titled `title`, or 0.
+Window ViewableTitled(Display* display, std::string_view title)
+{
+    Window root = 0, parent = 0;
+    Window* children = nullptr;
+    unsigned count = 0;
+    if (!XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count))
+        return 0;
+    Window found = 0;
+    for (unsigned i = 0; i < count && !found; ++i) {
+        XWindowAttributes attributes{};
+        if (!XGetWindowAttributes(display, children[i], &attributes) || attributes.map_state != IsViewable)
+            continue;
+        XTextProperty name{};
+        if (!XGetWMName(display, children[i], &name) || !name.value)
+            continue;
+        if (name.format == 8 && std::string_view(reinterpret_cast<const char*>(name.value), name.nitems) == title)
+            found = children[i];
+        XFree(name.value);
+    }
+    if (children)
+        XFree(children);
+    return found;
+}
+
+void PauseBriefly()
+{
+    const timespec pause{0, 20'000'000};
+    nanosleep(&pause, nullptr);
+}
+
 int Watch(int argc, char** argv)
 {
-    if (argc != 12)
+    const bool first = argc == 13 && std::strcmp(argv[12], "first") == 0;
+    if (argc != 12 && !first)
+        return 2;
+    const std::string_view target = argv[2];
+    constexpr std::string_view TitlePrefix = "title:";
+    const bool byTitle = target.substr(0, TitlePrefix.size()) == TitlePrefix;
+    const double seconds = std::atof(argv[4]);
+    const long least = std::atol(argv[5]);
+    const uint32_t colour = static_cast<uint32_t>(std::strtoul(argv[6], nullptr, 16));
+    const int tolerance = std::atoi(argv[7]);
+    const int x = std::atoi(argv[8]), y = std::atoi(argv[9]), w = std::atoi(argv[10]), h = std::atoi(argv[11]);
+    if (x < 0 || y < 0 || w <= 0 || h <= 0)
         return 2;
     Display* display = XOpenDisplay(nullptr);
     if (!display) {
         std::fprintf(stderr, "no display\n");
         return 1;
     }
-    const Window window = std::strtoul(argv[2], nullptr, 0);
-    const double seconds = std::atof(argv[4]);
-    const long least = std::atol(argv[5]);
-    const uint32_t colour = static_cast<uint32_t>(std::strtoul(argv[6], nullptr, 16));
-    const int tolerance = std::atoi(argv[7]);
-    const int x = std::atoi(argv[8]), y = std::atoi(argv[9]), w = std::atoi(argv[10]), h = std::atoi(argv[11]);
+    XSetErrorHandler(IgnoreXError);
+    Window window = byTitle ? 0 : std::strtoul(argv[2], nullptr, 0);
     XWindowAttributes attributes{};
-    if (!XGetWindowAttributes(display, window, &attributes) || x < 0 || y < 0 || w <= 0 || h <= 0 ||
-        x + w > attributes.width || y + h > attributes.height) {
-        std::fprintf(stderr, "no such window, or the rectangle is outside it\n");
+    if (!byTitle && !XGetWindowAttributes(display, window, &attributes)) {
+        std::fprintf(stderr, "no such window\n");
         XCloseDisplay(display);
         return 1;
     }
+    std::printf("watching\n");
+    std::fflush(stdout);
+
     XImage* best = nullptr;
+    int bestWidth = 0, bestHeight = 0;
     long bestCount = 0;
     const double end = Now() + seconds;
     while (Now() < end) {
+        if (!window) {
+            window = ViewableTitled(display, target.substr(TitlePrefix.size()));
+            if (!window)
+                PauseBriefly();
+            continue;
+        }
+        if (!XGetWindowAttributes(display, window, &attributes))
+            break;  // gone
         XImage* image = XGetImage(display, window, 0, 0, static_cast<unsigned>(attributes.width),
                                   static_cast<unsigned>(attributes.height), AllPlanes, ZPixmap);
         if (!image)
-            break;
-        const long count = CountInImage(image, colour, tolerance, x, y, w, h);
+            continue;  // resized under the grab
+        const bool inside = x + w <= attributes.width && y + h <= attributes.height;
+        const long count = inside ? CountInImage(image, colour, tolerance, x, y, w, h) : 0;
         if (count > bestCount) {
             if (best)
                 XDestroyImage(best);
             best = image;
+            bestWidth = attributes.width;
+            bestHeight = attributes.height;
             bestCount = count;
+            if (first && count >= least)
+                break;
             continue;
         }
         XDestroyImage(image);
@@ -286,8 +349,9 @@ int Watch(int argc, char** argv)
     }
     bool written = true;
     if (best) {
-        written = WritePng(best, attributes.width, attributes.height, argv[3]);
+        written = WritePng(best, bestWidth, bestHeight, argv[3]);
         XDestroyImage(best);
+        std::printf("size %d %d\n", bestWidth, bestHeight);
     }
     std::printf("best %ld\n", bestCount);
     XCloseDisplay(display);

@@ -113,9 +113,8 @@ level_kept "FIFO options"
 seed_options
 head -c 200 /dev/urandom >"$player/custom/lev0000.cfg"
 cp "$player/custom/lev0000.cfg" "$work/damaged.cfg"
-start_program "$ZORBLAT2_BINARY_DIR/game"
-poll 30 is_size 400x400 || fail "the intro did not show"
-step damaged-level-intro
+start_program "$ZORBLAT2_BINARY_DIR/game" damaged-level-intro
+intro_seen || fail "the intro did not show"
 xdotool windowfocus --sync "$window" && press a  # the window goes as the level is refused
 wait_for_end
 [ "$status" = "255" ] || fail "a damaged custom level ended the program with '$status', not 255"

@@ -13,33 +13,12 @@ start_xvfb
 
 make_data_dir "$work/run"
 
-# Starts the program and waits for its window, which must show the intro:
-# 400 x 400, the picture's keyed corners on the intro's light grey.
+# Starts the program and waits for its window, which must show the intro
+# (see pass_intro: 400 x 400, the picture's keyed corners on the intro's
+# light grey), kept as $1-intro; the options file is written by then.
 start_with_intro() {
-    (cd "$work/run" && exec "$program") >"$work/out" 2>"$work/err" &
-    program_pid=$!
-    window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Zorblat 2$' | head -n 1)
-    [ -n "$window" ] || fail "the window did not appear"
-    wait_for_size 400x400
-    intro_painted() {
-        shot "$intro_name-intro" 1,1 >"$work/shot" && grep -qx 'size 400 400' "$work/shot" &&
-            [ "$(pixel_of 1,1 "$work/shot")" = "C8C8C8" ]
-    }
-    intro_name=$1
-    poll 30 intro_painted ||
-        fail "the intro's shot is $(grep size "$work/shot"), its corner $(pixel_of 1,1 "$work/shot"), not C8C8C8"
+    start_program "$work/run" "$1-intro"
     [ -f "$options" ] || fail "the options file was not written into the player's directory"
-}
-
-# Ends the intro with a key that does nothing at the menu (the intro may
-# end by itself); the main menu comes up over the game screen, and the
-# window gets the focus back after the hand-over (without it the game
-# pauses).
-end_intro() {
-    xdotool windowfocus --sync "$window" || fail "could not focus the window"
-    xdotool key --window "$window" a
-    wait_for_size 800x600
-    xdotool windowfocus --sync "$window" || fail "could not focus the window after the hand-over"
 }
 
 # The main menu's gold title over the game screen, level 001's HUD behind
@@ -84,7 +63,7 @@ full_screen_box_y=450
 # First start: the default options ask for sound and full screen (which
 # keeps the 800 x 600 frame).
 start_with_intro first
-end_intro
+pass_intro
 expect_menu first-menu
 expect_box sound $sound_box_y ticked
 expect_box full-screen $full_screen_box_y ticked
@@ -101,7 +80,7 @@ close_and_expect_zero
 
 # The next start keeps the window the player chose.
 start_with_intro second
-end_intro
+pass_intro
 expect_menu second-menu
 expect_box full-screen $full_screen_box_y clear
 close_and_expect_zero

@@ -29,42 +29,49 @@ shoot_now hero-up
 step_hero Down 3 5
 shoot_now hero-down
 
-# The laser, right at the monster, then up at the wall above (the beam
-# shows for two steps, so each shot is taken at once and only looked at;
-# a step of the hero outlasts the laser's reload).
+# The laser, right at the monster, then up at the wall above. The beam
+# shows for two steps, which a look taken after the key may miss: the window
+# is watched from before it (a step of the hero outlasts the laser's
+# reload). The grabs are for a person, not checked: a slow machine can
+# draw, and draw over, a frame so short between two of a watch's grabs.
 press 4
 step_hero Right 4 5
+watch_begin laser-monster "$window" 15 200 F9C4E6 30 244 259 290 48
 press space
-shoot_now laser-monster
+watch_end
+echo "beam pixels at the monster: ${watched_best:-none}"
 step_hero Up 4 4
+watch_begin laser-wall "$window" 15 150 F9C4E6 30 196 19 48 192
 press space
-shoot_now laser-wall
+watch_end
+echo "beam pixels at the wall: ${watched_best:-none}"
 
-# Into the locked door below: it blinks for a second.
+# Into the locked door below: it blinks for a second, dimmed every other
+# 100 ms of its first half, watched for from before the push.
 step_hero Down 4 5
 step_hero Down 4 6
 step_hero Down 4 7
+watch_begin door-blink "$window" 30 200 5F2F3E 10 196 403 48 48
 press Down
-for i in 1 2 3 4 5 6 7 8; do
-    shoot_now "door-blink-$i"
-    sleep 0.04
-done
+watch_end
+echo "dim pixels of the locked door: ${watched_best:-none}"
+[ "${watched_best:-0}" -gt 200 ] || fail "the locked door did not blink (${watched_best:-no} dim pixels at best)"
 
-# A bomb at 4,6 next to the door, the hero three cells up; it goes off
-# after two seconds and its flames live 420 ms.
+# A bomb at 4,6 next to the door; it goes off after two seconds and its
+# flames live 420 ms, less than a few single shots take on a busy machine:
+# the window is watched from before the bomb is laid until they have come
+# and gone. The same keys send the hero up the column to the top row, out of
+# the flames' reach in the steps of play the fuse gives him, however slowly
+# the machine plays them.
 step_hero Up 4 6
-press q alt
-step_hero Up 4 5
-step_hero Up 4 4
-ctrl_arrow Up
-# The flames show for 420 ms of play, less than a few single shots take on
-# a busy machine: the window is watched until they have come and gone.
-best=$("$windowshot" watch "$window" "$work/explosion.png" 20 500 FFB040 90 52 67 672 480 | sed -n 's/^best //p')
-ctrl_up
-[ "${best:-0}" -gt 500 ] || fail "no shot caught the explosion (${best:-no} fire pixels at best)"
-cp "$work/explosion.png" "$ZORBLAT2_BINARY_DIR/e2e/$(basename "$0" .sh)-explosion.png"
-echo "fire pixels of the explosion: $best"
-poll 60 hero_rests_at 4 3 || fail "the hero did not come to rest at 4,3"
+watch_begin explosion "$window" 90 500 FFB040 90 52 67 672 480
+press q alt Up
+watch_end
+[ "${watched_best:-0}" -gt 500 ] || fail "no shot caught the explosion (${watched_best:-no} fire pixels at best)"
+echo "fire pixels of the explosion: $watched_best"
+poll 60 hero_rests_at 4 1 || fail "the hero did not come to rest at 4,1"
+step_hero Down 4 2
+step_hero Down 4 3
 
 shoot_help cboard
 # The next page: the text moves.

@@ -9,8 +9,10 @@ export XDG_DATA_HOME
 mkdir -p "$XDG_DATA_HOME"
 xvfb_pid=""
 program_pid=""
+watch_pid=""
 
 cleanup() {
+    [ -n "$watch_pid" ] && kill "$watch_pid" 2>/dev/null
     # SDL turns SIGTERM into a quit request, which a program whose X server
     # is gone may never get to: it is killed for good before the server.
     if [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null; then
@@ -84,21 +86,6 @@ window_size() {
     xwininfo -id "$window" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}'
 }
 
-# Waits up to thirty seconds for $window to take the size "WxH"; fails if it
-# does not.
-wait_for_size() {
-    for _ in $(seq 300); do
-        [ "$(window_size)" = "$1" ] && return
-        sleep 0.1
-    done
-    fail "the window is $(window_size), not $1"
-}
-
-# The colour shot printed for a point: pixel x,y of the last shot's output.
-pixel_of() {
-    awk -v p="$1" '$1 == p {print $2}' "$2"
-}
-
 # --- Driving the game itself ---------------------------------------------
 
 program="$ZORBLAT2_BINARY_DIR/zorblat2"
@@ -129,25 +116,73 @@ poll() {
     done
 }
 
-# Starts the program in the data directory $1 and waits for its window.
+# Watches in the background, from before what makes it show, for a
+# picture that shows only for a moment: zorblat2-windowshot's watch of the
+# window $2 (an id, or "title:<name>" for one yet to open) with the rest of
+# the arguments after its out.png, the grab written as $work/$1.png.
+# Returns once the watch looks; watch_end waits for its end.
+watch_begin() {
+    watch_name=$1
+    shift
+    watch_window=$1
+    shift
+    : >"$work/$watch_name.watch"
+    "$windowshot" watch "$watch_window" "$work/$watch_name.png" "$@" >"$work/$watch_name.watch" 2>&1 &
+    watch_pid=$!
+    watch_looks() { grep -qx watching "$work/$watch_name.watch" || ! kill -0 "$watch_pid" 2>/dev/null; }
+    poll 60 watch_looks
+    grep -qx watching "$work/$watch_name.watch" || fail "the watch for $watch_name did not begin: $(cat "$work/$watch_name.watch")"
+}
+
+# Waits for the watch begun last to end; sets `watched_best` to the most
+# pixels of its colour a grab showed and `watched_size` to that grab's "WxH"
+# (both empty when none showed any), and copies the grab to build/e2e/ for a
+# person.
+watch_end() {
+    wait "$watch_pid"
+    watch_pid=""
+    watched_best=$(sed -n 's/^best //p' "$work/$watch_name.watch")
+    watched_size=$(awk '$1 == "size" {print $2 "x" $3}' "$work/$watch_name.watch")
+    if [ -f "$work/$watch_name.png" ]; then
+        mkdir -p "$ZORBLAT2_BINARY_DIR/e2e"
+        cp "$work/$watch_name.png" "$ZORBLAT2_BINARY_DIR/e2e/$(basename "$0" .sh)-$watch_name.png"
+    fi
+}
+
+# Starts the program in the data directory $1 and waits for its window. The
+# intro shows for seven seconds from the window's opening, which a loaded
+# machine can spend before a single look: it is watched for from before the
+# start (its light grey in the top left corner), kept as $2 (intro unless
+# given); intro_seen collects the watch.
 start_program() {
+    watch_begin "${2:-intro}" "title:Zorblat 2" 60 1 C8C8C8 0 1 1 1 1 first
     (cd "$1" && exec "$program") >"$work/out" 2>"$work/err" &
     program_pid=$!
     window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Zorblat 2$' | head -n 1)
     [ -n "$window" ] || fail "the window did not appear"
 }
 
+# The intro showed, painted (its light grey in the corner, round the
+# picture's keyed corners), in a 400 x 400 window.
+intro_seen() {
+    watch_end
+    [ "${watched_best:-0}" -ge 1 ] && [ "$watched_size" = 400x400 ]
+}
+
 is_size() { [ "$(window_size)" = "$1" ]; }
 
-# Ends the intro with a key that does nothing at the menu, then gives the
-# window the focus (without it the game pauses). The pointer stays where
-# Xvfb put it, the middle of the screen: in the gap above the menu's top 10
-# button, so it selects nothing when a menu opens.
+# Ends the intro with a key that does nothing at the menu (it may have ended
+# by itself), then gives the window the focus (without it the game pauses).
+# The intro shows while the program loads its clips and sounds, which a
+# loaded machine can take half a minute for: the key waits in the queue
+# until then.
+# The pointer stays where Xvfb put it, the middle of the screen: in the gap
+# above the menu's top 10 button, so it selects nothing when a menu opens.
 pass_intro() {
-    poll 30 is_size 400x400 || fail "the intro did not show in a 400 x 400 window"
+    intro_seen || fail "the intro did not show in a 400 x 400 window (${watched_size:-no} grab of its grey)"
     xdotool windowfocus --sync "$window" || fail "could not focus the window"
     xdotool key --window "$window" a
-    poll 30 is_size 800x600 || fail "the window is $(window_size), not 800x600, after the intro"
+    poll 120 is_size 800x600 || fail "the window is $(window_size), not 800x600, after the intro"
     xdotool windowfocus --sync "$window" || fail "could not focus the window"
 }
 
@@ -192,17 +227,17 @@ editor_in() {
 editor_shows() { peek && editor_in "$work/last.png"; }
 
 # Attract mode's blinking "DEMO" picture (gold), bottom left. It shows for
-# 0.6 s in every 1.2 s: on a loaded machine a shot can take as long, and a
-# few shots in a row may all fall on its dark half, so a poll for it gives
-# it many blinks.
-demo_picture_shows() { peek && [ "$(count_in "$work/last.png" F8D040 60 150 555 170 40)" -gt 200 ]; }
-
+# 0.6 s in every 1.2 s, while the demos play: a look at a time may fall on
+# its dark half again and again on a loaded machine, the watch grabs the
+# window until one shows it.
+#
 # A demo plays: the attract pictures show, then the view above them moves
-# on from the first shot that showed them. Kept as $1-first and $1.
+# on from the first grab that showed them. Kept as $1-first and $1.
 expect_demo() {
     demo_name=$1
-    poll 30 demo_picture_shows || fail "$demo_name: the attract pictures do not show"
-    keep "$demo_name-first"
+    watch_begin "$demo_name-first" "$window" 30 201 F8D040 60 150 555 170 40 first
+    watch_end
+    [ "${watched_best:-0}" -gt 200 ] || fail "$demo_name: the attract pictures do not show"
     view_moved() { peek && [ "$("$windowshot" diff "$work/$demo_name-first.png" "$work/last.png" 0 20 770 520)" -gt 300 ]; }
     poll 30 view_moved || fail "$demo_name: the demo does not play"
     keep "$demo_name"
