@@ -10,6 +10,7 @@
 #include "engine/base/SetAside.h"
 #include "engine/datafile/EncryptedFile.h"
 #include "engine/datafile/FileKeys.h"
+#include "engine/screen/ShowMessage.h"
 #include "uikit/UiSounds.h"
 #include "game/AGameWnd.h"
 #include "game/OptionsFileMerge.h"
@@ -73,9 +74,11 @@ ReadOutcome AGameWnd::ReadOptionsFile(OConfig& tree)
 
 void AGameWnd::SayReadFailed(int error, const char* outcome)
 {
+    // The player is told: the options and the top 10 he sees are not the
+    // file's until it reads.
     if (!optionsReadFailed)
-        std::fprintf(stderr, "%s could not be read (%s): it stays as it is, %s; the next save reads it again\n",
-                     GameFiles::PathOf(optionsFileName).c_str(), std::strerror(error), outcome);
+        ShowMessage("%s could not be read (%s): it stays as it is, %s; the next save reads it again.",
+                    GameFiles::PathOf(optionsFileName).c_str(), std::strerror(error), outcome);
     optionsReadFailed = 1;
 }
 
