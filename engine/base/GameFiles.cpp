@@ -89,6 +89,22 @@ std::FILE* OpenForReading(const std::string& path, const char* mode, long long l
     return file;
 }
 
+GameFiles::BeforeMakeDirectoryHook beforeMakeDirectory = nullptr;
+
+// mkdir, unless a test's hook makes it fail as a failing disk would.
+int MakeOneDirectory(const std::string& path)
+{
+    if (beforeMakeDirectory) {
+        errno = 0;
+        if (!beforeMakeDirectory(path.c_str())) {
+            if (errno == 0)
+                errno = EIO;
+            return -1;
+        }
+    }
+    return ::mkdir(path.c_str(), 0777);
+}
+
 // mkdir -p of an absolute or relative path.
 bool MakeDirectories(const std::string& path)
 {
@@ -96,7 +112,7 @@ bool MakeDirectories(const std::string& path)
         return false;
     for (size_t slash = path.find('/', 1); ; slash = path.find('/', slash + 1)) {
         std::string part = path.substr(0, slash);
-        if (!part.empty() && ::mkdir(part.c_str(), 0777) != 0 && errno != EEXIST)
+        if (!part.empty() && MakeOneDirectory(part) != 0 && errno != EEXIST)
             return false;
         if (slash == std::string::npos)
             break;
@@ -323,7 +339,7 @@ bool GameFiles::MakeDirectory(std::string_view name)
     if (IsUnkeptPlayerName(name) || (IsPlayerName(name) && !MakeDirectories(PlayerDirectory())))
         return false;
     std::string path = PathOf(name);
-    if (::mkdir(path.c_str(), 0777) != 0 && errno != EEXIST)
+    if (MakeOneDirectory(path) != 0 && errno != EEXIST)
         return false;
     return IsDirectory(name);
 }
@@ -406,6 +422,11 @@ bool GameFiles::Remove(std::string_view name)
 void GameFiles::SetBeforeRemoveHook(BeforeRemoveHook hook)
 {
     beforeRemove = hook;
+}
+
+void GameFiles::SetBeforeMakeDirectoryHook(BeforeMakeDirectoryHook hook)
+{
+    beforeMakeDirectory = hook;
 }
 
 void GameFiles::SetBeforeReadHook(BeforeReadHook hook)

@@ -100,6 +100,12 @@ public:
     enum class ReadStep { Open, Read, List };
     using BeforeReadHook = bool (*)(const char* path, ReadStep step);
     static void SetBeforeReadHook(BeforeReadHook hook);
+    // Test seam: called with the path before every folder is made (the
+    // player directory and each folder on its way included, existing ones
+    // too); a hook that returns false makes that mkdir fail with the errno
+    // it set, else EIO. Null (the default) means no hook.
+    using BeforeMakeDirectoryHook = bool (*)(const char* path);
+    static void SetBeforeMakeDirectoryHook(BeforeMakeDirectoryHook hook);
     // Makes the player directory itself when name is a player name; true when
     // the folder that will hold the file exists.
     static bool PrepareForWrite(std::string_view name);

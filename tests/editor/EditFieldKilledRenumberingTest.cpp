@@ -231,7 +231,7 @@ TEST_F(EditFieldKilledRenumberingTest, AChangeKilledAnywhereIsFinishedFromItsRec
 // file system has none; an unlink (a deletion, or the second half of a
 // link-and-unlink move); and every change to a file at once (the folder
 // turned read-only).
-enum class DiskCall { Open, Read, Write, Sync, Rename, Link, Unlink, ReadOnly };
+enum class DiskCall { Open, Read, List, Mkdir, Write, Sync, Rename, Link, Unlink, ReadOnly };
 
 struct DiskFailure {
     DiskCall call = DiskCall::Open;
@@ -252,7 +252,10 @@ int ErrorOfCall(DiskCall call)
 bool DiskPasses(DiskCall call)
 {
     DiskFailure& f = diskFailure;
-    const bool changesAFile = call != DiskCall::Open && call != DiskCall::Read && call != DiskCall::Sync;
+    // A read-only folder fails what changes an entry; a mkdir of a folder
+    // that stands is refused with EEXIST before that.
+    const bool changesAFile = call != DiskCall::Open && call != DiskCall::Read && call != DiskCall::List &&
+                              call != DiskCall::Mkdir && call != DiskCall::Sync;
     if (f.at == 0 || (call != f.call && !(f.call == DiskCall::ReadOnly && changesAFile)))
         return true;
     ++f.seen;
@@ -265,9 +268,18 @@ bool DiskPasses(DiskCall call)
 
 bool DiskReads(const char*, GameFiles::ReadStep step)
 {
-    return DiskPasses(step == GameFiles::ReadStep::Open ? DiskCall::Open : DiskCall::Read);
+    switch (step) {
+    case GameFiles::ReadStep::Open:
+        return DiskPasses(DiskCall::Open);
+    case GameFiles::ReadStep::Read:
+        return DiskPasses(DiskCall::Read);
+    case GameFiles::ReadStep::List:
+        break;
+    }
+    return DiskPasses(DiskCall::List);
 }
 bool DiskWrites(const char*) { return DiskPasses(DiskCall::Write); }
+bool DiskMakesFolders(const char*) { return DiskPasses(DiskCall::Mkdir); }
 // What reaches the platter is not the question here: no sync waits for it.
 int DiskSyncs(int) { return DiskPasses(DiskCall::Sync) ? 0 : -1; }
 bool DiskRenames(const char*, const char*) { return DiskPasses(movesLinked ? DiskCall::Link : DiskCall::Rename); }
@@ -305,6 +317,7 @@ protected:
     FailingDiskChangeTest()
     {
         GameFiles::SetBeforeReadHook(DiskReads);
+        GameFiles::SetBeforeMakeDirectoryHook(DiskMakesFolders);
         AtomicFile::SetBeforeRenameHook(DiskWrites);
         AtomicFile::SetSyncHook(DiskSyncs);
         GameFiles::SetBeforeRenameHook(DiskRenames);
@@ -313,6 +326,7 @@ protected:
     ~FailingDiskChangeTest() override
     {
         GameFiles::SetBeforeReadHook(nullptr);
+        GameFiles::SetBeforeMakeDirectoryHook(nullptr);
         diskFailure = DiskFailure{};
         movesLinked = false;
     }
@@ -334,7 +348,8 @@ protected:
         }
         // A disk that fails every read from some point fails the record's
         // too, which a later step reads again: each try says so.
-        const bool readsFailForGood = forGood && (call == DiskCall::Open || call == DiskCall::Read);
+        const bool readsFailForGood =
+            forGood && (call == DiskCall::Open || call == DiskCall::Read || call == DiskCall::List);
         EXPECT_LE(messages, readsFailForGood ? 2 : 1) << said;
         if (messages > 0) {
             EXPECT_NE(said.find(std::string("(") + std::strerror(ErrorOfCall(call)) + ")"), std::string::npos)
@@ -375,6 +390,7 @@ TEST_P(FailingDiskChangeTest, EndsNothingAndLosesNothing)
         const char* name;
     } calls[] = {
         {DiskCall::Open, false, "opens"},      {DiskCall::Read, false, "reads"},
+        {DiskCall::List, false, "listings"},   {DiskCall::Mkdir, false, "folders made"},
         {DiskCall::Write, false, "writes"},    {DiskCall::Sync, false, "syncs"},
         {DiskCall::Rename, false, "renames"},  {DiskCall::Link, true, "links"},
         {DiskCall::Unlink, true, "unlinks"},   {DiskCall::ReadOnly, false, "a read-only folder, renamed"},
