@@ -279,7 +279,13 @@ bool DiskReads(const char*, GameFiles::ReadStep step)
     return DiskPasses(DiskCall::List);
 }
 bool DiskWrites(const char*) { return DiskPasses(DiskCall::Write); }
-bool DiskMakesFolders(const char*) { return DiskPasses(DiskCall::Mkdir); }
+// The folders above the player's stand for the whole run: each write asks
+// for them again, but a disk that fails them fails the player's folder too.
+bool DiskMakesFolders(const char* path)
+{
+    const std::string_view folder = path;
+    return !(folder == GameFiles::PlayerDirectory() || folder.ends_with("/custom")) || DiskPasses(DiskCall::Mkdir);
+}
 // What reaches the platter is not the question here: no sync waits for it.
 int DiskSyncs(int) { return DiskPasses(DiskCall::Sync) ? 0 : -1; }
 bool DiskRenames(const char*, const char*) { return DiskPasses(movesLinked ? DiskCall::Link : DiskCall::Rename); }
