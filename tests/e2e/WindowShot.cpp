@@ -281,6 +281,12 @@ void PauseBriefly()
     nanosleep(&pause, nullptr);
 }
 
+void PauseShortly()
+{
+    const timespec pause{0, 10'000'000};
+    nanosleep(&pause, nullptr);
+}
+
 int Watch(int argc, char** argv)
 {
     const bool first = argc == 13 && std::strcmp(argv[12], "first") == 0;
@@ -346,6 +352,11 @@ int Watch(int argc, char** argv)
         // Shown and gone again: nothing better is coming.
         if (bestCount >= least && count * 4 < bestCount)
             break;
+        // Nothing of it yet: a short breath between grabs, far shorter than
+        // a frame, leaves the game and the other tests the processor, which
+        // grab after grab would take from them on a small machine.
+        if (count == 0)
+            PauseShortly();
     }
     bool written = true;
     if (best) {
