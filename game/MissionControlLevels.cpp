@@ -10,8 +10,6 @@
 #include "engine/base/LevelSetNames.h"
 #include "engine/base/Random.h"
 #include "engine/config/OConfig.h"
-#include "engine/datafile/EncryptedFile.h"
-#include "engine/datafile/FileKeys.h"
 #include "engine/screen/OWindow.h"
 #include "engine/screen/ShowMessage.h"
 #include "uikit/Screens.h"
@@ -196,11 +194,9 @@ bool MissionControl::LoadNextDemo()
 
 bool MissionControl::ReadLevel(OConfig& level)
 {
-    std::string text;
-    const ReadOutcome read = ReadEncryptedFileOutcome(levelPath.c_str(), text, levelFileKey);
+    // What does not read whole is left to the set check to refuse.
+    const ReadOutcome read = ReadLevelFile(levelPath, level);
     const int error = errno;
-    if (read == ReadOutcome::Read)
-        level.LoadFromText(text.c_str());
     // A demo's level the disk fails to read is passed over as any other.
     if (read != ReadOutcome::DiskFailed || attractMode)
         return true;

@@ -5,8 +5,6 @@
 #include "engine/base/LevelSetNames.h"
 #include "engine/config/OConfig.h"
 #include "engine/controls/OClipButton.h"
-#include "engine/datafile/EncryptedFile.h"
-#include "engine/datafile/FileKeys.h"
 #include "engine/screen/ShowMessage.h"
 #include "game/AClipNum.h"
 #include "game/BattleField.h"
@@ -19,11 +17,8 @@ void MissionControl::StartTestPlay()
     levelPath = editField->fileName;
     levelSet = LevelSetNames::CustomSet;
     OConfig level;
-    std::string text;
-    const ReadOutcome read = ReadEncryptedFileOutcome(levelPath.c_str(), text, levelFileKey);
+    const ReadOutcome read = ReadLevelFile(levelPath, level);
     const int error = errno;
-    if (read == ReadOutcome::Read)
-        level.LoadFromText(text.c_str());
     ReleaseField();
     if (read != ReadOutcome::DiskFailed)
         battleField =
